@@ -10,6 +10,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # No fused multiply-add: a seed must give the same run in every build.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# The standard library of Debian 12 trips this warning itself, in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")

@@ -1,0 +1,119 @@
+#include "engine/core/curve.h"
+
+namespace engine {
+
+namespace {
+
+float Slope(const Keyframe& from, const Keyframe& to) {
+    return to.time == from.time ? 0 : (to.value - from.value) / (to.time - from.time);
+}
+
+} // namespace
+
+Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
+    std::ranges::stable_sort(_keys, {}, &Keyframe::time);
+}
+
+Curve Curve::Constant(float value) {
+    return Curve({Keyframe{0, value}});
+}
+
+Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
+    return Smooth({{startTime, startValue}, {endTime, endValue}});
+}
+
+Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
+    return Curve({Keyframe{startTime, startValue}, Keyframe{endTime, endValue}});
+}
+
+Curve Curve::Smooth(const std::vector<Vector2>& points) {
+    std::vector<Keyframe> keys;
+    for (Vector2 point : points)
+        keys.push_back({point.x, point.y});
+    Curve curve(std::move(keys));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        curve.SmoothTangents(i);
+    return curve;
+}
+
+Curve Curve::FromEase(Ease ease) {
+    const int segments = ease == Ease::Linear ? 1 : 64;
+    std::vector<Vector2> points;
+    for (int i = 0; i <= segments; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(t, EvaluateEase(ease, t));
+    }
+    return Smooth(points);
+}
+
+float Curve::Evaluate(float time) const {
+    if (_keys.empty())
+        return 0;
+    if (time >= _keys.back().time)
+        return _keys.back().value;
+    if (!(time >= _keys.front().time))
+        return _keys.front().value;
+
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Keyframe::time);
+    const Keyframe& from = next[-1];
+    const Keyframe& to = *next;
+    if (std::isinf(from.outTangent) || std::isinf(to.inTangent))
+        return from.value;
+
+    // Doubles keep a rising curve from dipping by a rounding error, which callers that floor it would see.
+    const double span = static_cast<double>(to.time) - from.time;
+    const double t = (static_cast<double>(time) - from.time) / span;
+    const double rise = static_cast<double>(to.value) - from.value;
+    const double start = from.outTangent * span;
+    const double end = to.inTangent * span;
+    const double square = 3 * rise - 2 * start - end;
+    const double cube = start + end - 2 * rise;
+    return static_cast<float>(from.value + t * (start + t * (square + t * cube)));
+}
+
+bool Curve::AddKey(Keyframe key) {
+    const auto place = std::ranges::lower_bound(_keys, key.time, {}, &Keyframe::time);
+    if (place != _keys.end() && place->time == key.time)
+        return false;
+    _keys.insert(place, key);
+    return true;
+}
+
+bool Curve::AddKey(float time, float value) {
+    if (!AddKey(Keyframe{time, value}))
+        return false;
+    const std::size_t index = std::ranges::lower_bound(_keys, time, {}, &Keyframe::time) - _keys.begin();
+    for (std::size_t i = index == 0 ? 0 : index - 1; i <= index + 1 && i < _keys.size(); ++i)
+        SmoothTangents(i);
+    return true;
+}
+
+void Curve::SmoothTangents(std::size_t index) {
+    if (_keys.size() < 2)
+        return;
+    Keyframe& key = _keys[index];
+    const float before = index > 0 ? Slope(_keys[index - 1], key) : Slope(key, _keys[1]);
+    const float after = index + 1 < _keys.size() ? Slope(key, _keys[index + 1]) : before;
+    // The harmonic mean is at most twice the smaller slope, which keeps both segments monotone.
+    const float tangent = before == after ? before : before * after > 0 ? 2 * before * after / (before + after) : 0;
+    key.inTangent = key.outTangent = tangent;
+}
+
+Gradient::Gradient(std::vector<Key> keys) : _keys(std::move(keys)) {
+    std::ranges::stable_sort(_keys, {}, &Key::time);
+}
+
+Gradient::Gradient(Color from, Color to) : _keys{{0, from}, {1, to}} {}
+
+Color Gradient::Evaluate(float time) const {
+    if (_keys.empty())
+        return Color::White();
+    if (time >= _keys.back().time)
+        return _keys.back().color;
+    if (!(time >= _keys.front().time))
+        return _keys.front().color;
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+    return Lerp(next[-1].color, next->color, InverseLerp(next[-1].time, next->time, time));
+}
+
+} // namespace engine
