@@ -1,0 +1,268 @@
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Vector3 DimColor{0.114f, 0.094f, 0.22f};
+constexpr std::size_t MaxMaskDepth = 8;
+
+/// The share of the screen from which cheaper shading of a quad is worth a draw call of its own.
+constexpr float LargeQuadShare = 0.1f;
+
+Vector3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min = glm::max(a.Min(), b.Min());
+    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+void SetColor(PackedVertex& vertex, Color color, const Paint& paint) {
+    const float alpha = Clamp01(color.a);
+    const float flash = Clamp01(paint.flash);
+    const float dim = Clamp01(paint.dim);
+    const float kept = (1 - flash) * (1 - dim);
+    Vector3 multiply = Rgb(color) * kept;
+    Vector3 add = DimColor * (dim * (1 - flash)) + flash;
+    vertex.edge = {1, 0, 0};
+
+    if (const DistanceField& field = paint.field; field.rangeInPixels > 0) {
+        // The colour channels come to hold the letter's coverage and alpha that of its outline.
+        const float edge = (field.rangeInPixels - 1) / 2;
+        vertex.edge = {field.rangeInPixels, edge, std::max(edge - field.outlineWidth, 0.0f)};
+        if (field.outlineWidth > 0) {
+            multiply -= Rgb(field.outlineColor) * kept;
+            add += Rgb(field.outlineColor) * kept;
+        }
+    }
+    vertex.multiply = {multiply * alpha, paint.isAdditive ? 0 : alpha};
+    vertex.add = add * alpha;
+}
+
+/// The share of the screen that a quad's bounds cover; none when it is wholly off screen.
+std::optional<float> ScreenShare(std::span<const PackedVertex> corners) {
+    Vector2 min(std::numeric_limits<float>::max());
+    Vector2 max = -min;
+    for (const PackedVertex& corner : corners) {
+        if (corner.position.w <= 0)
+            return 0;
+        const Vector2 point = Vector2(corner.position) / corner.position.w;
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    const Vector2 visible = glm::min(max, 1.0f) - glm::max(min, -1.0f);
+    if (visible.x <= 0 || visible.y <= 0)
+        return std::nullopt;
+    return visible.x * visible.y / 4;
+}
+
+bool CanShareBatch(const BatchState& batch, BatchState next) {
+    if (next.page == AtlasRegion::SolidPage || batch.page == AtlasRegion::SolidPage)
+        next.page = batch.page;
+    return next == batch;
+}
+
+} // namespace
+
+void DrawList::Begin(Vector2Int screenSize) {
+    _screenSize = screenSize;
+    _state = {};
+    _clips.clear();
+    _masks.clear();
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    SetScreenView();
+}
+
+void DrawList::SetView(const Matrix4& worldToClip) {
+    _worldToClip = worldToClip;
+    _localToClip = worldToClip;
+}
+
+void DrawList::SetScreenView() {
+    Matrix4 pixelsToClip(1);
+    pixelsToClip[0][0] = 2.0f / static_cast<float>(_screenSize.x);
+    pixelsToClip[1][1] = 2.0f / static_cast<float>(_screenSize.y);
+    pixelsToClip[2][2] = 0;
+    pixelsToClip[3] = {-1, -1, 0, 1};
+    SetView(pixelsToClip);
+}
+
+void DrawList::SetTransform(const Matrix4& localToWorld) {
+    _localToClip = _worldToClip * localToWorld;
+}
+
+float DrawList::PixelsPerUnit() const {
+    const Vector2 axes = PixelsPerAxisUnit();
+    return std::max(axes.x, axes.y);
+}
+
+Vector2 DrawList::PixelsPerAxisUnit() const {
+    return {PixelsAlong(_localToClip[0]), PixelsAlong(_localToClip[1])};
+}
+
+Vector2 DrawList::ToScreen(Vector2 local) const {
+    const Vector4 clip = _localToClip * Vector4(local, 0, 1);
+    return (Vector2(clip) / clip.w + 1.0f) * Vector2(_screenSize) / 2.0f;
+}
+
+void DrawList::AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part) {
+    const auto corner = [&](float x, float y) {
+        return Vertex{{rect.x + rect.width * x, rect.y + rect.height * y, 0},
+                      {part.x + part.width * x, part.y + part.height * y}};
+    };
+    AddQuad({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, region, paint);
+}
+
+void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& region, const Paint& paint) {
+    if (IsInvisible(paint))
+        return;
+    const std::uint32_t first = AddVertices(corners, region, paint);
+    const auto packed = std::span(_vertices).last(corners.size());
+    const std::optional<float> share = ScreenShare(packed);
+    if (!share) {
+        _vertices.resize(first);
+        return;
+    }
+
+    BatchState state = StateFor(region);
+    if (*share >= LargeQuadShare && state.stencil == BatchState::Stencil::Test) {
+        state.isFlat = region.page == AtlasRegion::SolidPage;
+        state.isBlended = !(state.isFlat || region.isOpaque) ||
+                          std::ranges::any_of(packed, [](const PackedVertex& v) { return v.multiply.a < 1; });
+    }
+    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    AddToBatch(state, 6);
+}
+
+void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
+    if (vertices.size() < 3 || IsInvisible(paint))
+        return;
+    const std::uint32_t first = AddVertices(vertices, region, paint);
+    for (std::uint32_t index = first + 2; index < _vertices.size(); ++index)
+        _indices.insert(_indices.end(), {first, index - 1, index});
+    AddToBatch(StateFor(region), (vertices.size() - 2) * 3);
+}
+
+void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
+    if (vertices.size() < 3 || IsInvisible(paint))
+        return;
+    for (std::uint32_t index = AddVertices(vertices, region, paint) + 2; index < _vertices.size(); ++index)
+        _indices.insert(_indices.end(), {index - 2, index - 1, index});
+    AddToBatch(StateFor(region), (vertices.size() - 2) * 3);
+}
+
+void DrawList::PushClip(const Rect& local) {
+    Vector2 min = ToScreen(local.Min());
+    Vector2 max = min;
+    for (Vector2 corner : {local.Max(), Vector2{local.x, local.Max().y}, Vector2{local.Max().x, local.y}}) {
+        min = glm::min(min, ToScreen(corner));
+        max = glm::max(max, ToScreen(corner));
+    }
+    const Rect outer = _state.clip.value_or(Rect::FromCorners({}, _screenSize));
+    _state.clip = _clips.emplace_back(Intersection(outer, Rect::FromCorners(glm::round(min), glm::round(max))));
+}
+
+void DrawList::PopClip() {
+    if (!_clips.empty())
+        _clips.pop_back();
+    _state.clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
+}
+
+void DrawList::BeginMask() {
+    if (_masks.size() == MaxMaskDepth)
+        throw std::length_error("Masks are nested too deeply");
+    _masks.push_back({_batches.size(), _batches.size()});
+    _state.stencil = BatchState::Stencil::Write;
+}
+
+void DrawList::EndMask(MaskSide side) {
+    if (_masks.empty())
+        return;
+    _masks.back().endBatch = _batches.size();
+    _state.stencil = BatchState::Stencil::Test;
+    _state.stencilBits |= InnermostMaskBit();
+    SetMaskSide(side);
+}
+
+void DrawList::SetMaskSide(MaskSide side) {
+    _state.stencilValue &= ~InnermostMaskBit();
+    if (side == MaskSide::Inside)
+        _state.stencilValue |= InnermostMaskBit();
+}
+
+void DrawList::PopMask() {
+    if (_masks.empty())
+        return;
+    // Drawing the shape again frees its bit for the next mask.
+    for (std::size_t index = _masks.back().firstBatch; index < _masks.back().endBatch; ++index) {
+        Batch eraser = _batches[index];
+        eraser.state.stencil = BatchState::Stencil::Erase;
+        _batches.push_back(eraser);
+    }
+    _state.stencil = BatchState::Stencil::Test;
+    _state.stencilBits &= ~InnermostMaskBit();
+    _state.stencilValue &= ~InnermostMaskBit();
+    _masks.pop_back();
+}
+
+void DrawList::PopAll() {
+    while (!_masks.empty())
+        PopMask();
+    _clips.clear();
+    _state.clip.reset();
+}
+
+std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const bool isSolid = region.page == AtlasRegion::SolidPage;
+    const Vector2 origin = isSolid ? _atlas.SolidUv() : region.bottomLeft;
+    const Vector2 extent = region.topRight - region.bottomLeft;
+
+    PackedVertex packed;
+    std::optional<Color> lastColor;
+    for (const Vertex& vertex : vertices) {
+        if (vertex.color != lastColor)
+            SetColor(packed, vertex.color * paint.tint, paint);
+        lastColor = vertex.color;
+        packed.position = _localToClip * Vector4(vertex.position, 1);
+        packed.uv = origin + extent * vertex.uv;
+        _vertices.push_back(packed);
+    }
+    return first;
+}
+
+void DrawList::AddToBatch(const BatchState& state, std::size_t indexCount) {
+    if (_batches.empty() || !CanShareBatch(_batches.back().state, state))
+        _batches.push_back({state, static_cast<std::uint32_t>(_indices.size() - indexCount)});
+    Batch& batch = _batches.back();
+    batch.indexCount += static_cast<std::uint32_t>(indexCount);
+    if (state.page != AtlasRegion::SolidPage)
+        batch.state.page = state.page;
+}
+
+BatchState DrawList::StateFor(const AtlasRegion& region) const {
+    BatchState state = _state;
+    state.page = region.page;
+    if (state.stencil == BatchState::Stencil::Write)
+        state.stencilBits = state.stencilValue = InnermostMaskBit();
+    return state;
+}
+
+bool DrawList::IsInvisible(const Paint& paint) const {
+    return _state.stencil == BatchState::Stencil::Test && paint.tint.a < 1.0f / 512;
+}
+
+std::uint8_t DrawList::InnermostMaskBit() const {
+    return _masks.empty() ? 0 : static_cast<std::uint8_t>(1u << (_masks.size() - 1));
+}
+
+float DrawList::PixelsAlong(const Vector4& clipDirection) const {
+    constexpr float NearestDepth = 1e-3f;
+    return glm::length(Vector2(clipDirection) * Vector2(_screenSize)) / 2 / std::max(_localToClip[3].w, NearestDepth);
+}
+
+} // namespace engine

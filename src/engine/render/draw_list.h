@@ -1,0 +1,129 @@
+// One frame's triangles, in drawing order, gathered into as few batches as their state allows. Only a change of atlas
+// page, clip rectangle or mask, or a very large flat quad, starts a new batch. It makes no GL call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/paint.h"
+#include "engine/render/texture_atlas.h"
+
+namespace engine {
+
+struct Vertex {
+    /// In the space of the list's current transform.
+    Vector3 position;
+    /// Within the region: (0, 0) is the picture's bottom-left corner and (1, 1) its top-right.
+    Vector2 uv;
+    /// Multiplies the paint's tint.
+    Color color = Color::White();
+};
+
+enum class MaskSide { Inside, Outside };
+
+/// A vertex as the shader reads it. The colour is `t * multiply + t.a * add`, where `t` is the texel times `edge.x`,
+/// less `edge.y` (colour) and `edge.z` (alpha), clamped.
+struct PackedVertex {
+    Vector4 position;
+    Vector2 uv;
+    Vector4 multiply;
+    Vector3 add;
+    Vector3 edge;
+};
+
+struct BatchState {
+    enum class Stencil { Test, Write, Erase };
+
+    /// Stays at SolidPage while the batch holds only flat colours.
+    int page = AtlasRegion::SolidPage;
+    /// A large flat quad: drawn without reading a texture.
+    bool isFlat = false;
+    bool isBlended = true;
+    /// In screen pixels.
+    std::optional<Rect> clip;
+    Stencil stencil = Stencil::Test;
+    /// The stencil bits that are tested or changed, one for each nested mask, and what a test expects of them.
+    std::uint8_t stencilBits = 0, stencilValue = 0;
+
+    bool operator==(const BatchState&) const = default;
+};
+
+struct Batch {
+    BatchState state;
+    std::uint32_t firstIndex = 0, indexCount = 0;
+};
+
+class DrawList {
+public:
+    static constexpr Rect WholePicture{0, 0, 1, 1};
+
+    explicit DrawList(TextureAtlas& atlas) : _atlas(atlas) {}
+
+    /// Empties the list, keeping its memory, and sets the screen view.
+    void Begin(Vector2Int screenSize);
+    void SetView(const Matrix4& worldToClip);
+    /// The view in which a world unit is a screen pixel.
+    void SetScreenView();
+    /// Places everything that is added from now on.
+    void SetTransform(const Matrix4& localToWorld);
+
+    TextureAtlas& Atlas() const { return _atlas; }
+    Vector2Int ScreenSize() const { return _screenSize; }
+    /// Screen pixels that one local unit covers, along the longer of its two axes.
+    float PixelsPerUnit() const;
+    Vector2 PixelsPerAxisUnit() const;
+    Vector2 ToScreen(Vector2 local) const;
+
+    /// Stretches `part` of the region's picture over `rect`. Quads that are off screen or transparent are dropped.
+    void AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part = WholePicture);
+    /// Corners in order around the quad.
+    void AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& region, const Paint& paint);
+    /// A convex shape, or any that can be seen whole from its first vertex.
+    void AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+    /// A ribbon: the vertices come in pairs, one on each side.
+    void AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+
+    /// Confines drawing to the upright screen rectangle around `local`, within any clip already in force.
+    void PushClip(const Rect& local);
+    void PopClip();
+
+    /// What is added between BeginMask and EndMask is not seen: where its picture is at least half opaque, it makes the
+    /// mask's shape. What follows, up to PopMask, shows on one side of that shape. Masks nest eight deep.
+    void BeginMask();
+    void EndMask(MaskSide side = MaskSide::Inside);
+    /// Changes the side of the innermost mask; does nothing when there is none.
+    void SetMaskSide(MaskSide side);
+    void PopMask();
+    /// Ends every clip and mask that is still in force.
+    void PopAll();
+
+    std::span<const PackedVertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    struct Mask {
+        std::size_t firstBatch = 0, endBatch = 0;
+    };
+
+    std::uint32_t AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+    void AddToBatch(const BatchState& state, std::size_t indexCount);
+    BatchState StateFor(const AtlasRegion& region) const;
+    bool IsInvisible(const Paint& paint) const;
+    std::uint8_t InnermostMaskBit() const;
+    float PixelsAlong(const Vector4& clipDirection) const;
+
+    TextureAtlas& _atlas;
+    Vector2Int _screenSize;
+    Matrix4 _worldToClip, _localToClip;
+    BatchState _state;
+    std::vector<Rect> _clips;
+    std::vector<Mask> _masks;
+    std::vector<PackedVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace engine

@@ -1,0 +1,69 @@
+// Packs sprites and glyphs into a few large textures, so that a frame needs few draw calls. It makes no GL call itself:
+// the renderer uploads what was added.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// A place in the atlas. The default one is plain white, for flat colours.
+struct AtlasRegion {
+    static constexpr int SolidPage = -1;
+
+    int page = SolidPage;
+    /// Texture coordinates of the picture's bottom-left and top-right corners.
+    Vector2 bottomLeft, topRight;
+    Vector2Int size;
+    bool isOpaque = false;
+    std::uint64_t generation = 0;
+};
+
+class TextureAtlas {
+public:
+    /// A picture that waits to be copied to its page.
+    struct Upload {
+        int page = 0;
+        Vector2Int position;
+        Bitmap bitmap;
+    };
+
+    explicit TextureAtlas(int pageSize = 2048);
+
+    /// Adds a picture with premultiplied alpha. Its edge pixels are repeated around it, so neighbours never bleed in.
+    AtlasRegion Add(const Bitmap& bitmap);
+    /// Adds a glyph's coverage or distance field: one byte a pixel, row by row from the top, with an empty rim.
+    AtlasRegion AddGlyph(Vector2Int size, std::span<const std::uint8_t> values);
+
+    /// False once the atlas has been emptied, which happens between frames when it is full or the window's size has
+    /// changed much. Whoever keeps a region asks before drawing it, and adds the picture again.
+    bool Holds(const AtlasRegion& region) const { return region.generation == _generation; }
+    /// Differs between atlases and after every Reset, for caches that hold many regions.
+    std::uint64_t Generation() const { return _generation; }
+    void Reset(int pageSize);
+
+    int PageSize() const { return _pageSize; }
+    int PageCount() const { return static_cast<int>(_pages.size()); }
+    /// The longest side that a picture may have.
+    int MaxPictureSize() const { return _pageSize - 8; }
+    /// Where every page is white.
+    Vector2 SolidUv() const;
+    std::vector<Upload> TakeUploads();
+
+private:
+    /// The height filled so far in each column of cells.
+    using Skyline = std::vector<int>;
+
+    void AddPage();
+    std::pair<int, Vector2Int> Allocate(Vector2Int size);
+
+    int _pageSize = 0;
+    std::uint64_t _generation = 0;
+    std::vector<Skyline> _pages;
+    std::vector<Upload> _uploads;
+};
+
+} // namespace engine
