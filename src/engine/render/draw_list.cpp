@@ -42,13 +42,13 @@ void SetColor(PackedVertex& vertex, Color color, const Paint& paint) {
 }
 
 /// The share of the screen that a quad's bounds cover; none when it is wholly off screen.
-std::optional<float> ScreenShare(std::span<const PackedVertex> corners) {
+std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max = -min;
-    for (const PackedVertex& corner : corners) {
-        if (corner.position.w <= 0)
+    for (const Vector4& corner : corners) {
+        if (corner.w <= 0)
             return 0;
-        const Vector2 point = Vector2(corner.position) / corner.position.w;
+        const Vector2 point = Vector2(corner) / corner.w;
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
@@ -109,6 +109,15 @@ Vector2 DrawList::ToScreen(Vector2 local) const {
     return (Vector2(clip) / clip.w + 1.0f) * Vector2(_screenSize) / 2.0f;
 }
 
+bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
+    if (IsInvisible(paint))
+        return false;
+    const Vector4 origin = _localToClip * Vector4(rect.Min(), 0, 1);
+    const Vector4 across = _localToClip[0] * rect.width;
+    const Vector4 up = _localToClip[1] * rect.height;
+    return ScreenShare({origin, origin + across, origin + across + up, origin + up}).has_value();
+}
+
 void DrawList::AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part) {
     const auto corner = [&](float x, float y) {
         return Vertex{{rect.x + rect.width * x, rect.y + rect.height * y, 0},
@@ -122,7 +131,8 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
         return;
     const std::uint32_t first = AddVertices(corners, region, paint);
     const auto packed = std::span(_vertices).last(corners.size());
-    const std::optional<float> share = ScreenShare(packed);
+    const std::optional<float> share =
+        ScreenShare({packed[0].position, packed[1].position, packed[2].position, packed[3].position});
     if (!share) {
         _vertices.resize(first);
         return;

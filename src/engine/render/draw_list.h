@@ -75,6 +75,8 @@ public:
     float PixelsPerUnit() const;
     Vector2 PixelsPerAxisUnit() const;
     Vector2 ToScreen(Vector2 local) const;
+    /// False for what is off screen or transparent, and so not worth rasterising.
+    bool WouldShow(const Rect& rect, const Paint& paint) const;
 
     /// Stretches `part` of the region's picture over `rect`. Quads that are off screen or transparent are dropped.
     void AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part = WholePicture);

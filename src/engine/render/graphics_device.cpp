@@ -162,15 +162,6 @@ int GraphicsDevice::Draw(const DrawList& list, Color background) {
     return static_cast<int>(list.Batches().size());
 }
 
-Bitmap GraphicsDevice::ReadPixels(Vector2Int size) const {
-    Bitmap frame{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
-    const auto row = [&](int y) { return frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x; };
-    for (int y = 0; y < size.y / 2; ++y)
-        std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
-    return frame;
-}
-
 void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
     const auto keptPages = static_cast<std::size_t>(atlas.PageSize() == _pageSize ? atlas.PageCount() : 0);
     for (; _pages.size() > keptPages; _pages.pop_back())

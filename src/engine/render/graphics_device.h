@@ -20,7 +20,6 @@ public:
 
     /// Draws the list over `background` in the bound frame buffer. Returns the number of draw calls.
     int Draw(const DrawList& list, Color background);
-    Bitmap ReadPixels(Vector2Int size) const;
 
 private:
     void UploadAtlas(TextureAtlas& atlas);

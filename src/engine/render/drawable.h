@@ -1,0 +1,85 @@
+// The base of every component that cameras draw. They draw by sorting layer, then sorting order, then from far to near,
+// then in hierarchy order.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+
+/// An upright box in the world.
+struct Bounds {
+    Vector3 center, size;
+};
+
+class Drawable : public Component {
+public:
+    /// What a drawable means to the drawables on its object's descendants. A group or host that is disabled hides them.
+    enum class Role {
+        /// Nothing.
+        Plain,
+        /// They are sorted among themselves, drawn together in its place, and shaded by its material too.
+        Group,
+        /// As a canvas does: they are seen where it is seen, and those that are not hosts themselves and have the
+        /// default sorting layer take its layer and add its order to theirs.
+        Host,
+    };
+
+    SortingLayer GetSortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// True to be sorted, and shaded, as if no group stood above.
+    bool IgnoresGroups() const { return _ignoresGroups; }
+
+    /// This drawable's own: a change touches no other.
+    Material& GetMaterial() { return _material; }
+    const Material& GetMaterial() const { return _material; }
+
+    /// Around what it draws; by default the point where its object stands.
+    virtual Bounds WorldBounds() const;
+
+    virtual Role GetRole() const { return Role::Plain; }
+    virtual Sorting EffectiveSorting() const { return {_sortingLayer, _sortingOrder}; }
+    /// The one camera that draws it. With none, every camera whose mask has its object's layer does.
+    virtual const Camera* OnlyCamera() const { return nullptr; }
+    /// True to be drawn once, after all cameras, with one world unit to the screen pixel.
+    virtual bool IsOverlay() const { return false; }
+
+    /// Adds its shapes to the list, whose transform is this object's. `material` is its own, within those of its
+    /// groups. It must change nothing that the game can see, since a run may not be drawn at all.
+    virtual void Draw(DrawList& list, const Material& material) = 0;
+
+protected:
+    /// The world bounds of a rectangle in this object's space.
+    Bounds BoundsOf(const Rect& local) const;
+
+private:
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    int _sortingOrder = 0;
+    bool _ignoresGroups = false;
+    Material _material;
+
+    BOOST_DESCRIBE_CLASS(Drawable, (Component), (), (), (_sortingLayer, _sortingOrder, _ignoresGroups, _material))
+};
+
+/// Makes the drawables on and beneath its object sort, blink, dim and hide as one.
+class SortingGroup : public Drawable {
+public:
+    /// Among groups that are otherwise equal, those lower in the world are in front, as figures on a floor are.
+    bool SortsByHeight() const { return _sortsByHeight; }
+
+    Role GetRole() const override { return Role::Group; }
+    void Draw(DrawList&, const Material&) override {}
+
+private:
+    bool _sortsByHeight = false;
+
+    BOOST_DESCRIBE_CLASS(SortingGroup, (Drawable), (), (), (_sortsByHeight))
+};
+
+} // namespace engine

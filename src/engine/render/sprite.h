@@ -1,0 +1,44 @@
+// A picture from an .svg file. Its measures need no GL; it is rasterised when first drawn, for its size on screen.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/svg_picture.h"
+#include "engine/render/texture_atlas.h"
+
+namespace engine {
+
+class DrawList;
+
+class Sprite : public Asset {
+public:
+    /// A picture's pixels to one world unit, which is one board cell.
+    static constexpr float PixelsPerUnit = 160;
+
+    /// Throws ContentError for a text that is not a usable picture.
+    explicit Sprite(std::string svg);
+
+    /// In the picture's own pixels, which are those of the design size.
+    Vector2 Size() const { return _picture.Size(); }
+    /// As a share of the size, from the bottom-left corner.
+    Vector2 Pivot() const { return _picture.Pivot(); }
+    const Border& GetBorder() const { return _picture.GetBorder(); }
+    /// In world units, with the pivot at the origin.
+    Rect WorldRect() const;
+
+    /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
+    /// fixed steps, so an animated size does not make a raster every frame.
+    AtlasRegion Region(const DrawList& list, float scale) const;
+
+private:
+    struct Raster {
+        float scale = 0;
+        AtlasRegion region;
+    };
+
+    SvgPicture _picture;
+    mutable std::vector<Raster> _rasters;
+};
+
+} // namespace engine
