@@ -1,0 +1,130 @@
+#include "engine/audio/audio_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/context.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+ALint StateOf(ALuint voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+} // namespace
+
+struct AudioDevice::Backend {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+};
+
+void AudioDevice::OpenSpeakers() {
+    try {
+        Provide<AudioDevice>(Output::Speakers);
+    } catch (const std::runtime_error& error) {
+        LogWarning("{}; playing without sound", error.what());
+    }
+}
+
+AudioDevice::AudioDevice(Output output) : _backend(std::make_unique<Backend>()) {
+    // Nothing is placed in space, so headphone filtering would only colour the sound.
+    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
+    if (output == Output::Memory) {
+        _backend->device.reset(alcLoopbackOpenDeviceSOFT(nullptr));
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, MemorySampleRate});
+    } else {
+        _backend->device.reset(alcOpenDevice(nullptr));
+    }
+    attributes.push_back(0);
+
+    if (_backend->device)
+        _backend->context.reset(alcCreateContext(_backend->device.get(), attributes.data()));
+    if (!_backend->context || !alcMakeContextCurrent(_backend->context.get()))
+        throw std::runtime_error("no audio device could be opened");
+}
+
+AudioDevice::~AudioDevice() {
+    alDeleteSources(ALsizei(_voices.size()), _voices.data());
+    for (const auto& [file, buffer] : _buffers)
+        alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+}
+
+std::vector<float> AudioDevice::Render(double seconds) {
+    std::vector<float> samples(size_t(std::lround(seconds * MemorySampleRate)));
+    alcRenderSamplesSOFT(_backend->device.get(), samples.data(), ALCsizei(samples.size()));
+    return samples;
+}
+
+std::optional<unsigned> AudioDevice::TakeVoice() {
+    ALuint voice = 0;
+    const auto quiet = std::ranges::find_if(_returnedVoices, [](ALuint id) { return StateOf(id) != AL_PLAYING; });
+    if (quiet != _returnedVoices.end()) {
+        voice = *quiet;
+        _returnedVoices.erase(quiet);
+        return voice;
+    }
+    alGetError();
+    alGenSources(1, &voice);
+    if (alGetError() != AL_NO_ERROR)
+        return std::nullopt;
+    return _voices.emplace_back(voice);
+}
+
+unsigned AudioDevice::BufferOf(const AudioClip& clip) {
+    if (const auto known = _buffers.find(clip.File()); known != _buffers.end())
+        return known->second;
+    const std::vector<int16_t> samples = clip.ReadSamples();
+    ALuint& buffer = _buffers[clip.File()];
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), ALsizei(samples.size() * sizeof(int16_t)),
+                 clip.SampleRate());
+    return buffer;
+}
+
+std::unique_ptr<AudioVoice> AudioVoice::Start(const AudioClip& clip, const Settings& settings) {
+    AudioDevice* device = FindService<AudioDevice>();
+    const std::optional<unsigned> id = device ? device->TakeVoice() : std::nullopt;
+    if (!id)
+        return nullptr;
+    std::unique_ptr<AudioVoice> voice(new AudioVoice(device->shared_from_this(), *id));
+    alSourceRewind(*id);
+    alSourcei(*id, AL_BUFFER, ALint(device->BufferOf(clip)));
+    voice->Apply(settings);
+    return voice;
+}
+
+AudioVoice::~AudioVoice() {
+    if (_ringsOut)
+        alSourcei(_id, AL_LOOPING, AL_FALSE);
+    else
+        alSourceStop(_id);
+    _device->ReturnVoice(_id);
+}
+
+void AudioVoice::Apply(const Settings& settings) {
+    if (_applied == settings)
+        return;
+    _applied = settings;
+    alSourcef(_id, AL_GAIN, settings.gain);
+    alSourcef(_id, AL_PITCH, settings.pitch);
+    alSourcei(_id, AL_LOOPING, settings.isLoop);
+
+    // Telling a voice to play while it does, or after it has run out, would start it again.
+    const ALint state = StateOf(_id);
+    if (settings.isPaused)
+        alSourcePause(_id);
+    else if (state == AL_INITIAL || state == AL_PAUSED)
+        alSourcePlay(_id);
+}
+
+} // namespace engine
