@@ -57,7 +57,7 @@ private:
 
     Kind KindOf(Component& component);
     void Collect(const SceneObject& object, Inherited inherited);
-    void AddItem(Drawable& drawable, const Inherited& inherited);
+    int AddItem(Drawable& drawable, const Inherited& inherited);
     void DrawView(DrawList& list, const Camera* camera);
     void DrawGroup(DrawList& list, int group, const Material& material);
 

@@ -45,6 +45,8 @@ public:
 
     virtual Role GetRole() const { return Role::Plain; }
     virtual Sorting EffectiveSorting() const { return {_sortingLayer, _sortingOrder}; }
+    /// Among those that say so and are otherwise equal, the lower in the world is in front, like figures on a floor.
+    virtual bool SortsByHeight() const { return false; }
     /// The one camera that draws it. With none, every camera whose mask has its object's layer does.
     virtual const Camera* OnlyCamera() const { return nullptr; }
     /// True to be drawn once, after all cameras, with one world unit to the screen pixel.
@@ -70,9 +72,7 @@ private:
 /// Makes the drawables on and beneath its object sort, blink, dim and hide as one.
 class SortingGroup : public Drawable {
 public:
-    /// Among groups that are otherwise equal, those lower in the world are in front, as figures on a floor are.
-    bool SortsByHeight() const { return _sortsByHeight; }
-
+    bool SortsByHeight() const override { return _sortsByHeight; }
     Role GetRole() const override { return Role::Group; }
     void Draw(DrawList&, const Material&) override {}
 

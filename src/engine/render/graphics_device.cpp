@@ -105,6 +105,13 @@ void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
 }
 
+void Scissor(const std::optional<Rect>& clip, Vector2Int origin) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (clip)
+        glScissor(origin.x + TruncateToInt(clip->x), origin.y + TruncateToInt(clip->y), TruncateToInt(clip->width),
+                  TruncateToInt(clip->height));
+}
+
 } // namespace
 
 GraphicsDevice::GraphicsDevice()
@@ -135,15 +142,20 @@ GraphicsDevice::~GraphicsDevice() {
         glDeleteProgram(program);
 }
 
-int GraphicsDevice::Draw(const DrawList& list, Color background) {
+int GraphicsDevice::Draw(const DrawList& list, Color background, Vector2Int origin) {
     UploadAtlas(list.Atlas());
 
     const bool hasMasks =
         std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.state.stencilBits != 0; });
-    glViewport(0, 0, list.ScreenSize().x, list.ScreenSize().y);
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(origin.x, origin.y, list.ScreenSize().x, list.ScreenSize().y);
+    Scissor(std::nullopt, origin);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xff);
+    if (origin != Vector2Int()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Scissor(Rect::FromCorners({}, list.ScreenSize()), origin);
+    }
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
 
@@ -155,11 +167,23 @@ int GraphicsDevice::Draw(const DrawList& list, Color background) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
     for (const Batch& batch : list.Batches()) {
-        Apply(batch.state);
+        Apply(batch.state, origin);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
     return static_cast<int>(list.Batches().size());
+}
+
+Bitmap GraphicsDevice::ReadPixels(Vector2Int size) const {
+    Bitmap frame{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+    const auto row = [&](int y) { return frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x; };
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    // What blending leaves in the alpha channel never shows on a screen.
+    for (Pixel& pixel : frame.pixels)
+        pixel.a = 255;
+    return frame;
 }
 
 void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
@@ -177,17 +201,13 @@ void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
     }
 }
 
-void GraphicsDevice::Apply(const BatchState& state) const {
+void GraphicsDevice::Apply(const BatchState& state, Vector2Int origin) const {
     const bool isShown = state.stencil == BatchState::Stencil::Test;
     glUseProgram(!isShown ? _maskProgram : state.isFlat ? _flatProgram : _pictureProgram);
     glBindTexture(GL_TEXTURE_2D, _pages[std::max(state.page, 0)]);
     glColorMask(isShown, isShown, isShown, isShown);
     Switch(GL_BLEND, state.isBlended);
-
-    Switch(GL_SCISSOR_TEST, state.clip.has_value());
-    if (state.clip)
-        glScissor(TruncateToInt(state.clip->x), TruncateToInt(state.clip->y), TruncateToInt(state.clip->width),
-                  TruncateToInt(state.clip->height));
+    Scissor(state.clip, origin);
 
     Switch(GL_STENCIL_TEST, state.stencilBits != 0);
     glStencilFunc(isShown ? GL_EQUAL : GL_ALWAYS, state.stencilValue, state.stencilBits);

@@ -18,12 +18,13 @@ public:
 
     int MaxTextureSize() const { return _maxTextureSize; }
 
-    /// Draws the list over `background` in the bound frame buffer. Returns the number of draw calls.
-    int Draw(const DrawList& list, Color background);
+    /// Draws the list over `background`, at `origin` of the bound frame buffer. Returns the number of draw calls.
+    int Draw(const DrawList& list, Color background, Vector2Int origin);
+    Bitmap ReadPixels(Vector2Int size) const;
 
 private:
     void UploadAtlas(TextureAtlas& atlas);
-    void Apply(const BatchState& state) const;
+    void Apply(const BatchState& state, Vector2Int origin) const;
 
     unsigned _pictureProgram = 0, _flatProgram = 0, _maskProgram = 0;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;

@@ -44,8 +44,8 @@ class ParticleSystem : public Drawable {
 public:
     enum class Children { Included, Excluded };
 
-    /// Starts emitting from the beginning, unless it is emitting already. The first particles appear in the late
-    /// update, so the object can still be placed and scaled.
+    /// Starts emitting from the beginning, unless it is emitting already and was not cleared. The first particles
+    /// appear in the late update, so the object can still be placed and scaled.
     void Play(Children children = Children::Included);
     /// Ends emission; live particles finish.
     void Stop(Children children = Children::Included);
@@ -82,7 +82,7 @@ private:
     void Start();
     void MoveParticles(float seconds);
     void EmitDue(float seconds);
-    void EmitBursts(float from, float to);
+    void EmitBetween(float from, float to);
     Particle NewParticle();
     float Roll(RandomRange range) { return _random.Range(range.min, range.max); }
     int RollIndex(std::size_t count) { return _random.Range(0, static_cast<int>(count)); }
@@ -128,6 +128,7 @@ private:
     RandomStream _random;
     std::vector<Particle> _particles;
     bool _isEmitting = false;
+    bool _wasCleared = false;
     float _time = 0;
     float _owedParticles = 0;
 

@@ -14,6 +14,8 @@ public:
     /// Draws a picture of the screen's size with its bottom-left corner at `origin` of the bound frame buffer. The rest
     /// of the buffer turns black.
     void Draw(Vector2Int origin = {});
+    /// Reads that much of the bound frame buffer, from its bottom-left corner.
+    Bitmap ReadPixels(Vector2Int size) const { return _device.ReadPixels(size); }
 
     /// Of the last frame.
     int DrawCalls() const { return _drawCalls; }

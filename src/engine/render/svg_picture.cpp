@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/assets/node.h"
+
 namespace engine {
 
 namespace {
@@ -17,7 +19,7 @@ std::string_view RootElement(std::string_view text) {
         start = text.find('<', text.substr(start).starts_with("<!--") ? text.find("-->", start) : start + 1);
     const std::size_t end = text.find('>', start);
     if (end == text.npos)
-        throw std::runtime_error("there is no <svg> element");
+        throw ContentError("there is no <svg> element");
     return text.substr(start, end - start - (text[end - 1] == '/' ? 1 : 0));
 }
 
@@ -46,7 +48,7 @@ std::optional<std::array<float, Count>> Numbers(std::string_view element, std::s
     }
     skipSeparators();
     if (!isValid || !text->empty())
-        throw std::runtime_error(fmt::format("\"{}\" must be {} numbers", name, Count));
+        throw ContentError(fmt::format("\"{}\" must be {} numbers", name, Count));
     return numbers;
 }
 
@@ -63,7 +65,7 @@ SvgPicture::SvgPicture(std::string text) : _text(std::move(text)) {
 
     const auto box = Numbers<4>(root, "viewBox");
     if (!box || (*box)[2] <= 0 || (*box)[3] <= 0)
-        throw std::runtime_error("the <svg> element needs a \"viewBox\" that is not empty");
+        throw ContentError("the <svg> element needs a \"viewBox\" that is not empty");
     _size = {(*box)[2], (*box)[3]};
 
     if (const auto pivot = Numbers<2>(root, "data-pivot"))
@@ -73,7 +75,7 @@ SvgPicture::SvgPicture(std::string text) : _text(std::move(text)) {
         _border = {(*border)[0], (*border)[1], (*border)[2], (*border)[3]};
         if (std::ranges::min(*border) < 0 || _border.left + _border.right > _size.x ||
             _border.top + _border.bottom > _size.y)
-            throw std::runtime_error("\"data-border\" does not fit inside the picture");
+            throw ContentError("\"data-border\" does not fit inside the picture");
     }
 }
 

@@ -16,7 +16,7 @@ struct Border {
 
 class SvgPicture {
 public:
-    /// Throws std::runtime_error, with the reason, when the root element is missing or its attributes make no sense.
+    /// Throws ContentError when the root element is missing or its attributes make no sense.
     explicit SvgPicture(std::string text);
 
     Vector2 Size() const { return _size; }

@@ -1,0 +1,15 @@
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+Bounds Drawable::WorldBounds() const {
+    return BoundsOf({});
+}
+
+Bounds Drawable::BoundsOf(const Rect& local) const {
+    const Matrix4& toWorld = GetSceneObject().LocalToWorld();
+    return {toWorld * Vector4(local.Center(), 0, 1),
+            glm::abs(toWorld[0] * local.width) + glm::abs(toWorld[1] * local.height)};
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/line_renderer.h"
+
+#include "engine/core/time.h"
+
+namespace engine {
+
+void RibbonRenderer::DrawThrough(DrawList& list, const Material& material, std::span<const Vector3> positions) {
+    float length = 0;
+    for (std::size_t index = 1; index < positions.size(); ++index)
+        length += glm::distance(positions[index - 1], positions[index]);
+
+    _points.clear();
+    float covered = 0;
+    for (const Vector3& position : positions) {
+        covered += _points.empty() ? 0 : glm::distance(_points.back().position, position);
+        const float share = InverseLerp(0, length, covered);
+        _points.push_back({position, _width * Lerp(1.0f, _taper, share), Lerp(_startColor, _endColor, share)});
+    }
+    DrawRibbon(list, _points, _sprite.Get(), material.ToPaint(), _hasRoundEnds);
+}
+
+void LineRenderer::Draw(DrawList& list, const Material& material) {
+    if (_useWorldSpace)
+        list.SetTransform(Matrix4(1));
+    DrawThrough(list, material, _positions);
+}
+
+void TrailRenderer::Clear() {
+    _positions.clear();
+    _times.clear();
+}
+
+void TrailRenderer::Draw(DrawList& list, const Material& material) {
+    list.SetTransform(Matrix4(1));
+    DrawThrough(list, material, _positions);
+}
+
+void TrailRenderer::LateUpdate() {
+    for (; !_times.empty() && Time::Now() - _times.back() > _time; _times.pop_back())
+        _positions.pop_back();
+
+    // The newest point rides on the object until it is far enough from the one before to be left behind.
+    if (_positions.size() < 2 || glm::distance(_positions[0], _positions[1]) >= _minVertexDistance) {
+        _positions.emplace(_positions.begin());
+        _times.emplace(_times.begin());
+    }
+    _positions.front() = Position();
+    _times.front() = Time::Now();
+}
+
+} // namespace engine

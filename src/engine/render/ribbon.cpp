@@ -1,0 +1,126 @@
+#include "engine/render/ribbon.h"
+
+#include <numbers>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float HalfTurn = std::numbers::pi_v<float>;
+constexpr int StepsPerHalfTurn = 10;
+
+Vector2 LeftOf(Vector2 direction) {
+    return {-direction.y, direction.x};
+}
+
+Vector2 Turned(Vector2 vector, float radians) {
+    return vector * std::cos(radians) + LeftOf(vector) * std::sin(radians);
+}
+
+/// Lays a ribbon as a run of cross-sections, each joined to the one before.
+class RibbonBuilder {
+public:
+    RibbonBuilder(DrawList& list, const AtlasRegion& region, const Paint& paint)
+        : _list(list),
+          _region(region),
+          _paint(paint),
+          _softEdge(region.page == AtlasRegion::SolidPage ? 1 / std::max(list.PixelsPerUnit(), 1e-3f) : 0) {}
+
+    /// The cross-section runs from the left edge through the point to the right edge, given in half widths.
+    void Add(const RibbonPoint& point, Vector2 left, Vector2 right) {
+        const Section next{Side(point, left, 1), Side(point, right, 0)};
+        if (_last) {
+            Join((*_last)[0], next[0]);
+            Join((*_last)[1], next[1]);
+        }
+        _last = next;
+    }
+
+    /// Half a disc, from its tip to its full width when `opens`, else the other way.
+    void AddCap(const RibbonPoint& point, Vector2 direction, bool opens) {
+        constexpr int Steps = StepsPerHalfTurn / 2;
+        for (int step = 0; step <= Steps; ++step) {
+            const float angle = HalfTurn / 2 * static_cast<float>(opens ? Steps - step : step) / Steps;
+            const float turn = opens ? angle : -angle;
+            Add(point, Turned(LeftOf(direction), turn), Turned(-LeftOf(direction), -turn));
+        }
+    }
+
+    /// The outer edge swings round the point while the inner edge stays where its two lines meet.
+    void AddJoin(const RibbonPoint& point, Vector2 before, Vector2 after, float shorterLength) {
+        const float turn = std::atan2(glm::dot(LeftOf(before), after), glm::dot(before, after));
+        const float halfWidth = std::max(point.width / 2, 1e-6f);
+        const float reach =
+            std::min(1 / std::max(std::cos(turn / 2), 1e-3f), std::hypot(1.0f, shorterLength / 2 / halfWidth));
+        const Vector2 meeting = Turned(LeftOf(before), turn / 2) * reach;
+        const int steps = RoundToInt(std::abs(turn) / HalfTurn * StepsPerHalfTurn);
+        if (steps == 0)
+            return Add(point, meeting, -meeting);
+        for (int step = 0; step <= steps; ++step) {
+            const Vector2 left = Turned(LeftOf(before), turn * static_cast<float>(step) / static_cast<float>(steps));
+            Add(point, turn > 0 ? meeting : left, turn > 0 ? -left : -meeting);
+        }
+    }
+
+private:
+    /// The middle, the edge, and where a soft edge has faded out.
+    using HalfSection = std::array<Vertex, 3>;
+    using Section = std::array<HalfSection, 2>;
+
+    HalfSection Side(const RibbonPoint& point, Vector2 offset, float edgeV) const {
+        const auto at = [&](float distance) { return point.position + Vector3(offset * std::max(distance, 0.0f), 0); };
+        return {Vertex{point.position, {0.5f, 0.5f}, point.color},
+                Vertex{at((point.width - _softEdge) / 2), {0.5f, edgeV}, point.color},
+                Vertex{at((point.width + _softEdge) / 2), {0.5f, edgeV}, point.color.WithAlpha(0)}};
+    }
+
+    void Join(const HalfSection& from, const HalfSection& to) {
+        const std::array strip{from[0], to[0], from[1], to[1], from[2], to[2]};
+        _list.AddStrip(std::span(strip).first(_softEdge > 0 ? 6 : 4), _region, _paint);
+    }
+
+    DrawList& _list;
+    AtlasRegion _region;
+    Paint _paint;
+    float _softEdge;
+    std::optional<Section> _last;
+};
+
+} // namespace
+
+void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprite* profile, const Paint& paint,
+                bool hasRoundEnds) {
+    if (points.size() < 2)
+        return;
+    const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
+    RibbonBuilder builder(
+        list, profile ? profile->Region(list, widest * list.PixelsPerUnit() / profile->Size().y) : AtlasRegion{},
+        paint);
+
+    const RibbonPoint* current = &points.front();
+    Vector2 direction;
+    float length = 0;
+    for (const RibbonPoint& next : points.subspan(1)) {
+        const Vector2 step(next.position - current->position);
+        const Vector2 nextDirection = Normalized(step);
+        if (nextDirection == Vector2())
+            continue;
+        if (length > 0)
+            builder.AddJoin(*current, direction, nextDirection, std::min(length, glm::length(step)));
+        else if (hasRoundEnds)
+            builder.AddCap(*current, nextDirection, true);
+        else
+            builder.Add(*current, LeftOf(nextDirection), -LeftOf(nextDirection));
+        current = &next;
+        direction = nextDirection;
+        length = glm::length(step);
+    }
+    if (length > 0 && hasRoundEnds)
+        builder.AddCap(*current, direction, false);
+    else if (length > 0)
+        builder.Add(*current, LeftOf(direction), -LeftOf(direction));
+}
+
+} // namespace engine

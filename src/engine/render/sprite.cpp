@@ -1,0 +1,50 @@
+#include "engine/render/sprite.h"
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Vector2 DesignSize{1080, 1920};
+
+/// How far a raster may be enlarged before it looks soft, and reduced before it shimmers.
+constexpr float MostEnlargement = 1.1f;
+constexpr float MostReduction = 2;
+
+/// Steps are half an octave apart, and one is exactly the scale of the design size on this screen.
+float RasterScale(float wanted, Vector2Int screenSize) {
+    constexpr float LowestStep = -8, HighestStep = 4;
+    const Vector2 fit = Vector2(screenSize) / DesignSize;
+    const float natural = std::min(fit.x, fit.y);
+    const float step = std::ceil(2 * std::log2(wanted / MostEnlargement / natural));
+    return natural * std::exp2((step > LowestStep ? std::min(step, HighestStep) : LowestStep) / 2);
+}
+
+} // namespace
+
+Sprite::Sprite(std::string svg) : _picture(std::move(svg)) {}
+
+Rect Sprite::WorldRect() const {
+    const Vector2 size = Size() / PixelsPerUnit;
+    return Rect::FromCorners(-Pivot() * size, (1.0f - Pivot()) * size);
+}
+
+AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
+    TextureAtlas& atlas = list.Atlas();
+    if (!_rasters.empty() && !atlas.Holds(_rasters.front().region))
+        _rasters.clear();
+
+    const float largest = static_cast<float>(atlas.MaxPictureSize()) / std::max(Size().x, Size().y);
+    const float step = std::min(RasterScale(scale, list.ScreenSize()), largest);
+    auto raster = std::ranges::lower_bound(_rasters, step, {}, &Raster::scale);
+    if (raster != _rasters.end() && raster->scale <= std::max(step, scale * MostReduction))
+        return raster->region;
+
+    const Bitmap bitmap = _picture.Rasterise(glm::max(Vector2Int(glm::round(Size() * step)), 1));
+    const bool isWhite = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p == Pixel{255, 255, 255, 255}; });
+    const AtlasRegion region = isWhite ? AtlasRegion{.generation = atlas.Generation()} : atlas.Add(bitmap);
+    return _rasters.insert(raster, {step, region})->region;
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/sprite_drawing.h"
+
+namespace engine {
+
+Bounds SpriteRenderer::WorldBounds() const {
+    const Rect rect = LocalRect();
+    return BoundsOf(Rect::FromCorners(rect.Min() * Flip(), rect.Max() * Flip()));
+}
+
+void SpriteRenderer::Draw(DrawList& list, const Material& material) {
+    if (!_sprite && !_size)
+        return;
+    if (_flipX || _flipY)
+        list.SetTransform(glm::scale(GetSceneObject().LocalToWorld(), Vector3(Flip(), 1)));
+
+    const Paint paint = material.ToPaint(_color);
+    if (material.arc > 0)
+        DrawFilledSprite(list, _sprite.Get(), LocalRect(), paint,
+                         {.method = FillMethod::Radial, .amount = 1 - material.arc / 360, .isReversed = true});
+    else if (_size)
+        DrawSlicedSprite(list, _sprite.Get(), LocalRect(), paint, 1 / Sprite::PixelsPerUnit);
+    else
+        DrawSprite(list, _sprite.Get(), LocalRect(), paint);
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    if (!_size)
+        return _sprite ? _sprite->WorldRect() : Rect{};
+    const Vector2 pivot = _sprite ? _sprite->Pivot() : Vector2(0.5f);
+    return Rect::FromCorners(-pivot * *_size, (1.0f - pivot) * *_size);
+}
+
+} // namespace engine
