@@ -40,6 +40,7 @@ private:
     friend class ObjectBuilder;
     friend class SceneLoader;
 
+    std::vector<std::string_view> Extensions() const;
     std::shared_ptr<Object> Build(const std::string& path);
     void Publish(const std::string& path, std::shared_ptr<Object> object);
     void ForgetAllAfter(size_t count);
@@ -48,6 +49,7 @@ private:
     std::map<std::string, Ref<Object>, std::less<>> _byPath;
     std::map<const ContentValue*, Ref<Object>> _inlineAssets;
     std::vector<std::shared_ptr<Object>> _loaded;
+    int _depth = 0;
 };
 
 /// Loads an asset, a template (T is SceneObject), or a component on a template's root. Empty when the file is missing

@@ -77,6 +77,8 @@ public:
 private:
     friend class ObjectBuilder;
 
+    std::vector<Node> Entries() const;
+
     const ContentValue* _value;
     ObjectBuilder* _builder;
     Object* _owner;

@@ -81,6 +81,7 @@ private:
 
     void RefreshHooks();
     void RunDestroyHooks();
+    void DestroyNow();
 
     SceneObject* _sceneObject = nullptr;
     uint8_t _wantedSteps = StartStep | FixedStep | UpdateStep | LateStep;

@@ -133,12 +133,23 @@ private:
     const Transform* ParentTransform() const override { return _parent; }
     void InvalidateChildPoses() override;
 
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    WorldPose GetWorldPose() const;
+    void SetWorldPose(const WorldPose& pose);
+
     std::shared_ptr<SceneObject> Shared();
+    std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
     void Attach(std::shared_ptr<Component> component);
     void Link(SceneObject* parent);
     void Unlink();
+    void AnnounceNewParent();
+    void AnnounceChangedChildren();
     void RefreshActivity();
-    void PropagateActivity(bool isActive, std::vector<Ref<Component>>& affected);
+    void PropagateActivity(bool isParentActive, std::vector<Ref<Component>>& affected);
     void MarkTreeDestroyed();
 
     std::string _name;

@@ -1,0 +1,119 @@
+#include "engine/assets/content.h"
+
+#include <algorithm>
+
+#include "engine/assets/object_builder.h"
+#include "engine/assets/type_registry.h"
+
+namespace engine {
+
+Content::Content() : _documents(std::make_unique<Documents>()) {}
+
+Content::~Content() = default;
+
+void Content::AddFolder(const std::filesystem::path& folder) {
+    _documents->AddFolder(folder);
+}
+
+void Content::AddText(std::string file, std::string text) {
+    _byPath.erase(file.substr(0, file.rfind('.')));
+    _documents->AddText(std::move(file), std::move(text));
+}
+
+Ref<Object> Content::Load(std::string_view path) {
+    if (auto known = _byPath.find(path); known != _byPath.end() && known->second)
+        return known->second;
+    size_t loadedBefore = _loaded.size();
+    try {
+        return Build(std::string(path));
+    } catch (...) {
+        // Whatever was loaded on the way may point at the half-read object.
+        ForgetAllAfter(loadedBefore);
+        throw;
+    }
+}
+
+TaskOf<Ref<Object>> Content::LoadAsync(std::string path) {
+    co_await NextFrame();
+    co_return Load(path);
+}
+
+std::vector<std::string> Content::AllPaths() {
+    std::vector<std::string_view> extensions = Extensions();
+    std::vector<std::string> paths;
+    for (const std::string& file : _documents->AllFiles()) {
+        std::string extension = std::filesystem::path(file).extension();
+        bool isJson = extension == Documents::TemplateExtension || extension == Documents::AssetExtension;
+        if (std::ranges::count(extensions, extension) > 0 && !(isJson && _documents->Parse(file).isAbstract))
+            paths.push_back(file.substr(0, file.size() - extension.size()));
+    }
+    return paths;
+}
+
+std::vector<std::string_view> Content::Extensions() const {
+    std::vector extensions{Documents::TemplateExtension, Documents::AssetExtension};
+    for (const auto& [extension, loader] : Service<TypeRegistry>().Loaders())
+        extensions.emplace_back(extension);
+    return extensions;
+}
+
+std::shared_ptr<Object> Content::Build(const std::string& path) {
+    std::optional<std::string> file = _documents->FindFile(path, Extensions());
+    if (!file)
+        return nullptr;
+    std::string extension = file->substr(path.size());
+
+    const auto& loaders = Service<TypeRegistry>().Loaders();
+    if (auto loader = loaders.find(extension); loader != loaders.end()) {
+        try {
+            std::shared_ptr<Asset> asset = loader->second(path, _documents->ReadFile(*file).value_or(""));
+            Publish(path, asset);
+            return asset;
+        } catch (const std::exception& error) {
+            throw ContentError(*file, "/", error.what());
+        }
+    }
+
+    const Document& document = _documents->Parse(*file);
+    if (document.isAbstract)
+        document.root->Fail("an abstract file can only be extended");
+    return extension == Documents::TemplateExtension ? ObjectBuilder::BuildTemplate(path, *document.root)
+                                                     : ObjectBuilder::BuildAsset(path, *document.root);
+}
+
+void Content::Publish(const std::string& path, std::shared_ptr<Object> object) {
+    if (auto* asset = dynamic_cast<Asset*>(object.get())) {
+        asset->_name = path.substr(path.rfind('/') + 1);
+        asset->_contentPath = path;
+    }
+    _byPath[path] = object;
+    _loaded.push_back(std::move(object));
+}
+
+void Content::ForgetAllAfter(size_t count) {
+    while (_loaded.size() > count) {
+        Object::Retire(std::move(_loaded.back()));
+        _loaded.pop_back();
+    }
+}
+
+Ref<SceneObject> InstantiateObject(const SceneObject& original, Ref<SceneObject> parent, std::optional<Pose> pose) {
+    return ObjectBuilder::Copy(original, std::move(parent), pose);
+}
+
+Ref<Component> InstantiateObject(const Component& original, Ref<SceneObject> parent, std::optional<Pose> pose) {
+    auto ofSameClass = [&](const SceneObject& object) {
+        std::vector<Component*> matches;
+        for (const auto& entry : object.ComponentList())
+            if (Component& component = *entry; typeid(component) == typeid(original))
+                matches.push_back(&component);
+        return matches;
+    };
+    std::vector<Component*> originals = ofSameClass(original.GetSceneObject());
+    size_t index = std::ranges::find(originals, &original) - originals.begin();
+    std::vector<Component*> copies =
+        ofSameClass(*InstantiateObject(original.GetSceneObject(), std::move(parent), pose));
+    return index < copies.size() ? copies[index] : nullptr;
+}
+
+} // namespace engine
