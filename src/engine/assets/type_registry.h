@@ -8,6 +8,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/class_ref.h"
 #include "engine/assets/read.h"
+#include "engine/assets/value_readers.h"
 
 namespace engine {
 
