@@ -1,0 +1,12 @@
+#include "engine/physics/physics_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/physics/collider_2d.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& types) {
+    types.Add<BoxCollider2D, CircleCollider2D>();
+}
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/platform/files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int value) : _value(value) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen())
+            close(_value);
+    }
+
+    bool IsOpen() const { return _value >= 0; }
+    int Get() const { return _value; }
+
+private:
+    int _value;
+};
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+void MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        Fail("make the folder", folder, error.value());
+}
+
+} // namespace
+
+std::optional<std::string> TryReadFile(const fs::path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.IsOpen() && errno == ENOENT)
+        return std::nullopt;
+    struct stat status = {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0)
+        Fail("read", path);
+    if (!S_ISREG(status.st_mode))
+        Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+
+    std::string bytes;
+    char block[1 << 14];
+    while (const ssize_t count = read(file.Get(), block, sizeof block)) {
+        if (count < 0 && errno != EINTR)
+            Fail("read", path);
+        if (count > 0)
+            bytes.append(block, count);
+        if (bytes.size() > maxBytes)
+            Fail("read", path, EFBIG);
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    MakeFolder(folder);
+
+    std::string draft = (folder / ".draft-XXXXXX").string();
+    const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.IsOpen())
+        Fail("write", path);
+    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(draft.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(draft.c_str());
+        Fail("write", path, error);
+    }
+
+    // Makes the rename itself durable. Some file systems cannot sync a folder, and the file is whole either way.
+    if (const Descriptor parent(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); parent.IsOpen())
+        fsync(parent.Get());
+}
+
+void RequireWritableFolder(const fs::path& folder) {
+    MakeFolder(folder);
+    std::string probe = (folder / ".probe-XXXXXX").string();
+    if (!Descriptor(mkostemp(probe.data(), O_CLOEXEC)).IsOpen())
+        Fail("write to the folder", folder);
+    unlink(probe.c_str());
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = (fs::temp_directory_path() / "chain-battler-XXXXXX").string();
+    if (!mkdtemp(name.data()))
+        Fail("make the folder", name);
+    _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+// Reading and writing whole files, safely.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The file's bytes, or nothing when there is no such file. Throws std::system_error when it cannot be read, is not
+/// a regular file, or is larger than `maxBytes`.
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = 64 << 20);
+
+/// Replaces the file so that a crash or a power cut leaves either the old bytes or the new. Makes missing folders.
+/// Throws std::system_error on failure, with the old file untouched.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the folder if need be and proves that a file can be made in it. Throws std::system_error otherwise.
+void RequireWritableFolder(const std::filesystem::path& folder);
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace engine
