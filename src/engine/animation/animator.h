@@ -1,0 +1,134 @@
+// Plays an AnimatorGraph on the objects below it. Deactivating its object puts it back to its first states and
+// starting parameters; disabling the component only pauses it.
+#pragma once
+
+#include "engine/animation/animator_graph.h"
+#include "engine/animation/pose_mixer.h"
+
+namespace engine {
+
+class Animator;
+
+struct AnimatorStateInfo {
+    std::string name;
+    int layer = 0;
+    /// Seconds.
+    float length = 0;
+    /// How often the clip has played.
+    float normalizedTime = 0;
+};
+
+/// Told when one animator enters and leaves a state.
+class StateMachineBehaviour : public Object {
+public:
+    virtual void WhenStateEntered(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+    virtual void WhenStateExited(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+
+    BOOST_DESCRIBE_CLASS(StateMachineBehaviour, (), (), (), ())
+};
+
+/// A component that hears the events of the clips that the animator on its object plays.
+class IAnimationEventReceiver {
+public:
+    virtual ~IAnimationEventReceiver() = default;
+    virtual void OnEvent(const std::string& key) = 0;
+};
+
+class Animator : public Component {
+public:
+    static constexpr int StringToHash(std::string_view name) { return AnimatorId(name).hash; }
+
+    // Any parameter can be set in any way. Names that the graph does not use are ignored, and read as 0.
+    /// True until a transition uses it.
+    void SetTrigger(AnimatorId id) { Set(id, 1, true); }
+    void ResetTrigger(AnimatorId id) { Set(id, 0, false); }
+    void SetBool(AnimatorId id, bool value) { Set(id, value ? 1 : 0, false); }
+    void SetInteger(AnimatorId id, int value) { Set(id, static_cast<float>(value), false); }
+    void SetFloat(AnimatorId id, float value) { Set(id, value, false); }
+    bool GetBool(AnimatorId id) { return GetFloat(id) != 0; }
+    int GetInteger(AnimatorId id) { return RoundToInt(GetFloat(id)); }
+    float GetFloat(AnimatorId id);
+    bool HasParameter(AnimatorId id) { return FindParameter(id) != nullptr; }
+
+    /// Ignored for a layer that does not exist.
+    void SetLayerWeight(int layer, float weight);
+    float LayerWeight(int layer);
+    /// Nameless before the first update.
+    AnimatorStateInfo CurrentState(int layer = 0) const;
+    void SetUnscaled(bool isUnscaled) { _isUnscaled = isUnscaled; }
+
+    /// Back to the setup pose, the first states and the starting parameters.
+    void Rebind();
+    /// Steps it now, and writes the whole pose. With 0 it shows what the parameters ask for.
+    void Advance(float seconds) { Step(seconds, true); }
+
+    template <class T>
+    std::vector<Ref<T>> GetBehaviours() const {
+        std::vector<Ref<T>> found;
+        for (const auto& [state, behaviours] : _behaviours)
+            for (const auto& behaviour : behaviours)
+                if (Ref<T> match = behaviour.template As<T>())
+                    found.push_back(match);
+        return found;
+    }
+
+    void WhenLoaded() override;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    struct Parameter {
+        AnimatorId id;
+        float initial = 0, value = 0;
+        bool isTrigger = false;
+    };
+    struct State {
+        const std::string* name;
+        const AnimatorState* settings;
+        PoseMixer::BoundClip clip;
+    };
+    struct Playback {
+        std::vector<State> states;
+        float weight = 1;
+        const State* current = nullptr;
+        /// In plays of the clip.
+        double time = 0;
+        float fade = 1;
+        bool isAtStart = true;
+    };
+    using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&);
+
+    void Bind();
+    void Declare(AnimatorId id, float initial);
+    void Declare(const AnimatorCondition& condition);
+    Parameter* FindParameter(AnimatorId id);
+    void Set(AnimatorId id, float value, bool isTrigger);
+    void Restart();
+
+    void Tick();
+    void Step(float seconds, bool writesAll);
+    void FollowTransitions(int layer);
+    const State* ChooseFromAnyState(const Playback& playback);
+    const State* ChooseFromCurrent(const Playback& playback);
+    /// Whether the condition is met, and whether that used up a trigger.
+    std::pair<bool, bool> Consume(const AnimatorCondition& condition, double time);
+    void Enter(int layer, const State& state);
+    void Notify(int layer, Hook hook);
+    void Play(Playback& playback, float seconds);
+
+    Ref<AnimatorGraph> _graph;
+    bool _isUnscaled = false;
+    /// By the name of their state.
+    OrderedMap<std::string, std::vector<Owned<StateMachineBehaviour>>> _behaviours;
+
+    std::vector<Parameter> _parameters;
+    std::vector<Playback> _layers;
+    PoseMixer _mixer;
+    bool _isBound = false;
+
+    BOOST_DESCRIBE_CLASS(Animator, (Component), (), (), (_graph, _isUnscaled, _behaviours))
+};
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/animation/pose_mixer.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/core/context.h"
+
+namespace engine {
+
+using Mode = AnimatedProperty::Mode;
+
+PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, SceneObject& root) {
+    BoundClip bound;
+    for (const AnimationTrack& track : clip.Tracks()) {
+        SceneObject* object = FindDescendant(root, track.target).Get();
+        const auto* property = object ? Service<AnimatedProperties>().Find(track.property, object) : nullptr;
+        if (!property)
+            continue;
+        Object* holder = property->find(*object);
+        const auto isSame = [&](const Channel& it) { return it.property == property && it.holder.Get() == holder; };
+        const size_t channel = std::ranges::find_if(_channels, isSame) - _channels.begin();
+        if (channel == _channels.size()) {
+            const float setup = property->get ? property->get(*holder) : 0;
+            _channels.push_back({holder, property, setup, setup, setup});
+        }
+        bound.push_back({&track, channel});
+    }
+    return bound;
+}
+
+void PoseMixer::SetLayerCount(size_t count) {
+    const std::vector<Sample> rest(_channels.size());
+    _layers.assign(count, {rest, rest});
+}
+
+void PoseMixer::FreezeLayer(size_t layer) {
+    _layers[layer].frozen = _layers[layer].current;
+}
+
+void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight) {
+    auto& [current, frozen] = _layers[layer];
+    for (size_t i = 0; i < current.size(); ++i)
+        current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
+
+    for (const auto& [track, index] : clip) {
+        const float value = track->curve.Evaluate(time);
+        Channel& channel = _channels[index];
+        if (channel.property->mode != Mode::Step) {
+            current[index].value += value * fade;
+            current[index].share += fade;
+        } else if (weight >= 0.5f && channel.property->setName) {
+            channel.name = track->names[static_cast<size_t>(value)];
+        } else if (weight >= 0.5f) {
+            channel.value = value;
+        }
+    }
+
+    for (size_t i = 0; i < current.size(); ++i) {
+        const auto [value, share] = current[i];
+        Channel& channel = _channels[i];
+        if (channel.property->mode == Mode::Add)
+            channel.value += weight * value;
+        else if (channel.property->mode == Mode::Multiply)
+            channel.value *= 1 + weight * (value - share);
+        else
+            channel.value = channel.value * (1 - weight * share) + weight * value;
+    }
+}
+
+void PoseMixer::Write(bool writesAll) {
+    for (Channel& channel : _channels) {
+        const float value = std::exchange(channel.value, channel.setup);
+        const std::string_view name = std::exchange(channel.name, {});
+        if (!writesAll && value == channel.written && name == channel.writtenName)
+            continue;
+        channel.written = value;
+        channel.writtenName = name;
+        if (Object* holder = channel.holder.Get(); holder && channel.property->setName)
+            channel.property->setName(*holder, name);
+        else if (holder)
+            channel.property->set(*holder, value);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+// Blends layers of clips over the setup pose of the objects below a root. Only binding allocates.
+#pragma once
+
+#include "engine/animation/animated_property.h"
+#include "engine/animation/animation_clip.h"
+
+namespace engine {
+
+class PoseMixer {
+public:
+    /// A track, and the channel that it drives.
+    struct BoundTrack {
+        const AnimationTrack* track;
+        size_t channel;
+    };
+    using BoundClip = std::vector<BoundTrack>;
+
+    /// Takes the present values as the setup pose. Tracks whose object or property is missing are left out.
+    BoundClip Bind(const AnimationClip& clip, SceneObject& root);
+    /// After the last Bind.
+    void SetLayerCount(size_t count);
+
+    /// Keeps the layer's last pose for Mix to fade from, so a fade that is cut short does not jump.
+    void FreezeLayer(size_t layer);
+    /// Puts the next layer over those mixed since the last Write. `fade` goes from the frozen pose (0) to the clip (1).
+    void Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight);
+    /// Writes the values that changed, which leaves the properties that are at rest to other code; or all.
+    void Write(bool writesAll);
+
+private:
+    /// One property of one object.
+    struct Channel {
+        Ref<Object> holder;
+        const AnimatedProperty* property;
+        float setup, value, written;
+        std::string_view name, writtenName;
+    };
+    /// A keyed value, already multiplied by its share.
+    struct Sample {
+        float value = 0, share = 0;
+    };
+    struct LayerPose {
+        std::vector<Sample> current, frozen;
+    };
+
+    std::vector<Channel> _channels;
+    std::vector<LayerPose> _layers;
+};
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/animation/skeleton.h"
+
+#include "engine/assets/node.h"
+
+namespace engine {
+
+Ref<SceneObject> FindDescendant(SceneObject& root, std::string_view name) {
+    if (name.empty())
+        return {};
+    if (Ref<SceneObject> found = name == "." ? Ref(&root) : root.Find(name))
+        return found;
+    for (const auto& child : root.ChildList())
+        if (Ref<SceneObject> found = FindDescendant(*child, name))
+            return found;
+    return {};
+}
+
+void Skeleton::SetSkin(const std::string& name) {
+    if (FindSkin(name))
+        CombineSkins({name});
+}
+
+void Skeleton::CombineSkins(const std::vector<std::string>& names) {
+    SetUp();
+    const Skin* base = FindSkin("default");
+    _shown = base ? *base : Skin();
+    for (const std::string& name : names)
+        if (const Skin* skin = FindSkin(name))
+            for (const auto& [key, sprite] : *skin)
+                _shown[key] = sprite;
+    for (const Slot& slot : _slots)
+        Show(slot);
+}
+
+void Skeleton::SetSlotVariant(std::string_view slotName, std::string_view variant) {
+    SetUp();
+    for (Slot& slot : _slots) {
+        if (slot.renderer && slot.renderer->Name() == slotName) {
+            slot.variant = variant;
+            Show(slot);
+        }
+    }
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+    for (Slot& slot : _slots) {
+        slot.variant.clear();
+        Show(slot);
+    }
+}
+
+void Skeleton::SetToSetupPose() {
+    for (const Bone& bone : _bones) {
+        if (bone.object) {
+            bone.object->SetOffset(bone.offset);
+            bone.object->SetLocalEulerAngles(bone.angles);
+            bone.object->SetLocalScale(bone.scale);
+        }
+    }
+    SetSlotsToSetupPose();
+}
+
+void Skeleton::WhenLoaded() {
+    if (!_skin.empty() && !FindSkin(_skin))
+        throw ContentError("there is no skin \"" + _skin + "\"");
+    for (const auto& [name, skin] : _skins) {
+        for (const auto& [key, sprite] : skin) {
+            const Ref<SceneObject> bone = FindBone(key.substr(0, key.find('.')));
+            if (!bone || !bone->GetComponent<SpriteRenderer>())
+                throw ContentError("the skin \"" + name + "\" fills \"" + key + "\", which is no slot");
+        }
+    }
+}
+
+void Skeleton::WhenCreated() {
+    SetUp();
+}
+
+void Skeleton::SetUp() {
+    if (std::exchange(_isSetUp, true))
+        return;
+    CaptureBelow(GetSceneObject());
+    CombineSkins({_skin});
+}
+
+void Skeleton::CaptureBelow(const SceneObject& parent) {
+    for (const auto& child : parent.ChildList()) {
+        _bones.push_back({child, child->Offset(), child->LocalEulerAngles(), child->LocalScale()});
+        if (const Ref<SpriteRenderer> renderer = child->GetComponent<SpriteRenderer>())
+            _slots.push_back({renderer, renderer->GetSprite()});
+        CaptureBelow(*child);
+    }
+}
+
+void Skeleton::Show(const Slot& slot) const {
+    if (!slot.renderer)
+        return;
+    auto entry = _shown.find(slot.renderer->Name() + "." + slot.variant);
+    if (entry == _shown.end())
+        entry = _shown.find(slot.renderer->Name());
+    slot.renderer->SetSprite(entry == _shown.end() ? slot.setupSprite : entry->second);
+}
+
+} // namespace engine
