@@ -1,0 +1,36 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/screen.h"
+
+namespace engine {
+
+namespace {
+
+/// One page should hold all that a screen shows, and larger screens need larger rasters.
+int PageSizeFor(Vector2Int screenSize) {
+    return screenSize.y <= 1400 ? 2048 : 4096;
+}
+
+} // namespace
+
+void Renderer::Draw(Vector2Int origin) {
+    const Vector2Int size = Screen::Size();
+    TidyAtlas(size);
+    _list.Begin(size);
+    const Color background = _queue.Build(_list);
+    _drawCalls = _device.Draw(_list, background, origin);
+    if (_neededPages == 0)
+        _neededPages = _atlas.PageCount();
+}
+
+void Renderer::TidyAtlas(Vector2Int screenSize) {
+    // Pictures are never removed one by one. When they spill onto a new page, most belong to screens that are gone, and
+    // mixing pages costs draw calls, so the atlas starts afresh.
+    if (screenSize == _atlasScreenSize && _atlas.PageCount() <= _neededPages)
+        return;
+    _atlas.Reset(std::min(PageSizeFor(screenSize), _device.MaxTextureSize()));
+    _atlasScreenSize = screenSize;
+    _neededPages = 0;
+}
+
+} // namespace engine

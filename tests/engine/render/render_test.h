@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "support/engine_test.h"
+
+namespace engine {
+
+constexpr Pixel Black{0, 0, 0, 255}, White{255, 255, 255, 255};
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+inline void PrintTo(Pixel pixel, std::ostream* out) {
+    *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+MATCHER_P(Shows, expected, "") {
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= 4;
+}
+
+/// A camera that shows the world's origin in the middle of a black screen, at 100 pixels to the unit.
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        // One unit wide: red at the top left, green at the top right, blue below.
+        AddPicture("Flag", R"(viewBox="0 0 160 160")",
+                   R"(<rect width="160" height="160" fill="#00f"/><rect width="80" height="80" fill="#f00"/>
+                      <rect x="80" width="80" height="80" fill="#0f0"/>)");
+        AddPicture("Disc", R"(viewBox="0 0 160 160")", R"(<circle cx="80" cy="80" r="80" fill="#fff"/>)");
+    }
+
+    void AddPicture(const std::string& name, std::string_view attributes, std::string_view shapes) {
+        AddContent(name + ".svg", fmt::format("<svg {}>{}</svg>", attributes, shapes));
+    }
+
+    /// Draws the frame that At reads.
+    void Draw() { _frame = Capture(); }
+
+    Pixel At(float x, float y) const {
+        const Vector3 screen = _camera->WorldToScreenPoint({x, y, 0});
+        return _frame.At(FloorToInt(screen.x), FloorToInt(screen.y));
+    }
+
+    Ref<Camera> _camera =
+        Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographicSize": 4.8, "cullingMask": "Default"}})")
+            ->GetComponent<Camera>();
+    Bitmap _frame;
+};
+
+} // namespace engine

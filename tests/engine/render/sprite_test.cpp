@@ -1,0 +1,141 @@
+#include "engine/assets/content.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/sprite_renderer.h"
+#include "render_test.h"
+
+namespace engine {
+
+namespace {
+
+class SpriteTest : public RenderTest {
+protected:
+    void Queue() {
+        _list.Begin({540, 960});
+        DrawQueue().Build(_list);
+    }
+
+    TextureAtlas _atlas;
+    DrawList _list{_atlas};
+};
+
+TEST_F(SpriteTest, MeasuresComeFromTheRootElement) {
+    const Sprite sprite(R"(<!-- <svg viewBox="0 0 1 1"> -->
+        <svg stroke-width="3" viewBox="-10 0 320 160" data-pivot="70 120" data-border="1 2 3 4"/>)");
+    EXPECT_EQ(sprite.WorldRect(), (Rect{-0.5f, -0.25f, 2, 1}));
+    EXPECT_EQ(sprite.GetBorder(), (Border{1, 2, 3, 4}));
+
+    for (const char* bad :
+         {"", "<svg", "<svg/>", R"(<svg viewBox="0 0 0 5"/>)", R"(<svg viewBox="0 0 5"/>)",
+          R"(<svg viewBox="0 0 5 5" data-pivot="left"/>)", R"(<svg viewBox="0 0 5 5" data-border="3 0 3 0"/>)"})
+        EXPECT_THROW(Sprite{bad}, ContentError) << bad;
+}
+
+TEST_F(SpriteTest, IsUprightFlipsAndDoesNotBleed) {
+    Spawn(R"({"position": [0, 3], "SpriteRenderer": {"sprite": "Disc"}})");
+    Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
+    Spawn(R"({"position": [2, 0], "SpriteRenderer": {"sprite": "Flag", "flipX": true}})");
+    Spawn(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "Flag", "flipY": true}})");
+    Draw();
+    EXPECT_EQ(At(-0.495f, 0.495f), Red);
+    EXPECT_EQ(At(0.495f, 0.495f), Green);
+    EXPECT_EQ(At(0.495f, -0.495f), Blue);
+    EXPECT_EQ(At(0.505f, 0), Black);
+    EXPECT_EQ(At(2.25f, 0.25f), Red);
+    EXPECT_EQ(At(-2.25f, -0.25f), Red);
+}
+
+TEST_F(SpriteTest, SoftEdgesHaveNoDarkFringe) {
+    _camera->SetBackgroundColor(Color::White());
+    Spawn(R"({"rotation": 17, "scale": 3.3, "SpriteRenderer": {"sprite": "Disc"}})");
+    Draw();
+    EXPECT_GE(std::ranges::min(_frame.pixels, {}, &Pixel::r).r, 253);
+}
+
+TEST_F(SpriteTest, Blending) {
+    _camera->SetBackgroundColor({0, 0, 1, 1});
+    const std::pair<std::string_view, Pixel> cases[] = {
+        {R"("color": "#ff000080")", {128, 0, 127}},
+        {R"("color": "#ff0000", "material": {"isAdditive": true})", {255, 0, 255}},
+        {R"("color": "#ff0000", "material": {"emissionIntensity": 0.5})", {255, 128, 128}},
+        {R"("color": "#ff0000", "material": {"fillPhase": 0.5})", {142, 12, 28}},
+        {R"("color": "#ff000080", "material": {"emissionIntensity": 1})", {128, 128, 255}},
+    };
+    // A flat colour and a picture, each small and screen-filling, take different ways through the renderer.
+    for (std::string_view shape : {R"("size": 1)", R"("size": 20)", R"("sprite": "Disc")"}) {
+        for (const auto& [fields, expected] : cases) {
+            Ref<SceneObject> object = Spawn(fmt::format(R"({{"SpriteRenderer": {{{}, {}}}}})", shape, fields));
+            Draw();
+            EXPECT_THAT(At(0, 0), Shows(expected)) << shape << ", " << fields;
+            object->DestroyNow();
+        }
+    }
+}
+
+TEST_F(SpriteTest, TheArcIsCutAwayClockwiseFromTheTop) {
+    Ref<Drawable> timer = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})")->GetComponent<Drawable>();
+    timer->GetMaterial().SetFloat("_Arc1", 135);
+    Draw();
+    EXPECT_EQ(At(0.2f, 0.4f), Black);
+    EXPECT_EQ(At(0.45f, -0.3f), Black);
+    EXPECT_EQ(At(0.3f, -0.45f), Blue);
+    EXPECT_EQ(At(-0.45f, 0.45f), Red);
+}
+
+TEST_F(SpriteTest, SlicingKeepsTheBorders) {
+    AddPicture(
+        "Frame", R"(viewBox="0 0 160 160" data-border="16 32 16 16")",
+        R"(<rect width="160" height="160" fill="#f00"/><rect x="16" y="32" width="128" height="112" fill="#00f"/>)");
+    Spawn(R"({"SpriteRenderer": {"sprite": "Frame", "size": [4, 2]}})");
+    Draw();
+    EXPECT_EQ(At(-1.95f, 0), Red);
+    EXPECT_EQ(At(-1.85f, 0), Blue);
+    EXPECT_EQ(At(0, 0.85f), Red);
+    EXPECT_EQ(At(0, -0.85f), Blue);
+}
+
+TEST_F(SpriteTest, TintsAndDimmingShareOneDrawCall) {
+    for (int index = 0; index < 250; ++index)
+        Spawn(fmt::format(R"({{"position": [{}, {}], "SpriteRenderer":
+                              {{"sprite": "{}", "color": "#{:02x}80ff", "material": {{"fillPhase": {}}}}}}})",
+                          index % 5 - 2, index / 50 - 2, index % 2 ? "Disc" : "Flag", index, index / 250.0));
+    Queue();
+    ASSERT_EQ(_list.Batches().size(), 1u);
+    EXPECT_EQ(_list.Batches()[0].indexCount, 250u * 6);
+}
+
+TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
+    Ref<SceneObject> disc = Spawn(R"({"SpriteRenderer": {"sprite": "Disc"}})");
+    _atlas.TakeUploads();
+    for (int frame = 0; frame < 100; ++frame) {
+        disc->SetLocalScale(Vector3(1 + 0.25f * std::sin(static_cast<float>(frame))));
+        Queue();
+    }
+    EXPECT_THAT(_atlas.TakeUploads().size(), testing::AllOf(testing::Ge(1u), testing::Le(3u)));
+
+    _atlas.Reset(2048);
+    for (auto [screen, pixels] : {std::pair{Vector2Int{540, 960}, 80}, {{1080, 1920}, 160}}) {
+        _list.Begin(screen);
+        const AtlasRegion region = Load<Sprite>("Disc")->Region(_list, static_cast<float>(pixels) / 160);
+        EXPECT_TRUE(_atlas.Holds(region));
+        EXPECT_EQ(region.size, Vector2Int(pixels));
+    }
+}
+
+TEST_F(SpriteTest, PicturesThatOverflowAPageAreAllDrawn) {
+    for (int index = 0; index < 5; ++index) {
+        AddPicture(fmt::format("Large{}", index), R"(viewBox="0 0 1600 1600")",
+                   fmt::format(R"(<rect y="700" width="1600" height="200" fill="#{:02x}0000"/>)", 50 * (index + 1)));
+        Spawn(
+            fmt::format(R"({{"position": [0, {}], "SpriteRenderer": {{"sprite": "Large{}"}}}})", 2 * index - 4, index));
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (int index = 0; index < 5; ++index)
+            EXPECT_EQ(At(0, static_cast<float>(2 * index - 4)).r, 50 * (index + 1));
+    }
+}
+
+} // namespace
+
+} // namespace engine
