@@ -5,6 +5,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/context.h"
@@ -17,6 +19,19 @@ ALint StateOf(ALuint voice) {
     ALint state = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
     return state;
+}
+
+/// The system's sound libraries print a screenful when they find no device, and cannot be told not to.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    const bool isMuted = standardError >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (isMuted)
+        dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
 }
 
 } // namespace
@@ -42,7 +57,7 @@ AudioDevice::AudioDevice(Output output) : _backend(std::make_unique<Backend>()) 
         attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                              ALC_FLOAT_SOFT, ALC_FREQUENCY, MemorySampleRate});
     } else {
-        _backend->device.reset(alcOpenDevice(nullptr));
+        _backend->device.reset(OpenDefaultDeviceQuietly());
     }
     attributes.push_back(0);
 
