@@ -15,6 +15,7 @@
 namespace engine {
 
 struct Bitmap;
+class Renderer;
 
 struct ApplicationOptions {
     /// Without a window, the caller steps the clock and nothing is drawn unless it asks.
@@ -64,6 +65,8 @@ public:
     /// Draws, and reads back the whole window.
     Bitmap Capture();
     void SavePng(const std::filesystem::path& file);
+    /// Null until something is drawn.
+    const Renderer* GetRenderer() const;
 
 private:
     class Display;

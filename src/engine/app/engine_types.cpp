@@ -1,5 +1,6 @@
 #include "engine/app/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);

@@ -1,5 +1,9 @@
 #include "engine/platform/screen.h"
 
+#include <charconv>
+
+#include <fmt/format.h>
+
 #include "engine/core/context.h"
 
 namespace engine {
@@ -30,6 +34,18 @@ Event<>& Screen::OnResized() {
 
 Vector2Int Screen::WindowSize() {
     return Service<ScreenState>().windowSize;
+}
+
+Vector2Int Screen::ParseSize(const std::string& text) {
+    constexpr int smallest = 64, largest = 8192;
+    Vector2Int size;
+    const char* end = text.data() + text.size();
+    const char* cross = std::from_chars(text.data(), end, size.x).ptr;
+    bool isWellFormed = cross != end && *cross == 'x' && std::from_chars(cross + 1, end, size.y).ptr == end;
+    if (!isWellFormed || size != glm::clamp(size, smallest, largest))
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is not a size such as 540x960, with sides from {} to {}", text, smallest, largest));
+    return size;
 }
 
 void Screen::FitToWindow(Vector2Int windowSize) {

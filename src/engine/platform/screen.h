@@ -28,6 +28,9 @@ public:
     /// Where in the window the screen's bottom-left corner is.
     static Vector2Int Origin() { return (WindowSize() - Size()) / 2; }
 
+    /// Reads a size given as "540x960". Throws std::invalid_argument for anything else.
+    static Vector2Int ParseSize(const std::string& text);
+
     // For the application.
     static void FitToWindow(Vector2Int windowSize);
     static void SetSafeInsets(Insets insets);

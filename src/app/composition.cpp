@@ -1,0 +1,23 @@
+#include "app/composition.h"
+
+#include "engine/assets/scene_loader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/core/context.h"
+#include "framework/framework_types.h"
+#include "game/game_types.h"
+
+namespace app {
+
+using namespace engine;
+
+void Compose() {
+    framework::RegisterFrameworkTypes(Service<TypeRegistry>());
+    game::RegisterGameTypes(Service<TypeRegistry>());
+    Service<SceneLoader>().SetScenes({"Scenes/Loading", "Scenes/Main"});
+}
+
+void StartGame() {
+    Service<SceneLoader>().Load(0);
+}
+
+} // namespace app

@@ -1,0 +1,47 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/composition.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/platform/installation.h"
+#include "engine/platform/screen.h"
+
+namespace {
+
+constexpr const char* ProgramName = "chain-battler";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace engine;
+
+    ApplicationOptions options{.hasWindow = true, .title = "Chain Battler", .seed = std::random_device()()};
+    CLI::App flags("Drag a chain through robots of one colour, and clear the city.", ProgramName);
+    flags.set_version_flag("--version", fmt::format("{} {}", ProgramName, Version()));
+    flags.add_option("--data-dir", options.dataFolder, "Where saves are kept (default: the XDG data folder)")
+        ->type_name("DIR");
+    flags
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = Screen::ParseSize(text); },
+            "The window's size (default: upright, fitted to the display)")
+        ->type_name("WxH");
+    flags.add_option("--seed", options.seed, "The seed of all randomness (default: a new one)")->type_name("N");
+
+    try {
+        flags.parse(argc, argv);
+        if (options.dataFolder.empty())
+            options.dataFolder = UserDataFolder(ProgramName);
+        Application application(options);
+        app::Compose();
+        app::StartGame();
+        application.Run();
+        return 0;
+    } catch (const CLI::Success& request) {
+        return flags.exit(request);
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+        return 1;
+    }
+}

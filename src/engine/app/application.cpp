@@ -1,0 +1,185 @@
+#include "engine/app/application.h"
+
+#include <chrono>
+#include <csignal>
+
+#include "engine/app/engine_types.h"
+#include "engine/assets/content.h"
+#include "engine/assets/type_registry.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/frame_pacing.h"
+#include "engine/platform/installation.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/web_client.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+
+namespace engine {
+
+namespace {
+
+volatile std::sig_atomic_t isStopRequested = 0;
+
+void CatchStopSignals() {
+    isStopRequested = 0;
+    for (int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isStopRequested = 1; });
+}
+
+} // namespace
+
+/// The renderer lives no longer than the window whose GL context it uses.
+class Application::Display {
+public:
+    Display(Window::Kind kind, const std::string& title, std::optional<Vector2Int> size) : window(kind, title, size) {}
+
+    Window window;
+    Renderer renderer;
+};
+
+Application::Application(const ApplicationOptions& options) : _hasWindow(options.hasWindow) {
+    RequireWritableFolder(options.dataFolder);
+    Folders& folders = Provide<Folders>();
+    folders.data = options.dataFolder;
+    folders.content = options.contentFolder.value_or(ExecutableFolder() / "content");
+    folders.streaming = ExecutableFolder() / "generated";
+
+    Random::Seed(options.seed);
+    Provide<Device, SystemDevice>();
+    Provide<WebClient, HttpClient>();
+    Service<Input>();
+    RegisterEngineTypes(Service<TypeRegistry>());
+    Service<Content>().AddFolder(folders.content);
+
+    if (_hasWindow) {
+        CatchStopSignals();
+        _display = std::make_unique<Display>(Window::Kind::Visible, options.title, options.size);
+        Screen::FitToWindow(_display->window.PixelSize());
+        AudioDevice::OpenSpeakers();
+        Service<FrameLoop>().On(Phase::Draw).Add([this] { Draw(); });
+    } else {
+        Clock::Set(options.startDate);
+        Screen::FitToWindow(options.size.value_or(Screen::DefaultSize));
+    }
+}
+
+Application::~Application() {
+    Service<FrameLoop>().ShutDown();
+}
+
+void Application::Run() {
+    Window& window = _display->window;
+    auto previous = std::chrono::steady_clock::now();
+    while (!_hasQuit && !isStopRequested) {
+        // The time up to here passed in the state that held before the window's news.
+        auto now = std::chrono::steady_clock::now();
+        Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        if (!_isPaused)
+            window.Present(Service<FramePacing>().VSyncCount());
+        Service<FramePacing>().WaitForNextFrame(window.RefreshRate());
+
+        for (const WindowEvent& event : window.PollEvents())
+            std::visit([this](const auto& what) { Handle(what); }, event);
+        if (window.PixelSize() != Screen::WindowSize())
+            Screen::FitToWindow(window.PixelSize());
+    }
+    Quit();
+}
+
+void Application::Step(float seconds) {
+    if (_hasQuit)
+        return;
+    if (_isPaused) {
+        Time::AddPausedTime(seconds);
+        return;
+    }
+    Service<WebClient>().Poll();
+    Service<FrameLoop>().Step(seconds);
+}
+
+void Application::SetPaused(bool isPaused) {
+    if (!_hasQuit && std::exchange(_isPaused, isPaused) != isPaused)
+        Service<FrameLoop>().SendPause(isPaused);
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus)
+        return;
+    if (!hasFocus)
+        Service<Input>().CancelPointers();
+    Service<FrameLoop>().SendFocus(hasFocus);
+}
+
+void Application::Quit() {
+    SetPaused(true);
+    if (!std::exchange(_hasQuit, true))
+        Service<FrameLoop>().SendQuit();
+}
+
+void Application::Resize(Vector2Int size) {
+    _display.reset();
+    Screen::FitToWindow(size);
+}
+
+void Application::Draw() {
+    if (!_display)
+        _display = std::make_unique<Display>(Window::Kind::Offscreen, "", Screen::WindowSize());
+    _display->renderer.Draw(Screen::Origin());
+}
+
+Bitmap Application::Capture() {
+    Draw();
+    return _display->renderer.ReadPixels(Screen::WindowSize());
+}
+
+void Application::SavePng(const std::filesystem::path& file) {
+    Capture().SavePng(file);
+}
+
+const Renderer* Application::GetRenderer() const {
+    return _display ? &_display->renderer : nullptr;
+}
+
+void Application::Handle(const PointerAction& action) {
+    Vector2 position = action.position - Vector2(Screen::Origin());
+    Input& input = Service<Input>();
+    if (action.kind == PointerAction::Kind::Press)
+        return input.Press(position, action.id);
+    input.Move(position, action.id);
+    if (action.kind == PointerAction::Kind::Release)
+        input.Release(action.id);
+}
+
+void Application::Handle(const WheelAction& action) {
+    Service<Input>().Scroll(action.delta);
+}
+
+void Application::Handle(const TextAction& action) {
+    Service<Input>().Type(action.text);
+}
+
+void Application::Handle(Key key) {
+    Service<Input>().PressKey(key);
+}
+
+void Application::Handle(WindowChange change) {
+    switch (change) {
+    case WindowChange::Closed:
+        return Quit();
+    case WindowChange::Minimized:
+    case WindowChange::Restored:
+        return SetPaused(change == WindowChange::Minimized);
+    case WindowChange::FocusLost:
+    case WindowChange::FocusGained:
+        return SetFocus(change == WindowChange::FocusGained);
+    }
+}
+
+} // namespace engine

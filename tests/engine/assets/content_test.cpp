@@ -1,0 +1,179 @@
+#include "engine/assets/scene_loader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+struct Tuning : Asset {
+    int volume = 1;
+    Ref<Tuning> next;
+
+    BOOST_DESCRIBE_CLASS(Tuning, (Asset), (volume, next), (), ())
+};
+
+struct Mode : Object {
+    virtual int Power() const = 0;
+};
+
+struct Blink : Mode {
+    int Power() const override { return rate; }
+    void WhenLoaded() override {
+        if (rate < 0)
+            throw ContentError("the rate is negative");
+    }
+
+    int rate = 1;
+    Ref<SceneObject> target;
+
+    BOOST_DESCRIBE_CLASS(Blink, (Mode), (rate, target), (), ())
+};
+
+struct Lamp : Component {
+    float period = 0.5f;
+    Color color;
+    Layer layers = Layer::None;
+    Ref<Lamp> partner;
+    Ref<Tuning> tuning;
+    std::vector<Owned<Mode>> modes;
+
+    BOOST_DESCRIBE_CLASS(Lamp, (Component), (period, color, layers, partner, tuning, modes), (), ())
+};
+
+struct WiredLamp : Lamp {
+    Required<SceneObject> socket;
+
+    BOOST_DESCRIBE_CLASS(WiredLamp, (Lamp), (socket), (), ())
+};
+
+class ContentTest : public EngineTest {
+protected:
+    ContentTest() {
+        Service<TypeRegistry>().Add<Tuning, Blink, Lamp, WiredLamp>();
+        AddContent("Loud.asset", R"({"class": "Tuning", "volume": 9, "next": "Loud"})");
+        AddContent("Post.prefab", R"({
+            // A comment.
+            "scale": 2,
+            "Lamp": {"color": "$white", "layers": ["UI", "Editor"], "partner": "@Arm", "tuning": "Loud",
+                     "modes": [{"class": "Blink", "rate": 3, "target": "@"}, "Blink"]},
+            "children": {"Arm": {"Lamp": {"partner": "@", "tuning": {"volume": 4}}}, "Sign": {}}})");
+    }
+};
+
+TEST_F(ContentTest, ATemplateIsInertAndItsCopiesAreDeep) {
+    Ref<Lamp> original = Load<Lamp>("Post");
+    EXPECT_FALSE(original->IsActiveAndEnabled());
+    EXPECT_FALSE(original->GetSceneObject().Parent());
+    original->period = 7;
+
+    Ref<Lamp> copy = Instantiate(original, {1, 2, 3}, {});
+    EXPECT_TRUE(copy->IsActiveAndEnabled());
+    EXPECT_EQ(copy->Name(), "Post");
+    EXPECT_EQ(copy->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(copy->period, 0.5f);
+    EXPECT_EQ(copy->color, Color::White());
+    EXPECT_EQ(copy->layers, Layer::UI | Layer::Editor);
+    EXPECT_NE(copy->partner, original->partner);
+    EXPECT_EQ(copy->partner->partner, copy);
+    EXPECT_EQ(copy->modes[0].As<Blink>()->target, &copy->GetSceneObject());
+    EXPECT_EQ(copy->modes[1]->Power(), 1);
+
+    Ref<Mode> part = copy->modes[0];
+    copy->GetSceneObject().DestroyNow();
+    EXPECT_FALSE(part);
+}
+
+TEST_F(ContentTest, AssetsAreSharedAndMissingFilesAreEmpty) {
+    Ref<Lamp> a = Instantiate(Load<Lamp>("Post")), b = Instantiate(Load<Lamp>("Post"));
+    EXPECT_EQ(a->tuning, Load<Tuning>("Loud"));
+    EXPECT_EQ(a->tuning->next, b->tuning);
+    EXPECT_EQ(a->tuning->Name(), "Loud");
+    EXPECT_EQ(a->partner->tuning, b->partner->tuning);
+    EXPECT_FALSE(Load<Lamp>("Nowhere"));
+
+    TaskOf<Ref<Object>> loading = Service<Content>().LoadAsync("Loud");
+    EXPECT_FALSE(loading.IsDone());
+    Step();
+    EXPECT_EQ(loading.Result(), a->tuning);
+}
+
+TEST_F(ContentTest, TemplatesExtendNestAndOverride) {
+    Ref<SceneObject> street = Spawn(R"({"children": {
+        "Left": {"extends": "Post"},
+        "Right": {"extends": "Post", "Lamp": {"class": "WiredLamp", "period": 2, "socket": "@Left"},
+                  "children": {"Sign": null, "Arm": {"active": false}}}}})");
+    Ref<Lamp> left = street->Find("Left")->GetComponent<Lamp>();
+    Ref<WiredLamp> right = street->Find("Right")->GetComponent<WiredLamp>();
+
+    EXPECT_EQ(left->partner->partner, left);
+    EXPECT_EQ(right->partner->partner, right);
+    EXPECT_EQ(right->socket, street->Find("Left"));
+    EXPECT_EQ(right->period, 2);
+    EXPECT_EQ(right->modes[0]->Power(), 3);
+    EXPECT_FALSE(street->Find("Right/Sign"));
+    EXPECT_EQ(street->GetComponentsInChildren<Lamp>().size(), 3u);
+
+    Ref<WiredLamp> twin = Instantiate(right, street);
+    EXPECT_EQ(twin->partner->partner, twin);
+    EXPECT_EQ(twin->socket, street->Find("Left"));
+}
+
+TEST_F(ContentTest, BadContentIsRefusedWithFilePathAndReason) {
+    AddContent("Loop.prefab", R"({"extends": "Bad"})");
+    AddContent("Typo.prefab", R"({"abstract": true, "Lamp": {"perod": 1}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Lamp": {"perod": 1}})", R"(Bad.prefab: /Lamp/perod: Lamp has no field "perod")"},
+        {R"({"extends": "Typo"})", R"(Typo.prefab: /Lamp/perod: Lamp has no field "perod")"},
+        {R"({"children": {"A": {"Lump": {}}}})", R"(Bad.prefab: /children/A/Lump: unknown class "Lump")"},
+        {R"({"Lamp": {"modes": ["Flash"]}})", R"(Bad.prefab: /Lamp/modes/0: unknown class "Flash")"},
+        {R"({"Lamp": {"modes": ["Tuning"]}})", "Bad.prefab: /Lamp/modes/0: a Tuning is not a Mode"},
+        {R"({"Lamp": {"period": "long"}})", "Bad.prefab: /Lamp/period: expected a number"},
+        {R"({"Lamp": {"layers": "Sky"}})", R"(Bad.prefab: /Lamp/layers: "Sky" is not a Layer)"},
+        {R"({"Lamp": {"color": "$plaid"}})", R"(Bad.prefab: /Lamp/color: palette.json has no colour "plaid")"},
+        {R"({"Lamp": {"partner": "@Arm"}})", R"(Bad.prefab: /Lamp/partner: "@Arm" refers to nothing)"},
+        {R"({"Lamp": {"tuning": "Soft"}})", R"(Bad.prefab: /Lamp/tuning: "Soft" refers to nothing)"},
+        {R"({"Lamp": {"tuning": "Post"}})", "Bad.prefab: /Lamp/tuning: Post is not, and does not have, a Tuning"},
+        {R"({"WiredLamp": {}})", R"(Bad.prefab: /WiredLamp: "socket" is required)"},
+        {R"({"Lamp": {"modes": [{"class": "Blink", "rate": -1}]}})", "Bad.prefab: /Lamp/modes/0: the rate is negative"},
+        {R"({"extends": "Loop"})", R"(Loop.prefab: /extends: extending "Bad" closes a cycle)"},
+        {R"({"scale": 1, "scale": 2})", "Bad.prefab: /scale: the key occurs twice"},
+        {R"({"postion": 1})", R"(Bad.prefab: /postion: a scene object has no attribute "postion")"},
+        {R"({"scale": })", "Bad.prefab: /: parse error at line 1, column 11"},
+        {std::string(100'000, '['), "Bad.prefab: /: nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        AddContent("Bad.prefab", text);
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_THAT([] { Load<SceneObject>("Bad"); },
+                        testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
+    }
+}
+
+TEST_F(ContentTest, ASceneWaitsForActivationAndUnloadsAllButWhatIsKept) {
+    AddContent("First.scene", R"({"children": {"Splash": {}, "Manager": {"Lamp": {}}}})");
+    AddContent("Second.scene", R"({"children": {"A": {"Lamp": {"partner": "@B"}}, "B": {"extends": "Post"}}})");
+    SceneLoader& loader = Service<SceneLoader>();
+    Scenes& scenes = Service<Scenes>();
+    loader.SetScenes({"First", "Second"});
+    loader.Load(0);
+    scenes.FindActive("Manager")->KeepAcrossScenes();
+
+    std::shared_ptr<SceneLoad> load = loader.LoadAsync(1);
+    load->allowActivation = false;
+    Step(5);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone || scenes.FindActive("A"));
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(scenes.FindActive("A")->GetComponent<Lamp>()->partner->Name(), "B");
+
+    loader.UnloadAsync(0);
+    Step();
+    EXPECT_FALSE(scenes.FindActive("Splash"));
+    EXPECT_TRUE(scenes.FindActive("Manager") && scenes.FindActive("Arm"));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/scene/frame_loop.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+AppStatic<std::string> trace;
+
+struct Probe : Component {
+    void WhenCreated() override { *trace += "created "; }
+    void WhenEnabled() override { *trace += "enabled "; }
+    void WhenStarted() override { *trace += "started "; }
+    void FixedUpdate() override { *trace += fmt::format("fixed({}) ", Time::Delta()); }
+    void Update() override { *trace += "update "; }
+    void LateUpdate() override { *trace += "late "; }
+    void WhenDisabled() override { *trace += "disabled "; }
+    void WhenDestroyed() override { *trace += "destroyed "; }
+
+    Routine Note(Wait wait, std::string word) {
+        co_await wait;
+        *trace += word;
+    }
+    Task NoteDelay() {
+        co_await Delay(0);
+        *trace += "delay ";
+    }
+};
+
+struct Faulty : Component {
+    void Update() override { throw std::runtime_error("fault"); }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    static std::string TakeTrace() { return std::exchange(*trace, {}); }
+    static void ExpectNear(Vector3 actual, Vector3 expected) { EXPECT_LT(glm::distance(actual, expected), 1e-3f); }
+
+    Ref<SceneObject> parent = SceneObject::Create("Parent");
+    Ref<SceneObject> child = SceneObject::Create("Child", parent);
+};
+
+TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
+    Ref<Probe> probe = child->AddComponent<Probe>();
+    EXPECT_EQ(TakeTrace(), "created enabled ");
+    probe->StartRoutine(probe->Note(Wait::EndOfFrame(), "end "));
+    probe->StartRoutine(probe->Note(Wait::NextFrame(), "routine "));
+    probe->NoteDelay();
+    child->Destroy();
+    Service<FrameLoop>().On(Phase::Input).Add([] { *trace += "input "; });
+    Service<FrameLoop>().On(Phase::Draw).Add([] { *trace += "draw "; });
+
+    Service<FrameLoop>().Step(0.05f);
+    EXPECT_EQ(TakeTrace(),
+              "input started fixed(0.02) fixed(0.02) update delay routine late draw end disabled destroyed ");
+}
+
+TEST_F(SceneTest, CreationWaitsForTheFirstActivationAndUpdatesNeverDouble) {
+    parent->SetActive(false);
+    child->AddComponent<Probe>();
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
+    parent->SetActive(true);
+    child->SetActive(false);
+    child->SetActive(true);
+    Time::SetScale(0);
+    Step();
+    EXPECT_EQ(TakeTrace(), "created enabled disabled enabled started update late ");
+}
+
+TEST_F(SceneTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    ExpectError("Faulty on Parent: fault");
+    parent->AddComponent<Faulty>();
+    child->AddComponent<Probe>();
+    Step();
+    EXPECT_THAT(TakeTrace(), testing::EndsWith("update late "));
+}
+
+TEST_F(SceneTest, WhatDiesInALevelStaysReadableUntilTheLevelIsDestroyed) {
+    parent->OpenScope();
+    parent->SetPosition({1, 2, 0});
+    child->Destroy();
+    EXPECT_TRUE(child);
+    Step(10);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(parent->ChildCount(), 0);
+    ExpectNear(child->Position(), {1, 2, 0});
+
+    parent->Destroy(0.1f);
+    Step(5);
+    EXPECT_TRUE(parent);
+    Step(2);
+    EXPECT_THROW(child->Position(), NullRefError);
+}
+
+TEST_F(SceneTest, ANewLifeEndsTheOldOneBelowToo) {
+    Life life = child->AddComponent<Probe>()->CurrentLife();
+    EXPECT_TRUE(life);
+    parent->BeginNewLife();
+    EXPECT_FALSE(life);
+}
+
+TEST_F(SceneTest, PosesComposeAndSurviveANewParent) {
+    child->SetLocalPosition({1, 0, 0});
+    ExpectNear(child->Position(), {1, 0, 0});
+    parent->SetLocalEulerAngles({0, 0, -270});
+    parent->SetLocalScale(Vector3(2));
+    parent->SetPosition({5, 5, 0});
+    ExpectNear(child->Position(), {5, 7, 0});
+    EXPECT_EQ(parent->LocalEulerAngles().z, -270);
+
+    child->SetParent({});
+    ExpectNear(child->LocalPosition(), {5, 7, 0});
+    ExpectNear(child->LocalScale(), Vector3(2));
+    ExpectNear(child->Right(), {0, 1, 0});
+    child->SetEulerAngles({20, 300, 45});
+    ExpectNear(child->EulerAngles(), {20, 300, 45});
+    EXPECT_THROW(parent->SetParent(parent), std::logic_error);
+}
+
+} // namespace
+} // namespace engine
