@@ -1,0 +1,172 @@
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/curve.h"
+#include "engine/core/date_time.h"
+#include "engine/core/random.h"
+#include "engine/core/text_format.h"
+
+namespace engine {
+namespace {
+
+TEST(EaseTest, MatchesKnownValues) {
+    const struct {
+        Ease ease;
+        float time, progress;
+    } cases[] = {{Ease::Unset, 0.5f, 0.75f},        {Ease::Linear, 0.3f, 0.3f},
+                 {Ease::InSine, 0.5f, 0.29289f},    {Ease::InOutCubic, 0.75f, 0.9375f},
+                 {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InExpo, 0.9f, 0.5f},
+                 {Ease::OutCirc, 0.2f, 0.6f},       {Ease::OutElastic, 0.15f, 1.35355f},
+                 {Ease::OutBack, 0.5f, 1.0877f},    {Ease::OutBounce, 0.5f, 0.765625f},
+                 {Ease::InOutBounce, 0.5f, 0.5f},   {Ease::Zero, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(EvaluateEase(c.ease, c.time), c.progress, 1e-4) << static_cast<int>(c.ease);
+}
+
+TEST(EaseTest, NoneJumpsAtItsEnds) {
+    static_assert(static_cast<int>(Ease::Custom) == 37);
+    for (int id = 0; id < static_cast<int>(Ease::Zero); ++id) {
+        EXPECT_NEAR(EvaluateEase(static_cast<Ease>(id), 1e-6f), 0, 0.01) << id;
+        EXPECT_NEAR(EvaluateEase(static_cast<Ease>(id), 1 - 1e-6f), 1, 0.01) << id;
+    }
+}
+
+TEST(CurveTest, ClampsAndFollowsItsTangents) {
+    EXPECT_EQ(Curve().Evaluate(3), 0);
+    const Curve curve({{3, 20, 0, 0}, {1, 10, 0, 20}});
+    EXPECT_EQ(curve.Evaluate(-5), 10);
+    EXPECT_EQ(curve.Evaluate(2), 20);
+    EXPECT_EQ(curve.Evaluate(9), 20);
+    EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), 10);
+
+    const Curve steps({{0, 1, 0, std::numeric_limits<float>::infinity()}, {1, 2}});
+    EXPECT_EQ(steps.Evaluate(0.99f), 1);
+}
+
+TEST(CurveTest, AddedKeysStayExactAndMonotone) {
+    const std::vector<Vector2> points{{0, 0}, {100, 3}, {1, 1}, {101, 90}, {200, 90}};
+    Curve curve;
+    for (Vector2 point : points)
+        EXPECT_TRUE(curve.AddKey(point.x, point.y));
+    EXPECT_FALSE(curve.AddKey(1, 7));
+    EXPECT_EQ(curve, Curve::Smooth(points));
+
+    for (Vector2 point : points)
+        EXPECT_EQ(curve.Evaluate(point.x), point.y);
+    for (float x = 0; x < 200; x += 0.125f)
+        ASSERT_LE(curve.Evaluate(x), curve.Evaluate(x + 0.125f)) << x;
+}
+
+TEST(GradientTest, BlendsAndClamps) {
+    const Gradient gradient({{0.5f, Color::Black()}, {1, Color::White()}});
+    EXPECT_EQ(gradient.Evaluate(0), Color::Black());
+    EXPECT_EQ(gradient.Evaluate(0.75f), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(gradient.Evaluate(2), Color::White());
+}
+
+TEST(RandomStreamTest, GivesThePublishedSequenceOfItsGenerator) {
+    RandomStream stream(99);
+    stream.Seed(1234567);
+    EXPECT_EQ(stream.NextBits(), 6457827717110365317u);
+    EXPECT_EQ(stream.NextBits(), 3203168211198807973u);
+}
+
+TEST(RandomStreamTest, RangesKeepTheirBounds) {
+    RandomStream stream(1);
+    std::set<int> upwards;
+    std::set<int> downwards;
+    for (int i = 0; i < 200; ++i) {
+        upwards.insert(stream.Range(-1, 2));
+        downwards.insert(stream.Range(2, -1));
+        ASSERT_NEAR(stream.Range(2.0f, 3.0f), 2.5f, 0.5f);
+        ASSERT_LE(glm::length(stream.InsideUnitCircle()), 1);
+        ASSERT_LT(stream.Range(INT_MIN, INT_MAX), INT_MAX);
+    }
+    EXPECT_EQ(upwards, (std::set{-1, 0, 1}));
+    EXPECT_EQ(downwards, (std::set{0, 1, 2}));
+    EXPECT_EQ(stream.Range(4, 4), 4);
+}
+
+TEST(TimeSpanTest, TextGoesBothWays) {
+    const std::pair<TimeSpan, std::string> cases[] = {{TimeSpan(0, 0, 90, 0), "01:30:00"},
+                                                      {TimeSpan::FromSeconds(93'784.5), "1.02:03:04.5000000"},
+                                                      {TimeSpan(-1), "-00:00:00.0000001"}};
+    for (const auto& [span, text] : cases) {
+        EXPECT_EQ(span.ToString(), text);
+        EXPECT_EQ(TimeSpan::Parse(text), span);
+    }
+    for (const char* text : {"", "5", "24:00:00", "00:60:00", "00:00:00.", "00:00:00x", "99999999.00:00:00"})
+        EXPECT_FALSE(TimeSpan::Parse(text)) << text;
+}
+
+TEST(DateTimeTest, KnowsTheCalendarAndStopsAtItsEnds) {
+    const DateTime date = DateTime(2024, 2, 28, 23, 30).AddHours(25);
+    EXPECT_EQ(date.ToString(), "2024-03-01T00:30:00");
+    EXPECT_EQ(date.DayOfWeek(), 5);
+    EXPECT_EQ(date - date.Date(), TimeSpan::FromMinutes(30));
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(date.AddDays(1e30).ToString(), "9999-12-31T23:59:59.9999999");
+    EXPECT_EQ(date.AddDays(-1e30), DateTime::MinValue());
+    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
+    for (const char* text : {"", "2023-02-29T00:00:00", "2024-03-01T10:15", "2024-03-01T10:15:30+2", "0000-01-01"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+TEST(DateTimeTest, TextKeepsTheKindAndMovesIntoTheLocalZone) {
+    const char* zone = std::getenv("TZ");
+    const std::string previousZone = zone ? zone : ":/etc/localtime";
+    setenv("TZ", "WST3:30", 1);
+    tzset();
+
+    for (const char* text : {"2024-03-01T10:15:30", "2024-03-01T10:15:30.25Z", "0001-01-01T00:00:00-03:30"})
+        EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
+    const DateTime abroad = DateTime::Parse("2024-03-01T02:00:00+02:00").value();
+    EXPECT_EQ(abroad.ToString(), "2024-02-29T20:30:00-03:30");
+    EXPECT_EQ(abroad.ToUniversalTime().ToString(), "2024-03-01T00:00:00Z");
+
+    setenv("TZ", previousZone.c_str(), 1);
+    tzset();
+}
+
+TEST(TextFormatTest, WritesValues) {
+    const struct {
+        FormatArg value;
+        const char* format;
+        const char* text;
+    } cases[] = {{3.0f, "", "3"},          {0.1f, "", "0.1"},           {1e-5, "", "1E-05"},
+                 {0.0001, "", "0.0001"},   {-2.5e20, "", "-2.5E+20"},   {1200, "", "1200"},
+                 {0, "", "0"},             {true, "", "True"},          {-HUGE_VAL, "F1", "-Infinity"},
+                 {2.675f, "F2", "2.68"},   {9.995, "F2", "10.00"},      {-0.001, "F2", "0.00"},
+                 {0.5, "F0", "1"},         {0.006, "F2", "0.01"},       {1234567, "N0", "1,234,567"},
+                 {-7, "D3", "-007"},       {255, "X4", "00FF"},         {0.256, "P1", "25.6 %"},
+                 {5, "00", "05"},          {1.5f, "0.##", "1.5"},       {2, "0.##", "2"},
+                 {0.5, "#.00", ".50"},     {1234.56, "#,0.0", "1,234.6"}, {0.25, "0%", "25%"},
+                 {1.26, "x0.0", "x1.3"},   {12345.0, "G2", "1.2E+04"},  {"text", "F2", "text"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ToText(c.value, c.format), c.text) << c.format;
+}
+
+TEST(TextFormatTest, FillsFieldsAndRefusesBrokenOnes) {
+    EXPECT_EQ(FormatText("{1,6:F2}|{0,-3}|{{{0}}}", "é", 1.5f, "surplus"), "  1.50|é  |{é}");
+    EXPECT_EQ(FormatText("{0} in {1}", FormatArgs{2, TimeSpan::FromMinutes(5)}), "2 in 00:05:00");
+    for (const char* format : {"{1}", "{0", "}", "{}", "{-1}", "{0,x}", "{0,99999999}", "{0:Q}"})
+        EXPECT_THROW(FormatText(format, 1), FormatError) << format;
+}
+
+TEST(TextFormatTest, ParsesWholeNumbersOnly) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseDouble("1E-05"), 1e-5);
+    EXPECT_EQ(ParseFloat("-Infinity"), -HUGE_VALF);
+    EXPECT_EQ(ParseBool("FALSE"), false);
+    for (const char* text : {"", "2b", "1.0", "+-1", "2147483648"})
+        EXPECT_FALSE(ParseInt(text)) << text;
+    for (const char* text : {"1,5", "1e99", "inf"})
+        EXPECT_FALSE(ParseFloat(text)) << text;
+}
+
+} // namespace
+} // namespace engine
