@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_test.h"
 
@@ -99,9 +100,10 @@ TEST_F(SpriteTest, TintsAndDimmingShareOneDrawCall) {
         Spawn(fmt::format(R"({{"position": [{}, {}], "SpriteRenderer":
                               {{"sprite": "{}", "color": "#{:02x}80ff", "material": {{"fillPhase": {}}}}}}})",
                           index % 5 - 2, index / 50 - 2, index % 2 ? "Disc" : "Flag", index, index / 250.0));
-    Queue();
-    ASSERT_EQ(_list.Batches().size(), 1u);
-    EXPECT_EQ(_list.Batches()[0].indexCount, 250u * 6);
+    Draw();
+    EXPECT_EQ(App().GetRenderer()->DrawCalls(), 1);
+    EXPECT_NE(At(-2, -2), Black);
+    EXPECT_NE(At(-2, -2), At(2, 2));
 }
 
 TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
