@@ -4,6 +4,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 } // namespace engine

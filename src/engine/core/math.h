@@ -53,6 +53,15 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// An upright box.
+struct Bounds {
+    Vector3 center, size;
+
+    Vector3 Min() const { return center - size / 2.0f; }
+    Vector3 Max() const { return center + size / 2.0f; }
+    bool Contains(Vector3 point) const { return glm::clamp(point, Min(), Max()) == point; }
+};
+
 /// Unlike std::clamp, defined for `min > max`: the lower bound is tested first.
 template <class T>
 constexpr T Clamp(T value, T min, T max) {

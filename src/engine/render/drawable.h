@@ -11,11 +11,6 @@ namespace engine {
 class Camera;
 class DrawList;
 
-/// An upright box in the world.
-struct Bounds {
-    Vector3 center, size;
-};
-
 class Drawable : public Component {
 public:
     /// What a drawable means to the drawables on its object's descendants. A group or host that is disabled hides them.

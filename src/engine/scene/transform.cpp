@@ -15,7 +15,7 @@ void Transform::SetOffset(Vector3 offset) {
     InvalidatePose();
 }
 
-void Transform::SetAnchor(const TransformAnchor* anchor) {
+void Transform::SetAnchor(TransformAnchor* anchor) {
     _anchor = anchor;
     InvalidatePose();
 }

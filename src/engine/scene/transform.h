@@ -51,7 +51,8 @@ public:
     /// The local position as measured from the anchor; without one, the local position itself.
     Vector3 Offset() const { return _offset; }
     void SetOffset(Vector3 offset);
-    void SetAnchor(const TransformAnchor* anchor);
+    TransformAnchor* Anchor() const { return _anchor; }
+    void SetAnchor(TransformAnchor* anchor);
     /// Forgets the cached world pose, here and below. An anchor calls it when its point moves.
     void InvalidatePose();
 
@@ -67,7 +68,7 @@ private:
     Quaternion _rotation;
     Vector3 _scale{1};
     Vector3 _eulerAngles;
-    const TransformAnchor* _anchor = nullptr;
+    TransformAnchor* _anchor = nullptr;
     mutable Matrix4 _localToWorld;
     mutable bool _isPoseCached = false;
     bool _areAnglesCurrent = true;

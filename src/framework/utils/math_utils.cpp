@@ -60,7 +60,7 @@ float Ceil(float value, int digits) {
 Vector3 GetRandomPoint(const Bounds& bounds, VectorAxis axis) {
     Vector3 point;
     for (int i = 0; i < 3; ++i)
-        point[i] = Random::Range(bounds.min[i], bounds.max[i]);
+        point[i] = Random::Range(bounds.Min()[i], bounds.Max()[i]);
     return VectorUtills::CorrectAxis(point, axis);
 }
 
@@ -71,12 +71,13 @@ std::optional<Vector3> GetRandomPoint(const Bounds& bounds, const Bounds& exclud
     if (!exclude.Contains(point))
         return point;
     for (int i = 0; i < 3; ++i)
-        point[i] = RandomPointRange(bounds.min[i], exclude.min[i], exclude.max[i], bounds.max[i]);
+        point[i] = RandomPointRange(bounds.Min()[i], exclude.Min()[i], exclude.Max()[i], bounds.Max()[i]);
     return VectorUtills::CorrectAxis(point, axis);
 }
 
 bool IsInsideArea(const Bounds& bounds, const Bounds& area) {
-    return VectorUtills::CompareTo(bounds.min, area.min) == 1 && VectorUtills::CompareTo(bounds.max, area.max) == -1;
+    return VectorUtills::CompareTo(bounds.Min(), area.Min()) == 1 &&
+           VectorUtills::CompareTo(bounds.Max(), area.Max()) == -1;
 }
 
 float RandomPointRange(float range1A, float range1B, float range2A, float range2B) {

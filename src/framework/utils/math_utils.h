@@ -8,13 +8,6 @@ namespace framework {
 enum class ValueRoundType { Round, RoundUp, RoundDown, None };
 BOOST_DESCRIBE_ENUM(ValueRoundType, Round, RoundUp, RoundDown, None)
 
-/// An upright box.
-struct Bounds {
-    Vector3 min, max;
-
-    bool Contains(Vector3 point) const { return glm::clamp(point, min, max) == point; }
-};
-
 namespace MathUtils {
 
 inline constexpr float Tolerance = 0.001f;

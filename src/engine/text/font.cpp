@@ -1,0 +1,111 @@
+#include "engine/text/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "engine/core/context.h"
+#include "engine/platform/installation.h"
+#include "engine/text/distance_field.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int EmPixels = 64;
+constexpr int Rim = static_cast<int>(Font::Spread * EmPixels);
+/// FreeType counts in 64ths of a pixel.
+constexpr float EmsPerUnit = 1.0f / (64 * EmPixels);
+
+} // namespace
+
+class Font::Faces {
+public:
+    explicit Faces(const std::vector<std::string>& files) {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0 || files.empty())
+            throw std::runtime_error("fonts cannot be read");
+        _library.reset(library);
+        for (const std::string& file : files) {
+            const std::filesystem::path path = Service<Folders>().streaming / file;
+            FT_Face face = nullptr;
+            if (FT_New_Face(library, path.c_str(), 0, &face) != 0 || FT_Set_Pixel_Sizes(face, 0, EmPixels) != 0)
+                throw std::runtime_error("cannot open the font " + path.string());
+            all.push_back(face);
+        }
+    }
+
+    FT_GlyphSlot Load(const Glyph& glyph, FT_Int32 flags) const {
+        if (FT_Load_Glyph(all[glyph.face], glyph.index, flags | FT_LOAD_NO_HINTING) != 0)
+            throw std::runtime_error("a font has a damaged glyph");
+        return all[glyph.face]->glyph;
+    }
+
+    /// Closed with the library.
+    std::vector<FT_Face> all;
+
+private:
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> _library{nullptr, &FT_Done_FreeType};
+};
+
+Font& Font::Default() {
+    return Service<Font>();
+}
+
+Font::Font() = default;
+
+Font::~Font() = default;
+
+Font::Faces& Font::OpenFaces() {
+    if (!_faces)
+        _faces = std::make_unique<Faces>(_files);
+    return *_faces;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t letter) {
+    if (auto known = _glyphs.find(letter); known != _glyphs.end())
+        return known->second;
+    Faces& faces = OpenFaces();
+    Glyph glyph;
+    for (int face = 0; face < std::ssize(faces.all) && glyph.index == 0; ++face) {
+        glyph.index = FT_Get_Char_Index(faces.all[face], letter);
+        glyph.face = glyph.index == 0 ? 0 : face;
+    }
+
+    // Loading an outline also works out where its bitmap would lie.
+    const FT_GlyphSlot slot = faces.Load(glyph, FT_LOAD_DEFAULT);
+    glyph.advance = static_cast<float>(slot->advance.x) * EmsPerUnit;
+    if (slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
+        const Vector2 size(slot->bitmap.width, slot->bitmap.rows);
+        const Vector2 corner(slot->bitmap_left, static_cast<float>(slot->bitmap_top) - size.y);
+        glyph.rect = Rect::FromCorners((corner - Vector2(Rim)) / Vector2(EmPixels),
+                                       (corner + size + Vector2(Rim)) / Vector2(EmPixels));
+    }
+    return _glyphs[letter] = glyph;
+}
+
+float Font::Kerning(const Glyph& left, const Glyph& right) {
+    FT_Vector kerning{};
+    if (left.face == right.face)
+        FT_Get_Kerning(OpenFaces().all[left.face], left.index, right.index, FT_KERNING_UNFITTED, &kerning);
+    return static_cast<float>(kerning.x) * EmsPerUnit;
+}
+
+float Font::CapHeight() {
+    return GetGlyph(U'H').rect.Max().y - Spread;
+}
+
+const AtlasRegion& Font::Region(char32_t letter, TextureAtlas& atlas) {
+    GetGlyph(letter);
+    Glyph& glyph = _glyphs[letter];
+    if (atlas.Holds(glyph.region))
+        return glyph.region;
+
+    const FT_Bitmap& bitmap = OpenFaces().Load(glyph, FT_LOAD_RENDER)->bitmap;
+    const Vector2Int size = Vector2Int(bitmap.width, bitmap.rows) + 2 * Rim;
+    std::vector<uint8_t> coverage(static_cast<size_t>(size.x) * size.y);
+    for (ptrdiff_t row = 0; row < bitmap.rows; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, coverage.begin() + (row + Rim) * size.x + Rim);
+    return glyph.region = atlas.AddGlyph(size, MakeDistanceField(coverage, size, Rim));
+}
+
+} // namespace engine

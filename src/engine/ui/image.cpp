@@ -1,0 +1,60 @@
+#include "engine/ui/image.h"
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+void Image::SetSprite(Ref<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    MarkLayoutDirty(GetRectTransform());
+}
+
+void Image::SetNativeSize() {
+    if (_sprite)
+        for (int axis : {0, 1})
+            GetRectTransform().SetSizeOnAxis(axis, _sprite->Size()[axis]);
+}
+
+void Image::Draw(DrawList& list, const Paint& paint) {
+    Rect rect = GetRectTransform().GetRect();
+    if (_sprite && _preserveAspect) {
+        const Vector2 scales = rect.Size() / _sprite->Size();
+        const Vector2 half = _sprite->Size() * std::min(scales.x, scales.y) / 2.0f;
+        rect = Rect::FromCorners(rect.Center() - half, rect.Center() + half);
+    }
+    if (IsSliced()) {
+        // A nine-sliced bar fills by growing, and so keeps its round end.
+        const int axis = _fillMethod == FillMethod::Vertical ? 1 : 0;
+        Vector2 min = rect.Min(), max = rect.Max();
+        (_isFillReversed ? min : max)[axis] += (_isFillReversed ? 1 : -1) * (1 - _fillAmount) * rect.Size()[axis];
+        if (_fillAmount > 0)
+            DrawSlicedSprite(list, _sprite.Get(), Rect::FromCorners(min, max), paint, _borderScale);
+    } else if (_fillAmount < 1) {
+        DrawFilledSprite(list, _sprite.Get(), rect, paint, {_fillMethod, _fillAmount, _isFillReversed});
+    } else {
+        DrawSprite(list, _sprite.Get(), rect, paint);
+    }
+}
+
+LayoutSizes Image::Measure(int axis) const {
+    return {.preferred = _sprite && !IsSliced() ? _sprite->Size()[axis] : 0};
+}
+
+void Image::WhenLoaded() {
+    const bool statesRect = static_cast<bool>(GetComponent<RectTransform>());
+    Graphic::WhenLoaded();
+    if (statesRect || !_sprite || IsSliced())
+        return;
+    GetRectTransform().SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    GetRectTransform().SetPivot(_sprite->Pivot());
+    SetNativeSize();
+}
+
+bool Image::IsSliced() const {
+    if (!_sprite)
+        return false;
+    const Border& border = _sprite->GetBorder();
+    return border.left + border.top + border.right + border.bottom > 0;
+}
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/ui/layout.h"
+
+#include "engine/core/context.h"
+#include "engine/scene/frame_loop.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T* AsEnabled(const std::shared_ptr<Component>& component) {
+    return component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr;
+}
+
+bool HasController(const SceneObject& object) {
+    return std::ranges::any_of(object.ComponentList(), &AsEnabled<ILayoutController>);
+}
+
+void Arrange(const SceneObject& object, int axis) {
+    for (bool sizesItself : {true, false})
+        for (const auto& component : object.ComponentList())
+            if (auto* controller = AsEnabled<ILayoutController>(component))
+                if (controller->SizesItself() == sizesItself)
+                    controller->SetLayout(axis);
+    for (const Ref<SceneObject>& child : object.Children())
+        if (child && child->IsActiveSelf())
+            Arrange(*child, axis);
+}
+
+class LayoutQueue : public Object {
+public:
+    LayoutQueue() { Service<FrameLoop>().On(Phase::BeforeDraw).Add(this, &LayoutQueue::RebuildAll); }
+
+    void Add(SceneObject& object) {
+        if (_depth == 0 && std::ranges::count(_dirty, Ref(&object)) == 0)
+            _dirty.emplace_back(&object);
+    }
+
+    void Rebuild(const SceneObject& object) {
+        ++_depth;
+        for (int axis : {0, 1})
+            Guarded(&object, [&] { Arrange(object, axis); });
+        --_depth;
+    }
+
+private:
+    void RebuildAll() {
+        for (const Ref<SceneObject>& object : std::exchange(_dirty, {}))
+            if (object && object->IsActiveInHierarchy())
+                Rebuild(*object);
+    }
+
+    std::vector<Ref<SceneObject>> _dirty;
+    /// What a rebuild resizes is rebuilt with it, and needs no mark.
+    int _depth = 0;
+};
+
+} // namespace
+
+LayoutSizes MeasureLayout(const RectTransform& rect, int axis) {
+    LayoutSizes sizes{0, 0, 0}, overruled;
+    for (const auto& component : rect.GetSceneObject().ComponentList()) {
+        if (const auto* element = AsEnabled<ILayoutElement>(component)) {
+            const LayoutSizes own = element->Measure(axis);
+            sizes = {std::max(sizes.min, own.min), std::max(sizes.preferred, own.preferred),
+                     std::max(sizes.flexible, own.flexible)};
+        } else if (const auto* overruler = AsEnabled<LayoutElement>(component)) {
+            overruled = overruler->Sizes(axis);
+        }
+    }
+    for (auto size : {&LayoutSizes::min, &LayoutSizes::preferred, &LayoutSizes::flexible})
+        if (overruled.*size >= 0)
+            sizes.*size = overruled.*size;
+    sizes.preferred = std::max(sizes.preferred, sizes.min);
+    return sizes;
+}
+
+void MarkLayoutDirty(const RectTransform& rect) {
+    Ref<SceneObject> root = &rect.GetSceneObject();
+    if (root->IsTemplate())
+        return;
+    while (root->Parent() && HasController(*root->Parent()))
+        root = root->Parent();
+    if (HasController(*root))
+        Service<LayoutQueue>().Add(*root);
+}
+
+void RebuildLayoutNow(const RectTransform& rect) {
+    Service<LayoutQueue>().Rebuild(rect.GetSceneObject());
+}
+
+void LayoutElement::SetSizes(int axis, LayoutSizes sizes) {
+    _min[axis] = sizes.min;
+    _preferred[axis] = sizes.preferred;
+    _flexible[axis] = sizes.flexible;
+    MarkLayoutDirty(GetRectTransform());
+}
+
+} // namespace engine
