@@ -1,0 +1,132 @@
+#include <csignal>
+
+#include "desktop.h"
+#include "engine/platform/installation.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/ui/controls.h"
+#include "support/engine_test.h"
+#include "support/lifecycle_recorder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Keeps the developer's own desktop and speakers out of a test.
+struct BareEnvironment {
+    BareEnvironment() {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            unsetenv(variable);
+        setenv("ALSOFT_DRIVERS", "null", true);
+    }
+};
+
+class ProgramTest : public testing::Test, BareEnvironment {
+protected:
+    std::vector<std::string> Game(std::vector<std::string> flags) const {
+        flags.insert(flags.begin(),
+                     {"env", "XDG_DATA_HOME=" + _home.Path().string(), ExecutableFolder() / "chain-battler"});
+        return flags;
+    }
+
+    TemporaryFolder _home;
+};
+
+TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [flag, text] : {std::pair{"--help", "--data-dir"}, {"--version", Version().data()}}) {
+        Process game(Game({flag}));
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_THAT(game.Output(), HasSubstr(text));
+    }
+}
+
+TEST_F(ProgramTest, WhatPreventsTheStartIsSaidInOneLine) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"--size", "540"}, "not a size"},
+        {{"--size", "0x0"}, "not a size"},
+        {{"--seed", "many"}, "--seed"},
+        {{"--data-dir", "/dev/null/saves"}, "/dev/null/saves"},
+        {{"--data-dir", "/proc"}, "cannot write"},
+        {{}, "cannot open a display"},
+    };
+    for (const auto& [flags, reason] : cases) {
+        Process game(Game(flags));
+        EXPECT_EQ(game.Wait(), 1) << reason;
+        EXPECT_THAT(game.Output(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+}
+
+TEST_F(ProgramTest, OpensAnUprightWindowAndEndsCleanly) {
+    VirtualDisplay display;
+    const std::optional<int> signals[] = {SIGTERM, SIGINT, std::nullopt};
+    for (const std::optional<int> signal : signals) {
+        Process game(Game({}));
+        const std::string window = display.FindWindow("Chain Battler");
+        EXPECT_THAT(display.Do({"getwindowgeometry", window}), HasSubstr("360x640"));
+        if (signal)
+            game.Signal(*signal);
+        else
+            display.Close(window);
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+        EXPECT_THAT(game.Output(), testing::Not(HasSubstr("error:")));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(_home.Path() / "chain-battler"));
+}
+
+/// The window is wide, so that the screen is 300 x 400 between bars of 100.
+class WindowTest : BareEnvironment, protected VirtualDisplay, public EngineTest {
+protected:
+    WindowTest() : EngineTest({.hasWindow = true, .title = "Under test", .size = Vector2Int(500, 400)}) {
+        Service<FrameLoop>().On(Phase::Input).Add([this] {
+            if (Time::RealNow() > 60) {
+                ADD_FAILURE() << "the window was never told to close";
+                App().Quit();
+            }
+        });
+    }
+
+    std::string _window = FindWindow("Under test");
+    Ref<LifecycleRecorder> _recorder = LifecycleRecorder::Create();
+};
+
+TEST_F(WindowTest, ARealClickReachesAButtonAndClosingPausesFirst) {
+    const Ref<SceneObject> canvas = Spawn(R"({"Canvas": {}, "EventSystem": {}, "children": {
+        "Corner": {"RectTransform": {"anchor": "TopLeft", "size": [200, 200]}, "Button": {},
+                   "Image": {"raycastTarget": true}}
+    }})");
+    std::vector<Vector2> clicks;
+    canvas->GetComponentInChildren<Button>()->OnClick.Add([&] {
+        clicks.push_back(Service<Input>().MousePosition());
+        Close(_window);
+    });
+    Do({"mousemove", "--window", _window, "120", "10", "click", "1"});
+    App().Run();
+    EXPECT_THAT(clicks, ElementsAre(Vector2(20, 389)));
+    EXPECT_THAT(_recorder->calls, ElementsAre("pause", "quit"));
+}
+
+TEST_F(WindowTest, HidingPausesAndASignalPausesBeforeQuitting) {
+    _recorder->OnPaused.Add([&](bool isPaused) {
+        if (isPaused)
+            Do({"windowmap", _window});
+        else
+            std::raise(SIGTERM);
+    });
+    Do({"windowunmap", _window});
+    App().Run();
+    EXPECT_THAT(_recorder->calls, ElementsAre("pause", "resume", "pause", "quit"));
+}
+
+TEST_F(WindowTest, TheScreenFollowsTheWindow) {
+    Screen::OnResized().Add([] { std::raise(SIGINT); });
+    Do({"windowsize", _window, "270", "480"});
+    App().Run();
+    EXPECT_EQ(Screen::Size(), Vector2Int(270, 480));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/core/random.h"
+#include "engine/platform/clock.h"
+#include "engine/render/bitmap.h"
+#include "support/engine_test.h"
+#include "support/lifecycle_recorder.h"
+
+namespace engine {
+namespace {
+
+using ApplicationTest = EngineTest;
+
+TEST_F(ApplicationTest, APauseStopsTheFramesButNotTheDate) {
+    const Ref<LifecycleRecorder> recorder = LifecycleRecorder::Create();
+    const DateTime start = Clock::Now();
+    Run(1);
+    App().SetPaused(true);
+    App().SetPaused(true);
+    App().Step(100);
+    App().SetPaused(false);
+    EXPECT_EQ(Time::Frame(), 60);
+    EXPECT_NEAR((Clock::Now() - start).TotalSeconds(), 101, 0.01);
+
+    App().Quit();
+    App().Quit();
+    Step();
+    EXPECT_EQ(Time::Frame(), 60);
+    EXPECT_THAT(recorder->calls, testing::ElementsAre("pause", "resume", "pause", "quit"));
+}
+
+TEST_F(ApplicationTest, ARestartCarriesOverOnlyTheDate) {
+    const float firstDraw = Random::Value();
+    const Ref<SceneObject> object = SceneObject::Create("Old");
+    Time::SetScale(3);
+    Run(2);
+    const DateTime left = Clock::Now();
+
+    Restart(TimeSpan::FromHours(5));
+    EXPECT_FALSE(object.IsReadable());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Random::Value(), firstDraw);
+    EXPECT_EQ(Clock::Now(), left.AddHours(5));
+}
+
+TEST_F(ApplicationTest, AWideWindowIsDrawnBetweenBlackBars) {
+    Spawn(R"({"Canvas": {}, "children": {"Fill": {"Image": {"color": "#ff0000"}}}})");
+    Step();
+    EXPECT_EQ(Capture().At(5, 900).r, 255);
+
+    App().Resize({200, 80});
+    Step();
+    const Bitmap frame = Capture();
+    ASSERT_EQ(frame.size, Vector2Int(200, 80));
+    for (int x : {0, 69, 70, 129, 130, 199})
+        EXPECT_EQ(frame.At(x, 40).r, x >= 70 && x < 130 ? 255 : 0) << x;
+
+    App().SavePng(DataFolder() / "frame.png");
+    EXPECT_THAT(TryReadFile(DataFolder() / "frame.png").value_or(""), testing::StartsWith("\x89PNG"));
+}
+
+} // namespace
+} // namespace engine

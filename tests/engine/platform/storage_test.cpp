@@ -1,0 +1,113 @@
+#include <sys/stat.h>
+
+#include "engine/platform/installation.h"
+#include "engine/platform/localization.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, ReadingTellsMissingFromUnreadable) {
+    const fs::path file = DataFolder() / "new/folder/file";
+    EXPECT_EQ(TryReadFile(file), std::nullopt);
+
+    const std::string bytes("a\0b", 3);
+    WriteFileAtomically(file, "a longer, older text");
+    WriteFileAtomically(file, bytes);
+    EXPECT_EQ(TryReadFile(file, 3), bytes);
+    EXPECT_THROW(TryReadFile(file, 2), std::system_error);
+    EXPECT_THROW(TryReadFile(DataFolder()), std::system_error);
+
+    ASSERT_EQ(mkfifo((DataFolder() / "pipe").c_str(), 0600), 0);
+    EXPECT_THROW(TryReadFile(DataFolder() / "pipe"), std::system_error);
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
+    fs::create_directory(DataFolder() / "taken");
+    EXPECT_THROW(WriteFileAtomically(DataFolder() / "taken", "text"), std::system_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+}
+
+TEST_F(StorageTest, PreferencesOutlastACrash) {
+    Service<Preferences>().SetInt("Odd \"key\"", -3);
+    RestartAbruptly();
+    EXPECT_EQ(Service<Preferences>().GetInt("Odd \"key\"", 7), -3);
+    EXPECT_EQ(Service<Preferences>().GetInt("Other", 7), 7);
+}
+
+TEST_F(StorageTest, DamagedPreferencesCountAsEmpty) {
+    for (const char* text : {"", "{\"A\": 1", "[1]", "{\"A\": \"1\"}", "{\"A\": 4294967297}"}) {
+        WriteFileAtomically(DataFolder() / "preferences.json", text);
+        Restart();
+        EXPECT_EQ(Service<Preferences>().GetInt("A", 7), 7) << text;
+    }
+    EXPECT_EQ(Warnings().size(), 5u);
+}
+
+TEST_F(StorageTest, TheLegacyStoreTellsMissingFromWrongTypeFromFailure) {
+    EXPECT_EQ(LegacyStore().Read<int>("coins"), std::nullopt);
+
+    TestLegacyStore().Put("coins", 7, "Money");
+    const LegacyStore& store = Service<LegacyStore>();
+    EXPECT_EQ(store.Read<int>("coins", "Money"), 7);
+    EXPECT_EQ(store.Read<int>("coins"), std::nullopt);
+    EXPECT_THROW(store.Read<double>("coins", "Money"), LegacyTypeError);
+    TestLegacyStore().isBroken = true;
+    EXPECT_THAT([&] { store.Read<int>("coins"); }, ThrowsMessage<std::runtime_error>(HasSubstr("broken")));
+}
+
+class LocalizationTest : public EngineTest {
+protected:
+    LocalizationTest() { Service<Folders>().content = DataFolder(); }
+
+    void AddTable(const std::string& file, std::string_view text) {
+        WriteFileAtomically(DataFolder() / "Terms" / file, text);
+    }
+};
+
+TEST_F(LocalizationTest, MergesFilesAndFallsBackToEnglishThenToTheTerm) {
+    AddTable("English/menu.json", R"({"Play": "Play!", "Logo": "Test/English"})");
+    AddTable("English/level.json", R"({"Win": "You win", "Play": "Play!"})");
+    AddTable("Backwards/all.json", R"({"Play": "!yalP", "Logo": "Test/Back", "Language/Direction": "RightToLeft"})");
+    AddContent("Test/Back.prefab", R"({"name": "Back"})");
+    Localization& words = Service<Localization>();
+    int changes = 0;
+    words.OnLanguageChanged.Add([&] { ++changes; });
+
+    EXPECT_THAT(words.Languages(), ElementsAre("English", "Backwards"));
+    EXPECT_EQ(Translate("Play"), "Play!");
+    EXPECT_FALSE(words.IsRightToLeft());
+    EXPECT_FALSE(words.TranslateAsset<SceneObject>("Logo"));
+
+    for (const char* language : {"Backwards", "Backwards", "Unknown"})
+        words.SetCurrentLanguage(language);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Translate("Play"), "!yalP");
+    EXPECT_EQ(Translate("Win"), "You win");
+    EXPECT_EQ(Translate("{0}%"), "{0}%");
+    EXPECT_TRUE(words.IsRightToLeft());
+    EXPECT_EQ(words.TranslateAsset<SceneObject>("Logo")->Name(), "Back");
+}
+
+TEST_F(LocalizationTest, RefusesABadTableByName) {
+    AddTable("English/a.json", R"({"Play": "Play"})");
+    for (const char* text : {R"({"Play": "Go"})", R"({"Count": 3})", "[]", "{"}) {
+        AddTable("English/b.json", text);
+        EXPECT_THAT([] { Localization(); }, ThrowsMessage<std::runtime_error>(HasSubstr("b.json"))) << text;
+    }
+}
+
+TEST_F(StorageTest, TheShippedTermTablesAgree) {
+    EXPECT_NO_THROW(Localization());
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,13 @@
+// The GL driver keeps caches in its globals. If closing a window unloaded it, the leak checker would report them.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// With a real window SDL connects to the desktop's message bus, whose library loses one buffer for good.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
