@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/runtime/singleton.h"
+#include "framework/services/analytics/analytics_implementation.h"
+#include "framework/services/analytics/analytics_keys.h"
+
+namespace framework {
+
+class AnalyticsConfig : public Asset {
+public:
+    /// The back-ends to run, in sending order.
+    std::vector<Required<AnalyticsSettingsBase>> AvailableAnalytics;
+    Ref<AnalyticsSettingsBase> EditorSettings;
+
+    int AnalyticsCount() const { return static_cast<int>(AvailableAnalytics.size()); }
+
+    BOOST_DESCRIBE_CLASS(AnalyticsConfig, (Asset), (AvailableAnalytics, EditorSettings), (), ())
+};
+
+/// The one way out for analytics: hands each event to the back-ends that its mask selects, in their configured order.
+class AnalyticsManager : public Singleton<AnalyticsManager> {
+public:
+    void Initialize() override;
+
+    bool ShouldIncludeEditor() const { return static_cast<bool>(_config->EditorSettings); }
+
+    /// As in `SendEvent("rate_us", {{"show_reason", reason}, {"stars", 5}})`.
+    void SendEvent(const std::string& eventName, const AnalyticsParameters& parameters,
+                   AnalyticsType types = AnalyticsType::CustomEvents);
+    /// An event with no parameters, which back-ends tell from one with an empty map.
+    void SendEvent(const std::string& eventName, AnalyticsType types = AnalyticsType::CustomEvents);
+    void SendPurchase(const AnalyticsPurchaseInfo& info, AnalyticsType types);
+    void SendAdRevenue(const AnalyticsAdRevenueInfo& info);
+    /// Has every back-end flush its buffer.
+    void ForceSendAllEvents();
+
+private:
+    void HandleApplicationPause(bool isPaused);
+
+    Ref<AnalyticsConfig> _config;
+    std::vector<IAnalyticsImplementation*> _currentImplementations;
+};
+
+} // namespace framework
