@@ -25,6 +25,7 @@ bool DrawQueue::Audience::Includes(const Camera* camera) const {
 Color DrawQueue::Build(DrawList& list) {
     _cameras.clear();
     _items.clear();
+    _guests.clear();
     for (const auto& root : Service<Scenes>().Roots())
         Collect(*root, {});
 
@@ -78,12 +79,24 @@ void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
 
     for (const auto& component : object.ComponentList()) {
         if (hasPlainDrawable && component->IsEnabled() && KindOf(*component) == Kind::Drawable) {
-            if (auto& drawable = static_cast<Drawable&>(*component); drawable.GetRole() == Drawable::Role::Plain)
+            auto& drawable = static_cast<Drawable&>(*component);
+            if (drawable.GetRole() != Drawable::Role::Plain)
+                continue;
+            if (IsGuest(drawable, inherited))
+                _guests.push_back(&drawable);
+            else
                 AddItem(drawable, inherited);
         }
     }
     for (const auto& child : object.ChildList())
         Collect(*child, inherited);
+    if (inherited.host)
+        _items[*inherited.host].guestCount = _guests.size() - _items[*inherited.host].firstGuest;
+}
+
+bool DrawQueue::IsGuest(const Drawable& drawable, const Inherited& inherited) const {
+    return inherited.host && _items[*inherited.host].group == inherited.group && !drawable.IgnoresGroups() &&
+           drawable.EffectiveSorting() == Sorting();
 }
 
 int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
@@ -93,7 +106,8 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
               .audience = {drawable.GetSceneObject().GetLayer(), drawable.OnlyCamera(), drawable.IsOverlay()},
               .isGroup = drawable.GetRole() == Drawable::Role::Group,
               .lowness =
-                  drawable.SortsByHeight() ? Coarse(-drawable.Position().y) : std::numeric_limits<float>::lowest()};
+                  drawable.SortsByHeight() ? Coarse(-drawable.Position().y) : std::numeric_limits<float>::lowest(),
+              .firstGuest = _guests.size()};
     if (inherited.host) {
         const Item& host = _items[*inherited.host];
         if (!item.audience.onlyCamera && !item.audience.isOverlay)
@@ -122,15 +136,16 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
     for (const Place& place : std::ranges::equal_range(_places, group, {}, &Place::group)) {
-        Drawable& drawable = *_items[place.item].drawable;
+        const Item& item = _items[place.item];
+        Drawable& drawable = *item.drawable;
         const Material own = drawable.GetMaterial().Within(material);
-        if (_items[place.item].isGroup) {
+        if (item.isGroup) {
             DrawGroup(list, place.item, own);
             continue;
         }
         list.SetTransform(drawable.GetSceneObject().LocalToWorld());
         try {
-            drawable.Draw(list, own);
+            drawable.DrawWithGuests(list, own, std::span(_guests).subspan(item.firstGuest, item.guestCount));
         } catch (...) {
             LogCurrentException(&drawable);
         }

@@ -43,6 +43,8 @@ private:
         bool isGroup = false;
         /// Minus its y for a group that sorts by height; else the least possible.
         float lowness = 0;
+        /// A host's part of the list of guests.
+        std::size_t firstGuest = 0, guestCount = 0;
     };
 
     /// An item's place in one view; items of one group lie together.
@@ -57,6 +59,7 @@ private:
 
     Kind KindOf(Component& component);
     void Collect(const SceneObject& object, Inherited inherited);
+    bool IsGuest(const Drawable& drawable, const Inherited& inherited) const;
     int AddItem(Drawable& drawable, const Inherited& inherited);
     void DrawView(DrawList& list, const Camera* camera);
     void DrawGroup(DrawList& list, int group, const Material& material);
@@ -64,6 +67,7 @@ private:
     std::unordered_map<const std::type_info*, Kind> _kinds;
     std::vector<const Camera*> _cameras;
     std::vector<Item> _items;
+    std::vector<Drawable*> _guests;
     std::vector<Place> _places;
 };
 

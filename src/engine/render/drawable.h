@@ -2,6 +2,8 @@
 // then in hierarchy order.
 #pragma once
 
+#include <span>
+
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
@@ -20,7 +22,8 @@ public:
         /// They are sorted among themselves, drawn together in its place, and shaded by its material too.
         Group,
         /// As a canvas does: they are seen where it is seen, and those that are not hosts themselves and have the
-        /// default sorting layer take its layer and add its order to theirs.
+        /// default sorting layer take its layer and add its order to theirs. Plain ones that state no sorting at all
+        /// are its guests, which it draws itself.
         Host,
     };
 
@@ -50,6 +53,10 @@ public:
     /// Adds its shapes to the list, whose transform is this object's. `material` is its own, within those of its
     /// groups. It must change nothing that the game can see, since a run may not be drawn at all.
     virtual void Draw(DrawList& list, const Material& material) = 0;
+    /// What cameras call; only a host has guests.
+    virtual void DrawWithGuests(DrawList& list, const Material& material, std::span<Drawable* const> /*guests*/) {
+        Draw(list, material);
+    }
 
 protected:
     /// The world bounds of a rectangle in this object's space.

@@ -34,7 +34,19 @@ void ForEachGroupAbove(const SceneObject& object, Visit visit) {
 
 struct Canvas::DrawState {
     const Material& material;
+    std::span<Drawable* const> guests;
     float alpha = 1;
+
+    void DrawGuestsOn(const SceneObject& object, DrawList& list) const {
+        for (Drawable* guest : guests) {
+            if (&guest->GetSceneObject() != &object)
+                continue;
+            Material faded = guest->GetMaterial().Within(material);
+            faded.color.a *= alpha;
+            list.SetTransform(object.LocalToWorld());
+            guest->Draw(list, faded);
+        }
+    }
 };
 
 void Canvas::SetCamera(Ref<Camera> camera) {
@@ -54,6 +66,10 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
     const Ref<Camera>& camera = GetCamera();
     return camera ? camera->ScreenToWorldPoint({screen, camera->WorldToScreenPoint(Position()).z}) : Vector3(screen, 0);
+}
+
+Vector2 Canvas::ScreenToLocal(Vector2 screen, const SceneObject& object) const {
+    return object.InverseTransformPoint(ScreenToWorld(screen));
 }
 
 bool Canvas::DrawsItself() const {
@@ -105,10 +121,10 @@ bool Canvas::EndsAt(const RectTransform::Parts& parts) const {
     return nested && nested != this && (!nested->IsEnabled() || nested->_overrideSorting);
 }
 
-void Canvas::Draw(DrawList& list, const Material& material) {
+void Canvas::DrawWithGuests(DrawList& list, const Material& material, std::span<Drawable* const> guests) {
     if (_parent && !_overrideSorting)
         return;
-    DrawState state{material};
+    DrawState state{material, guests};
     ForEachGroupAbove(GetSceneObject(), [&](const CanvasGroup& group) { state.alpha *= group.Alpha(); });
     DrawTree(GetSceneObject(), list, state);
 }
@@ -142,6 +158,7 @@ void Canvas::DrawTree(const SceneObject& object, DrawList& list, DrawState state
     } else if (mask) {
         list.PushClip(mask->GetRectTransform().GetRect());
     }
+    state.DrawGuestsOn(object, list);
     for (const auto& child : object.ChildList())
         DrawTree(*child, list, state);
     if (mask)

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-/// Draws the graphics on and below its object, in hierarchy order; none is drawn outside a canvas. A root canvas in
-/// screen space covers the screen, scaled so that the design size always fits. A nested canvas is part of the one above
-/// unless it overrides the sorting. Disabling a canvas hides all below it and leaves it running.
+/// Draws the graphics on and below its object in hierarchy order, and with them the sprites, lines and particles that
+/// state no sorting. No graphic is drawn outside a canvas. A root canvas in screen space covers the screen, scaled so
+/// that the design size always fits. A nested canvas is part of the one above unless it overrides the sorting.
+/// Disabling a canvas hides all below it and leaves it running.
 class Canvas : public Drawable {
 public:
     static constexpr Vector2 DesignSize{1080, 1920};
@@ -31,6 +32,8 @@ public:
     Vector2 WorldToScreen(Vector3 world) const;
     /// The point of the canvas's plane that is seen there.
     Vector3 ScreenToWorld(Vector2 screen) const;
+    /// The same point, in the space of an object on this canvas.
+    Vector2 ScreenToLocal(Vector2 screen, const SceneObject& object) const;
 
     /// The topmost graphic that a touch there lands on, among those drawn by this canvas.
     Ref<Graphic> Raycast(Vector2 screen) const;
@@ -41,7 +44,8 @@ public:
     Sorting EffectiveSorting() const override;
     const Camera* OnlyCamera() const override { return RootCanvas()._isWorldSpace ? nullptr : GetCamera().Get(); }
     bool IsOverlay() const override { return !RootCanvas()._isWorldSpace && !GetCamera(); }
-    void Draw(DrawList& list, const Material& material) override;
+    void Draw(DrawList& list, const Material& material) override { DrawWithGuests(list, material, {}); }
+    void DrawWithGuests(DrawList& list, const Material& material, std::span<Drawable* const> guests) override;
     void WhenLoaded() override { GetRectTransform().GetParts().canvas = this; }
 
 private:

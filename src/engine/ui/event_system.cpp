@@ -55,6 +55,10 @@ Ref<Graphic> EventSystem::Raycast(Vector2 screen) {
     return {};
 }
 
+bool EventSystem::IsPointerOverUi() {
+    return static_cast<bool>(Raycast(Service<Input>().MousePosition()));
+}
+
 void EventSystem::WhenEnabled() {
     enabledSystems->emplace_back(this);
     Input& input = Service<Input>();

@@ -43,6 +43,8 @@ public:
     static Ref<EventSystem> Current();
     /// The graphic that a touch there would land on.
     static Ref<Graphic> Raycast(Vector2 screen);
+    /// Whether the primary pointer is on such a graphic.
+    static bool IsPointerOverUi();
 
 private:
     struct Press {

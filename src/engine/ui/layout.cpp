@@ -16,12 +16,24 @@ bool HasController(const SceneObject& object) {
     return std::ranges::any_of(object.ComponentList(), &AsEnabled<ILayoutController>);
 }
 
+void RunControllers(const SceneObject& object, int axis, bool sizesItself) {
+    for (const auto& component : object.ComponentList())
+        if (auto* controller = AsEnabled<ILayoutController>(component))
+            if (controller->SizesItself() == sizesItself)
+                controller->SetLayout(axis);
+}
+
+/// From the inside out, since a group measures the sizes that its children have given themselves.
+void FitSizes(const SceneObject& object, int axis) {
+    for (const Ref<SceneObject>& child : object.Children())
+        if (child && child->IsActiveSelf())
+            FitSizes(*child, axis);
+    RunControllers(object, axis, true);
+}
+
 void Arrange(const SceneObject& object, int axis) {
     for (bool sizesItself : {true, false})
-        for (const auto& component : object.ComponentList())
-            if (auto* controller = AsEnabled<ILayoutController>(component))
-                if (controller->SizesItself() == sizesItself)
-                    controller->SetLayout(axis);
+        RunControllers(object, axis, sizesItself);
     for (const Ref<SceneObject>& child : object.Children())
         if (child && child->IsActiveSelf())
             Arrange(*child, axis);
@@ -39,7 +51,10 @@ public:
     void Rebuild(const SceneObject& object) {
         ++_depth;
         for (int axis : {0, 1})
-            Guarded(&object, [&] { Arrange(object, axis); });
+            Guarded(&object, [&] {
+                FitSizes(object, axis);
+                Arrange(object, axis);
+            });
         --_depth;
     }
 

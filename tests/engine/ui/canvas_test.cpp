@@ -1,0 +1,152 @@
+#include <sanitizer/allocator_interface.h>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_tweens.h"
+#include "ui_test.h"
+
+namespace engine {
+namespace {
+
+class Surround : public Image {
+    bool InvertsMask() const override { return true; }
+};
+
+using CanvasTest = UiTest;
+
+TEST_F(CanvasTest, NestedCanvasesKeepTheirPlaceUnlessTheyOverrideIt) {
+    Show(R"("A": {"Canvas": {"sortingOrder": 5}, "Image": {"color": "#ff0000", "raycastTarget": true}},
+            "B": {"Image": {"color": "#00ff00", "raycastTarget": true}})");
+    const auto expectOnTop = [&](Pixel colour, std::string_view hit) {
+        Draw();
+        EXPECT_EQ(Seen(0, 0), colour);
+        EXPECT_EQ(HitAt(0, 0), hit);
+    };
+    expectOnTop(Green, "B");
+    Get<Canvas>("A")->SetOverrideSorting(true);
+    expectOnTop(Red, "A");
+    Get<Canvas>("A")->SetReceivesPointers(false);
+    expectOnTop(Red, "B");
+    _canvas->SetEnabled(false);
+    expectOnTop(Black, "");
+}
+
+TEST_F(CanvasTest, SpritesAndParticlesTakeTheirPlaceInTheHierarchy) {
+    for (std::string_view guest : {R"("SpriteRenderer": {"size": 400, "color": "#00ff00"})",
+                                   R"("ParticleSystem": {"burst": 1, "rate": 0, "speed": 0, "size": 400,
+                                       "lifetime": 9, "fadeOut": 0, "colors": ["#00ff00"]})"}) {
+        SCOPED_TRACE(guest);
+        Show(fmt::format(R"("Back": {{"Image": {{"color": "#ff0000"}}}},
+            "Window": {{"RectTransform": 300, "Mask": {{}}, "CanvasGroup": {{}}, "Canvas": {{}},
+                        "children": {{"Guest": {{{}}}}}}},
+            "Front": {{"RectTransform": 100, "Image": {{"color": "#0000ff"}}}})",
+                         guest));
+        Draw();
+        EXPECT_EQ(Seen(0, 0), Blue);
+        EXPECT_EQ(Seen(100, 0), Green);
+        EXPECT_EQ(Seen(175, 0), Red);
+
+        Get<CanvasGroup>("Window")->SetAlpha(0.5f);
+        Draw();
+        EXPECT_THAT(Seen(100, 0), Shows(Pixel{128, 128, 0, 255}));
+
+        Get<Drawable>("Window/Guest")->SetSortingOrder(1);
+        Draw();
+        EXPECT_EQ(Seen(0, 0), Green);
+    }
+}
+
+TEST_F(CanvasTest, AMaskShowsItsInsideAndAnInvertedGraphicItsOutside) {
+    Show(R"("Hole": {"RectTransform": 400, "Image": {"sprite": "Disc"}, "Mask": {}, "children": {
+                "In": {"RectTransform": 900, "Image": {"color": "#00ff00", "raycastTarget": true}}}},
+            "After": {"RectTransform": 50, "position": [0, 300], "Image": {}})");
+    Draw();
+    EXPECT_EQ(Seen(150, 0), Green);
+    EXPECT_EQ(Seen(180, 180), Black);
+    EXPECT_EQ(Seen(0, 300), White);
+    EXPECT_EQ(HitAt(150, 0), "In");
+    EXPECT_EQ(HitAt(300, 0), "");
+
+    const Ref<Surround> surround = SceneObject::Create("Out", &Get("Hole")->GetSceneObject())->AddComponent<Surround>();
+    surround->GetRectTransform().SetSizeDelta({500, 500});
+    surround->SetColor({1, 0, 0, 1});
+    surround->SetRaycastTarget(true);
+    Draw();
+    EXPECT_EQ(Seen(150, 0), Green);
+    EXPECT_EQ(Seen(180, 180), Red);
+    EXPECT_EQ(HitAt(150, 0), "In");
+    EXPECT_EQ(HitAt(300, 0), "Out");
+}
+
+TEST_F(CanvasTest, ImagesFillAndKeepTheirAspect) {
+    Show(R"("Bar": {"RectTransform": [400, 100], "position": [0, 400], "Image": {"fillAmount": 0.25}},
+            "Flag": {"RectTransform": [800, 200], "Image": {"sprite": "Flag", "preserveAspect": true}})");
+    Draw();
+    EXPECT_EQ(Seen(-110, 400), White);
+    EXPECT_EQ(Seen(-90, 400), Black);
+    EXPECT_EQ(Seen(-90, 50), Red);
+    EXPECT_EQ(Seen(-110, 50), Black);
+}
+
+TEST_F(CanvasTest, ThroughACameraPointsConvertToWhereThingsAreDrawn) {
+    Show(R"("Dot": {"RectTransform": 20, "position": [200, -300], "Image": {"raycastTarget": true}})");
+    _canvas->SetCamera(Spawn(R"({"position": [100, 0],
+        "Camera": {"depth": 1, "cullingMask": "UI", "clearsBackground": false}})")
+                           ->GetComponent<Camera>());
+    Draw();
+    EXPECT_EQ(Seen(200, -300), White);
+    EXPECT_EQ(HitAt(200, -300), "Dot");
+    EXPECT_THAT(_canvas->WorldToScreen(Get("Dot")->Position()), IsNear(Point(200, -300)));
+    EXPECT_THAT(_canvas->ScreenToLocal(Point(210, -300), Get("Dot")->GetSceneObject()), IsNear(Vector2(10, 0)));
+}
+
+TEST_F(CanvasTest, WorldCanvasesBatchWithSpritesAndAnIdleFrameAllocatesNothing) {
+    for (int i = 0; i < 60; ++i)
+        Spawn(R"({"SortingGroup": {}, "SpriteRenderer": {"sprite": "Flag"}, "children": {
+            "Badge": {"scale": 0.01, "Canvas": {"isWorldSpace": true, "sortingOrder": 1}, "RectTransform": 30,
+                      "Image": {"sprite": "Disc"}, "children": {"Number": {"Label": {"text": "3"}}}}}})")
+            ->SetPosition({static_cast<float>(i % 5 - 2), static_cast<float>(i / 5) * 0.7f - 4, 0});
+    Step(2);
+    Draw();
+    EXPECT_EQ(App().GetRenderer()->DrawCalls(), 1);
+
+#if __has_feature(address_sanitizer)
+    TextureAtlas atlas;
+    atlas.Reset(1024);
+    DrawList list(atlas);
+    DrawQueue queue;
+    const auto frame = [&] {
+        Step();
+        list.Begin(Screen::Size());
+        queue.Build(list);
+    };
+    frame();
+    static thread_local int allocations = 0;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                              [](const volatile void*) {});
+    allocations = 0;
+    frame();
+    EXPECT_EQ(allocations, 0);
+#endif
+}
+
+TEST_F(CanvasTest, TweensAndClipsDriveUiValues) {
+    Show(R"("A": {"RectTransform": 100, "CanvasGroup": {}, "Image": {}},
+            "B": {"RectTransform": 100, "Image": {}, "Animator": {"graph": {"layers": {"Base": {"states": {
+                "On": {"clip": {"tracks": {".": {"fill": 0.25, "height": 30}}}}}}}}}})");
+    UiTweens::SizeDelta(Get("A"), {300, 50}, 0.1f);
+    UiTweens::Fade(Get<CanvasGroup>("A"), 0.5f, 0.1f);
+    UiTweens::FillAmount(Get<Image>("A"), 0.75f, 0.1f);
+    UiTweens::Tint(Get<Image>("A"), {1, 0, 0, 1}, 0.1f);
+    UiTweens::FadeGraphic(Get<Image>("A"), 0.25f, 0.2f);
+    Run(0.3f);
+    ExpectRect("A", {-150, -25}, {150, 25});
+    EXPECT_EQ(Get<CanvasGroup>("A")->Alpha(), 0.5f);
+    EXPECT_EQ(Get<Image>("A")->FillAmount(), 0.75f);
+    EXPECT_EQ(Get<Image>("A")->GetColor(), (Color{1, 0, 0, 0.25f}));
+    EXPECT_EQ(Get<Image>("B")->FillAmount(), 0.25f);
+    ExpectRect("B", {-50, -65}, {50, 65});
+}
+
+} // namespace
+} // namespace engine
