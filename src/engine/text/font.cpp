@@ -2,10 +2,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include "engine/core/context.h"
 #include "engine/platform/installation.h"
 #include "engine/text/distance_field.h"
+#include "engine/text/pair_kerning.h"
 
 namespace engine {
 
@@ -15,6 +18,16 @@ constexpr int EmPixels = 64;
 constexpr int Rim = static_cast<int>(Font::Spread * EmPixels);
 /// FreeType counts in 64ths of a pixel.
 constexpr float EmsPerUnit = 1.0f / (64 * EmPixels);
+
+/// Empty when the face has no such table.
+std::vector<uint8_t> LoadTable(FT_Face face, FT_ULong tag) {
+    FT_ULong size = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &size) != 0)
+        return {};
+    std::vector<uint8_t> table(size);
+    FT_Load_Sfnt_Table(face, tag, 0, table.data(), &size);
+    return table;
+}
 
 } // namespace
 
@@ -31,6 +44,7 @@ public:
             if (FT_New_Face(library, path.c_str(), 0, &face) != 0 || FT_Set_Pixel_Sizes(face, 0, EmPixels) != 0)
                 throw std::runtime_error("cannot open the font " + path.string());
             all.push_back(face);
+            _pairs.emplace_back(LoadTable(face, TTAG_GPOS));
         }
     }
 
@@ -40,11 +54,26 @@ public:
         return all[glyph.face]->glyph;
     }
 
+    float Kerning(int face, unsigned left, unsigned right) {
+        auto [known, isNew] = _kernings.try_emplace({face, left, right});
+        if (isNew) {
+            FT_Vector units{};
+            if (FT_HAS_KERNING(all[face]))
+                FT_Get_Kerning(all[face], left, right, FT_KERNING_UNSCALED, &units);
+            else
+                units.x = _pairs[face].Between(left, right);
+            known->second = static_cast<float>(units.x) / static_cast<float>(all[face]->units_per_EM);
+        }
+        return known->second;
+    }
+
     /// Closed with the library.
     std::vector<FT_Face> all;
 
 private:
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> _library{nullptr, &FT_Done_FreeType};
+    std::vector<PairKerning> _pairs;
+    std::map<std::tuple<int, unsigned, unsigned>, float> _kernings;
 };
 
 Font& Font::Default() {
@@ -84,10 +113,7 @@ const Font::Glyph& Font::GetGlyph(char32_t letter) {
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) {
-    FT_Vector kerning{};
-    if (left.face == right.face)
-        FT_Get_Kerning(OpenFaces().all[left.face], left.index, right.index, FT_KERNING_UNFITTED, &kerning);
-    return static_cast<float>(kerning.x) * EmsPerUnit;
+    return left.face == right.face ? OpenFaces().Kerning(left.face, left.index, right.index) : 0;
 }
 
 float Font::CapHeight() {

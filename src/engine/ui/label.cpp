@@ -33,6 +33,7 @@ void Label::SetFont(Ref<Font> font) {
 
 void Label::Invalidate() {
     _fitted.reset();
+    _measured = {};
     MarkLayoutDirty(GetRectTransform());
 }
 
@@ -45,8 +46,13 @@ float Label::BlockHeight(const TextLayout& layout) const {
 }
 
 LayoutSizes Label::Measure(int axis) const {
-    const TextLayout layout = LayOut(_fontSize, axis == 0 ? Unlimited : GetRectTransform().Size().x);
-    return {.preferred = _fontSize * (axis == 0 ? layout.Width() : BlockHeight(layout) + 2 * Descent)};
+    const float width = axis == 0 || !_wraps ? Unlimited : GetRectTransform().Size().x;
+    std::optional<Measured>& measured = _measured[axis];
+    if (!measured || measured->width != width) {
+        const TextLayout layout = LayOut(_fontSize, width);
+        measured = Measured{width, _fontSize * (axis == 0 ? layout.Width() : BlockHeight(layout) + 2 * Descent)};
+    }
+    return {.preferred = measured->preferred};
 }
 
 const Label::Fitted& Label::Fit() {

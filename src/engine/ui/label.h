@@ -38,6 +38,11 @@ private:
         TextLayout layout;
     };
 
+    struct Measured {
+        float width = 0;
+        float preferred = 0;
+    };
+
     Font& GetFont() const { return _font ? *_font : Font::Default(); }
     TextLayout LayOut(float fontSize, float width) const;
     /// From the top of the first line's capitals to the last baseline.
@@ -61,6 +66,7 @@ private:
     Color _outlineColor = Color::Black();
     bool _isStruckThrough = false;
     std::optional<Fitted> _fitted;
+    mutable std::array<std::optional<Measured>, 2> _measured;
 
     BOOST_DESCRIBE_CLASS(Label, (Graphic), (), (),
                          (_text, _font, _fontSize, _alignment, _wraps, _autoSize, _lineHeight, _outline, _shadow,
