@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ struct RenderSettings {
     Fog fog;
     Ambient ambient;
     std::optional<Material> skybox;
+    int qualityLevel = 0;
+    Ref<Object> pipeline;
     /// Values offered to every shader, by name.
     std::map<std::string, Vector4, std::less<>> globalVectors;
 };
