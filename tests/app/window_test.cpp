@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "support/engine_test.h"
 #include "support/lifecycle_recorder.h"
+#include "support/sample_scene.h"
 
 namespace engine {
 namespace {
@@ -94,18 +95,15 @@ protected:
 };
 
 TEST_F(WindowTest, ARealClickReachesAButtonAndClosingPausesFirst) {
-    const Ref<SceneObject> canvas = Spawn(R"({"Canvas": {}, "EventSystem": {}, "children": {
-        "Corner": {"RectTransform": {"anchor": "TopLeft", "size": [200, 200]}, "Button": {},
-                   "Image": {"raycastTarget": true}}
-    }})");
+    const Ref<SceneObject> scene = Spawn(SampleScene);
     std::vector<Vector2> clicks;
-    canvas->GetComponentInChildren<Button>()->OnClick.Add([&] {
+    scene->GetComponentInChildren<Button>()->OnClick.Add([&] {
         clicks.push_back(Service<Input>().MousePosition());
         Close(_window);
     });
-    Do({"mousemove", "--window", _window, "120", "10", "click", "1"});
+    Do({"mousemove", "--window", _window, "230", "360", "click", "1"});
     App().Run();
-    EXPECT_THAT(clicks, ElementsAre(Vector2(20, 389)));
+    EXPECT_THAT(clicks, ElementsAre(Vector2(130, 39)));
     EXPECT_THAT(_recorder->calls, ElementsAre("pause", "quit"));
 }
 
