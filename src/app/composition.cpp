@@ -1,5 +1,6 @@
 #include "app/composition.h"
 
+#include "app/save_table.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/context.h"
@@ -13,6 +14,7 @@ using namespace engine;
 void Compose() {
     framework::RegisterFrameworkTypes(Service<TypeRegistry>());
     game::RegisterGameTypes(Service<TypeRegistry>());
+    RegisterSaveClasses();
     Service<SceneLoader>().SetScenes({"Scenes/Loading", "Scenes/Main"});
 }
 

@@ -28,6 +28,8 @@ public:
 
     bool IsOpen() const { return _value >= 0; }
     int Get() const { return _value; }
+    /// False when a write turns out to have failed, which some file systems report only now.
+    bool Close() { return close(std::exchange(_value, -1)) == 0; }
 
 private:
     int _value;
@@ -86,10 +88,10 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     MakeFolder(folder);
 
     std::string draft = (folder / ".draft-XXXXXX").string();
-    const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+    Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (!file.IsOpen())
         Fail("write", path);
-    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || !file.Close() || rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(draft.c_str());
         Fail("write", path, error);

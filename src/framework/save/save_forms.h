@@ -10,6 +10,9 @@ namespace framework {
 
 namespace SaveForms {
 
+/// Far above any real map. Filling one takes the square of its size, so a longer one would stall the start.
+constexpr size_t LongestMap = 10'000;
+
 /// Writes compact JSON, and puts in the commas.
 class Writer {
 public:
@@ -124,6 +127,8 @@ T Convert(const Json& json) {
             value.SetValue(Convert<typename T::ValueType>(*member));
     } else if constexpr (requires { typename T::key_type; }) {
         using Key = typename T::key_type;
+        if (json.AsObject().size() > LongestMap)
+            throw JsonError("the map is too long");
         for (const Json::Member& member : json.AsObject()) {
             std::optional<Key> key;
             if constexpr (std::is_enum_v<Key>)

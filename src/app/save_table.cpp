@@ -1,0 +1,21 @@
+#include "app/save_table.h"
+
+#include "framework/player/player_clocks.h"
+#include "framework/player/specific_statistics.h"
+#include "framework/save/save_table.h"
+
+namespace app {
+
+using namespace framework;
+
+// Loading, the hooks and saving all go in this order. A name is also a file's name: changing one loses that save.
+void RegisterSaveClasses() {
+    AddSaveClass<GameExitManagerSaveData>();
+    AddSaveClass<SessionManagerSaveData>();
+    AddSaveClass<DummySpecificStatisticsSaveData>();
+    AddSaveClass<CommonStatisticsManagerData>();
+    AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
+}
+
+} // namespace app
