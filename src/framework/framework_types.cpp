@@ -1,7 +1,11 @@
 #include "framework/framework_types.h"
 
+#include "framework/player/player_types.h"
+
 namespace framework {
 
-void RegisterFrameworkTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterFrameworkTypes(engine::TypeRegistry& types) {
+    RegisterPlayerTypes(types);
+}
 
 } // namespace framework

@@ -1,6 +1,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/platform/clock.h"
 #include "framework/player/player_clocks.h"
+#include "framework/player/player_types.h"
 #include "framework/player/statistics_manager.h"
 #include "framework/save/save_table.h"
 #include "framework/settings/config_registry.h"
@@ -24,11 +25,13 @@ class TwoLevelsEach : public Object, public ILevelSource {
 class PlayerTest : public EngineTest {
 protected:
     PlayerTest() {
-        AddContent("Test/Statistics.asset", R"({"class": "StatisticsConfig"})");
+        AddContent("Test/Statistics.asset",
+                   R"({"class": "StatisticsConfig", "impl": {"class": "DummyStatisticsConfigImpl"}})");
         AddContent("Prefabs/GameContainer.prefab",
                    R"({"GameContainer": {"textsSettings": {"class": "TextsSettings"}}})");
         OnEveryStart([] {
-            Service<TypeRegistry>().Add<StatisticsConfig, GameContainer, TextsSettings>();
+            RegisterPlayerTypes(Service<TypeRegistry>());
+            Service<TypeRegistry>().Add<GameContainer, TextsSettings>();
             Service<ConfigRegistry>().Add(Load<StatisticsConfig>("Test/Statistics"));
             AddSaveClass<GameExitManagerSaveData>();
             AddSaveClass<SessionManagerSaveData>();
