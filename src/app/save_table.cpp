@@ -3,6 +3,7 @@
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
 #include "framework/save/save_table.h"
+#include "framework/services/analytics/analytics_manager.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void RegisterSaveClasses() {
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<AnalyticsSaveData>();
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/analytics_services.h"
 #include "framework/runtime/game_state_manager.h"
 #include "framework/runtime/timer.h"
 #include "framework/services/ads/advertisement_implemantation_base.h"
@@ -109,8 +110,9 @@ public:
 private:
     void HandleAdapterInitialized();
     void HandleBannerLoaded();
-    void FinishVideo(const std::string& placement, bool isSuccess, const Callback<bool>& showCallback);
-    void FinishInterstitial(const std::string& placement, bool isSuccess, const Callback<bool>& callback);
+    void FinishVideo(std::string placement, bool isSuccess, Callback<bool> showCallback);
+    void FinishInterstitial(std::string placement, bool isSuccess, Callback<bool> callback);
+    AnalyticsParameters AdParameters(AdType adType, const std::string& placement, const char* result) const;
     void SendAvailability(AdType adType, const std::string& placement, bool isReady) const;
     void LogDebug(const std::string& message) const;
 

@@ -68,6 +68,16 @@ public:
     virtual void SendPurchase(const AnalyticsPurchaseInfo&) {}
     virtual void SendAdRevenue(const AnalyticsAdRevenueInfo&) {}
 
+protected:
+    /// Empty, with an error in the log, when the settings are of another class.
+    template <class T>
+    Ref<T> SettingsAs() const {
+        const Ref<T> settings = _settings.As<T>();
+        if (!settings)
+            LogError("{} is not {}", _settings.As<Asset>()->Name(), TypeName<T>());
+        return settings;
+    }
+
 private:
     Ref<AnalyticsSettingsBase> _settings;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/runtime/singleton.h"
+#include "framework/save/tolmira_save_data.h"
 #include "framework/services/analytics/analytics_implementation.h"
 #include "framework/services/analytics/analytics_keys.h"
+#include "framework/utils/safe_dictionary.h"
 
 namespace framework {
 
@@ -15,6 +17,16 @@ public:
     int AnalyticsCount() const { return static_cast<int>(AvailableAnalytics.size()); }
 
     BOOST_DESCRIBE_CLASS(AnalyticsConfig, (Asset), (AvailableAnalytics, EditorSettings), (), ())
+};
+
+class AnalyticsSaveData : public TolmiraSaveData {
+public:
+    static inline AppStatic<SafeDictionary<std::string, bool>> SentEvents;
+
+    /// True only the first time that this installation asks for `key`.
+    static bool TrySend(const std::string& key) { return !std::exchange(SentEvents->GetValueSave(key), true); }
+
+    BOOST_DESCRIBE_CLASS(AnalyticsSaveData, (), (SentEvents), (), ())
 };
 
 /// The one way out for analytics: hands each event to the back-ends that its mask selects, in their configured order.
@@ -35,6 +47,12 @@ public:
     void ForceSendAllEvents();
 
 private:
+    template <class Send>
+    void ForEachSelected(AnalyticsType types, Send send) {
+        for (IAnalyticsImplementation* backEnd : _currentImplementations)
+            if (HasAnyFlag(types, backEnd->Type()))
+                send(*backEnd);
+    }
     void HandleApplicationPause(bool isPaused);
 
     Ref<AnalyticsConfig> _config;

@@ -81,7 +81,7 @@ private:
     void HandleReachabilityChange(bool isReachable);
     void TryCompleteInitialize();
     void ProcessPurchase(const StoreProduct& product, PurchaseType type);
-    bool IsRequested(const StoreProduct& product) const { return _request && _request->productId == product.id; }
+    void HandleRestoreResult(bool isSuccess);
     void FinishPurchase(bool isSuccess, Ref<InAppInfo> info = {});
     void LogDebug(const std::string& message, LogLevel level = LogLevel::Info) const;
 
