@@ -1,13 +1,25 @@
 #include "framework/framework_types.h"
 
+#include "framework/camera/camera_types.h"
 #include "framework/player/player_types.h"
 #include "framework/services/analytics/analytics_types.h"
+#include "framework/remote/remote_types.h"
+#include "framework/scene_kit/scene_kit_types.h"
+#include "framework/settings/settings_types.h"
+#include "framework/state/state_types.h"
+#include "framework/ui/widgets/basic_widget_types.h"
 
 namespace framework {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
     RegisterAnalyticsTypes(types);
+    RegisterSettingsTypes(types);
+    RegisterRemoteTypes(types);
+    RegisterCameraTypes(types);
+    RegisterStateTypes(types);
+    RegisterSceneKitTypes(types);
+    RegisterBasicWidgetTypes(types);
 }
 
 } // namespace framework

@@ -99,6 +99,14 @@ void Read(const Node& node, Color& value) {
     }
 }
 
+void Read(const Node& node, Bounds& value) {
+    for (const Node& member : node.Members()) {
+        if (member.Key() != "center" && member.Key() != "size")
+            detail::FailUnknownField(member, typeid(Bounds));
+        Read(member, member.Key() == "center" ? value.center : value.size);
+    }
+}
+
 void Read(const Node& node, Rect& value) {
     Vector4 numbers;
     ReadAxes(node, numbers);

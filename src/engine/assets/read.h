@@ -31,6 +31,8 @@ void Read(const Node& node, Vector3Int& value);
 void Read(const Node& node, Quaternion& value);
 /// "#rrggbb", "#rrggbbaa", or [colour, alpha].
 void Read(const Node& node, Color& value);
+/// {"center": ..., "size": ...}
+void Read(const Node& node, Bounds& value);
 /// [x, y, width, height]
 void Read(const Node& node, Rect& value);
 

@@ -1,0 +1,28 @@
+#include "framework/scene_kit/scene_kit_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/assets/value_readers.h"
+#include "framework/scene_kit/animator_utills.h"
+#include "framework/scene_kit/feedback/animation_event_handlers.h"
+#include "framework/scene_kit/input/common_clickable_game_element.h"
+#include "framework/scene_kit/input/common_input_reader.h"
+#include "framework/scene_kit/movers.h"
+#include "framework/scene_kit/small_components.h"
+
+namespace framework {
+
+void RegisterSceneKitTypes(TypeRegistry& types) {
+    types.Add<StateMachineCustomBehaviour, StateAnimatorListener>();
+    types.Add<AttachedGameObject, LookAtCameraObject, RotatableGameObject, AutoRotationComponent,
+              TransformInterpolator>();
+    types.Add<DontDestroyGameObject, AutoDestroyGameObject, NotifyMeWhenDisabledScript, SortingOrder, BoundsContainer,
+              CameraResolutionFitter, BuildObjectsLinker, ImageColorResetableElement, ScaleResetableElement>();
+    types.Add<ScriptableImpactInfo, ParticleContainer, EffectSpawner, ScriptableEffectSpawner, Effect,
+              CompleteParticles>();
+    types.Add<AnimationEffectEventHandler, AnimationSoundsEventHandler, AnimationKeysEventHandler,
+              AnimationGroupEventHandler>();
+    types.Add<ButtonClickListener, ButtonPointerListener, CommonInputReader, CommonClickableGameElement,
+              CommonClickableGameElementImplementation>();
+}
+
+} // namespace framework

@@ -1,0 +1,26 @@
+#include "framework/ui/widgets/basic_widget_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/assets/value_readers.h"
+#include "framework/ui/widgets/buttons.h"
+#include "framework/ui/widgets/custom_layout.h"
+#include "framework/ui/widgets/pointer_components.h"
+#include "framework/ui/widgets/progress_elements.h"
+#include "framework/ui/widgets/screen_fitting.h"
+#include "framework/ui/widgets/timed_elements.h"
+#include "framework/ui/widgets/universal_elements.h"
+
+namespace framework {
+
+void RegisterBasicWidgetTypes(TypeRegistry& types) {
+    types.Add<ButtonBase, ImpactButton, ImpactScriptableButton, OpenUrlButton, TapticButton>();
+    types.Add<ButtonListener, HoldButtonComponent, VectorDynamicsSettings, DynamicScaleComponent>();
+    types.Add<TextUniversal, MaterialAsset, AutoSizeText, ImageUniversal, InputFieldUniversal, PlayerNameSaver>();
+    types.Add<CustomContentSizeFitter, CustomGridLayoutGroup>();
+    types.Add<AspectRatioAdjustableUiComponent, ScaleAspectRatioAdjustableImpl, AutoResizeRectUiController, ImageScaler,
+              ScreenSizeImageScaler>();
+    types.Add<PingPongUiElement, DelayedShowUiElement>();
+    types.Add<ColorProgressUiElement, GroupProgressUiElement, ImageProgressUiElement, TextProgressUiElement>();
+}
+
+} // namespace framework
