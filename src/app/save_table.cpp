@@ -4,6 +4,8 @@
 #include "framework/player/specific_statistics.h"
 #include "framework/save/save_table.h"
 #include "framework/services/analytics/analytics_manager.h"
+#include "framework/shell/audio/audio_system_save_data.h"
+#include "framework/shell/haptics/taptic_manager_save_data.h"
 
 namespace app {
 
@@ -11,12 +13,15 @@ using namespace framework;
 
 // Loading, the hooks and saving all go in this order. A name is also a file's name: changing one loses that save.
 void RegisterSaveClasses() {
+    AddSaveClass<MusicAudioSaveData>();
+    AddSaveClass<SfxAudioSaveData>();
     AddSaveClass<GameExitManagerSaveData>();
     AddSaveClass<SessionManagerSaveData>();
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
     AddSaveClass<AnalyticsSaveData>();
+    AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
 }
 

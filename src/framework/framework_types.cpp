@@ -8,6 +8,8 @@
 #include "framework/settings/settings_types.h"
 #include "framework/state/state_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
+#include "framework/shell/audio/audio_system_types.h"
+#include "framework/shell/haptics/haptics_types.h"
 
 namespace framework {
 
@@ -20,6 +22,8 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterStateTypes(types);
     RegisterSceneKitTypes(types);
     RegisterBasicWidgetTypes(types);
+    RegisterAudioSystemTypes(types);
+    RegisterHapticsTypes(types);
 }
 
 } // namespace framework
