@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "framework/shell/haptics/impact_feedback.h"
+#include "framework/scene_kit/feedback/impact_feedback.h"
 
 namespace framework {
 
