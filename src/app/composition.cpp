@@ -5,6 +5,8 @@
 #include "engine/assets/type_registry.h"
 #include "engine/core/context.h"
 #include "framework/framework_types.h"
+#include "framework/scene_kit/feedback/game_impact_info.h"
+#include "framework/shell/haptics/taptic_manager.h"
 #include "game/game_types.h"
 
 namespace app {
@@ -15,6 +17,9 @@ void Compose() {
     framework::RegisterFrameworkTypes(Service<TypeRegistry>());
     game::RegisterGameTypes(Service<TypeRegistry>());
     RegisterSaveClasses();
+    *framework::GameImpactInfo::Vibrate = [](framework::ImpactFeedback feedback) {
+        framework::TapticManager::Instance()->Impact(feedback);
+    };
     Service<SceneLoader>().SetScenes({"Scenes/Loading", "Scenes/Main"});
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "framework/framework.h"
+#include "framework/scene_kit/feedback/game_impact_info.h"
 
 namespace framework {
 
 /// One sound, as callers name it: its clips and how they are played.
-class AudioSystemUnit : public Asset {
+class AudioSystemUnit : public Asset, public ISoundUnit {
 public:
     /// One is picked at random for each play.
     std::vector<Required<AudioClip>> Clips;
@@ -28,6 +28,8 @@ public:
     float PitchValue() const { return _pitchValue; }
     void SetPitchValue(float pitch) { _pitchValue = Clamp(pitch, PitchStartValue, PitchMaxValue); }
     void ResetPitch() { _pitchValue = std::min(PitchStartValue, PitchMaxValue); }
+
+    void PlayAsEffect() override;
 
     void WhenLoaded() override {
         if (IsSaveStop && StopFactor <= 0)
