@@ -28,7 +28,7 @@ public:
 private:
     ImpactFeedback _taptic = ImpactFeedback::None;
     Ref<ISoundUnit> _sfxUnit;
-    MulticallInfo _multicall;
+    MulticallInfo _multicall = MulticallInfo::Default();
 
     BOOST_DESCRIBE_CLASS(GameImpactInfo, (), (), (), (_taptic, _sfxUnit, _multicall))
 };
