@@ -1,5 +1,6 @@
 #include "app/save_table.h"
 
+#include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
 #include "framework/save/save_table.h"
@@ -15,6 +16,7 @@ using namespace framework;
 void RegisterSaveClasses() {
     AddSaveClass<MusicAudioSaveData>();
     AddSaveClass<SfxAudioSaveData>();
+    AddSaveClass<CommonLevelsManagerSaveData>();
     AddSaveClass<GameExitManagerSaveData>();
     AddSaveClass<SessionManagerSaveData>();
     AddSaveClass<DummySpecificStatisticsSaveData>();

@@ -1,15 +1,16 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
-#include "framework/services/analytics/analytics_types.h"
 #include "framework/remote/remote_types.h"
 #include "framework/scene_kit/scene_kit_types.h"
+#include "framework/services/analytics/analytics_types.h"
 #include "framework/settings/settings_types.h"
-#include "framework/state/state_types.h"
-#include "framework/ui/widgets/basic_widget_types.h"
 #include "framework/shell/audio/audio_system_types.h"
 #include "framework/shell/haptics/haptics_types.h"
+#include "framework/state/state_types.h"
+#include "framework/ui/widgets/basic_widget_types.h"
 
 namespace framework {
 
@@ -20,6 +21,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterRemoteTypes(types);
     RegisterCameraTypes(types);
     RegisterStateTypes(types);
+    RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
     RegisterBasicWidgetTypes(types);
     RegisterAudioSystemTypes(types);
