@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/levels/common_location_info.h"
+#include "framework/state/game_state_entity.h"
+#include "game/game.h"
+
+namespace game {
+
+/// The view of level play: builds the chosen level, brings up the HUD and starts the level after its opening.
+class GameGameStateEntity : public GameStateEntity<GameGameStateEntity> {
+public:
+    /// The choice for the next entry into the state, which uses it up. Without one, the player's current level is
+    /// played.
+    void SetCreateLocationInfo(std::shared_ptr<CommonLocationInfo> info) { _createLocationInfo = std::move(info); }
+    void SetCreateLevelInfo(std::shared_ptr<CommonLevelInfo> info) { _createLevelInfo = std::move(info); }
+
+    void Show() override;
+
+private:
+    void ShowGameScreen();
+
+    std::shared_ptr<CommonLocationInfo> _createLocationInfo;
+    std::shared_ptr<CommonLevelInfo> _createLevelInfo;
+
+    BOOST_DESCRIBE_CLASS(GameGameStateEntity, (GameStateEntity<GameGameStateEntity>), (), (), ())
+};
+
+} // namespace game
