@@ -1,5 +1,6 @@
 #include "framework/pool/default_pool.h"
 #include "framework/pool/optimized_pool.h"
+#include "framework/pool/small_pools.h"
 #include "framework/scene_kit/feedback/effects.h"
 #include "support/framework_test.h"
 
@@ -75,6 +76,86 @@ TEST_F(PoolTest, ASourceInTheSceneIsCopiedBesideItselfAlsoInALaterLevel) {
         spawner->GetSceneObject().DestroyNow();
         Step();
     }
+}
+
+struct Fuse : Component {
+    Task Burn(Action onEnd) {
+        co_await Delay(1);
+        onEnd();
+    }
+    BOOST_DESCRIBE_CLASS(Fuse, (Component), (), (), ())
+};
+
+TEST_F(PoolTest, AReusedObjectWorksInTheScopeOfItsNewParent) {
+    Service<TypeRegistry>().Add<Fuse>();
+    AddContent("Fuse.prefab", R"({"Fuse": {}})");
+    Ref<SceneObject> nextLevel = Spawn("{}");
+    root->OpenScope();
+    nextLevel->OpenScope();
+    Ref<Fuse> fuse = PoolUtils::GetFromPool(Load<Fuse>("Fuse"), root);
+    fuse->Burn(Note("first level "));
+    PoolUtils::ReturnObject(fuse);
+    ASSERT_EQ(PoolUtils::GetFromPool(Load<Fuse>("Fuse"), nextLevel), fuse);
+    fuse->Burn(Note("next level"));
+    root->DestroyNow();
+    Run(1.1f);
+    EXPECT_EQ(TakeTrace(), "next level");
+}
+
+struct OptimizedPoolHolder : Component {
+    OptimizedPoolConfig config;
+    BOOST_DESCRIBE_CLASS(OptimizedPoolHolder, (Component), (config), (), ())
+};
+
+TEST_F(PoolTest, TheOptimizedPoolParksUnderItsConfiguredParentAndClearsByType) {
+    Service<TypeRegistry>().Add<OptimizedPoolHolder>();
+    Ref<OptimizedPoolHolder> holder = SpawnAs<OptimizedPoolHolder>(R"({"children": {"Yard": {}},
+        "OptimizedPoolHolder": {"config": {"datas": [
+            {"type": "InGameUi", "defaultTransform": "@Yard", "returnCoordinates": [50, 0]}]}}})");
+    OptimizedPoolManager pools(holder->config);
+    Ref<ParticleSystem> copy = pools.GetFromPool(spark, {}, {}, OptimizedPoolTargetType::InGameUi);
+    pools.ReturnObject(copy);
+    pools.ClearContainer(OptimizedPoolTargetType::Default);
+    Step();
+    EXPECT_EQ(copy->GetSceneObject().Parent()->Name(), "Yard");
+    ExpectNear(copy->Position(), {50, 0, 0});
+    pools.ClearContainer(OptimizedPoolTargetType::InGameUi);
+    Step();
+    EXPECT_FALSE(copy);
+}
+
+struct SparkRow : ElementsCreator<ParticleSystem> {
+    BOOST_DESCRIBE_CLASS(SparkRow, (ElementsCreator<ParticleSystem>), (), (), ())
+};
+
+TEST_F(PoolTest, ARowCreatesWhatIsMissingAndShowsTheFirstFew) {
+    Service<TypeRegistry>().Add<SparkRow>();
+    Ref<SparkRow> row = SpawnAs<SparkRow>(R"({"SparkRow": {"elementPrefab": "Spark"}})");
+    for (auto [count, expected] : {std::pair(3, "xxx"), {1, "x.."}, {4, "xxxx"}, {-1, "...."}}) {
+        row->Refresh(count);
+        std::string shown;
+        for (const Ref<ParticleSystem>& element : row->CreatedElements())
+            shown += element->IsActiveAndEnabled() ? 'x' : '.';
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+struct Token : IPoolEntity {
+    void SwitchPoolObjectActivity(bool isActive) override { isOut = isActive; }
+    bool isOut = false;
+};
+
+TEST_F(PoolTest, ThePlainObjectReturnedLastComesBackFirst) {
+    auto pool = SystemObjectsPool<Token>::Instance();
+    std::unique_ptr<Token> first = pool->GetObject(), second = pool->GetObject();
+    const Token* last = second.get();
+    pool->ReturnObject(std::move(first));
+    pool->ReturnObject(std::move(second));
+    EXPECT_FALSE(last->isOut);
+    const std::unique_ptr<Token> again = pool->GetObject();
+    EXPECT_EQ(again.get(), last);
+    EXPECT_TRUE(again->isOut);
+    EXPECT_EQ(pool->Created(), 2);
 }
 
 } // namespace

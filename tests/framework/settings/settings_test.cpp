@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/platform/installation.h"
 #include "framework/settings/asset_link.h"
 #include "framework/settings/config_registry.h"
 #include "framework/settings/guid_utils.h"
@@ -61,6 +64,35 @@ TEST_F(SettingsTest, ALinkThatLeadsNowhereCompletesAtOnce) {
         EXPECT_EQ(TakeTrace(), "x");
         EXPECT_FALSE(link.IsLoaded());
     }
+}
+
+TEST_F(SettingsTest, ALinkFreedDuringItsLoadCallsNobodyBack) {
+    GuidUtils::GuidMap()["known"] = "Resources/Prefabs/GameContainer.prefab";
+    auto link = std::make_unique<ResourceAssetLink>();
+    link->AssetGuid = "known";
+    link->LoadAsync(Note("loaded"));
+    link.reset();
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
+}
+
+TEST_F(SettingsTest, BadLinesOfTheTableCostNoOtherLine) {
+    const std::string first(GuidUtils::GuidLength, 'a'), second(GuidUtils::GuidLength, 'b');
+    Service<Folders>().streaming = Service<Folders>().data;
+    PathUtils::CheckDirectory(Service<Folders>().streaming);
+    std::ofstream(GuidUtils::GuidsPath()) << first << "One.svg\n\nstump\n"
+                                          << first << "Again.svg\n"
+                                          << second << "Two.svg";
+    ExpectError("stump");
+    ExpectError("Again.svg");
+    EXPECT_EQ(GuidUtils::GuidToAssetPath(first), "One.svg");
+    EXPECT_EQ(GuidUtils::GuidToAssetPath(second), "Two.svg");
+}
+
+TEST_F(SettingsTest, AMissingTableIsReportedAndResolvesNothing) {
+    Service<Folders>().streaming = Service<Folders>().data;
+    ExpectError("GuidMapper.Error can't find file : ");
+    EXPECT_EQ(GuidUtils::GuidToAssetPath("one"), "");
 }
 
 } // namespace
