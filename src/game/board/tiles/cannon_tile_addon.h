@@ -1,0 +1,38 @@
+// The marker that tells a cannon standing on its cell where to fire and where to walk.
+#pragma once
+
+#include "game/board/tiles/simple_addons.h"
+
+namespace game {
+
+class CannonTileAddonData : public VisualTileAddonData {
+public:
+    std::vector<Vector2Int> MovingPath;
+    Vector2Int AttackDirection{0, 0};
+
+    BOOST_DESCRIBE_CLASS(CannonTileAddonData, (VisualTileAddonData), (MovingPath, AttackDirection), (), ())
+};
+
+class CannonTileAddonConfig : public TileAddonConfigBase {
+public:
+    std::shared_ptr<TileAddon> CreateAddon(const TileAddonData* data = nullptr) const override;
+    std::shared_ptr<TileAddonData> CreateAddonData() const override;
+
+    BOOST_DESCRIBE_CLASS(CannonTileAddonConfig, (TileAddonConfigBase), (), (), ())
+};
+
+class CannonTileAddon : public TileAddon {
+public:
+    explicit CannonTileAddon(const CannonTileAddonData* data);
+
+    const std::vector<Vector2Int>& MovingPath() const { return _movingPath; }
+    void SetMovingPath(std::vector<Vector2Int> path) { _movingPath = std::move(path); }
+    Vector2Int AttackDirection() const { return _attackDirection; }
+    void SetAttackDirection(Vector2Int direction) { _attackDirection = direction; }
+
+private:
+    std::vector<Vector2Int> _movingPath;
+    Vector2Int _attackDirection{0, 0};
+};
+
+} // namespace game
