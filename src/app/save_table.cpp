@@ -7,6 +7,7 @@
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/shell/audio/audio_system_save_data.h"
 #include "framework/shell/haptics/taptic_manager_save_data.h"
+#include "framework/ui/tutorial/common_tutorial_manager.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ void RegisterSaveClasses() {
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
     AddSaveClass<AnalyticsSaveData>();
+    AddSaveClass<CommonTutorialManagerSaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
 }

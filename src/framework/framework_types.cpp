@@ -10,6 +10,10 @@
 #include "framework/shell/audio/audio_system_types.h"
 #include "framework/shell/haptics/haptics_types.h"
 #include "framework/state/state_types.h"
+#include "framework/ui/conditions/condition_types.h"
+#include "framework/ui/screens/screen_types.h"
+#include "framework/ui/toasts/toast_types.h"
+#include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
 
 namespace framework {
@@ -24,6 +28,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
     RegisterBasicWidgetTypes(types);
+    RegisterScreenTypes(types);
+    RegisterToastTypes(types);
+    RegisterTutorialTypes(types);
+    RegisterConditionTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterHapticsTypes(types);
 }

@@ -3,14 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "framework/scene_kit/game_objects_switcher.h"
+#include "framework/scene_kit/input/button_listeners.h"
 #include "framework/scene_kit/screen_component.h"
 #include "framework/ui/animation/dynamic_show_hide_ui_elements_sequence.h"
+#include "framework/ui/screens/screen_control_elements.h"
 #include "framework/ui/screens/screen_infos.h"
 
 namespace framework {
 
-class ButtonPointerListener;
-class ScreenControlElementBase;
 class StateMachineCustomBehaviour;
 
 class IScreen {

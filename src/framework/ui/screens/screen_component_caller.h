@@ -7,6 +7,9 @@ namespace framework {
 /// The screen components on and below `root`, by ascending order.
 std::vector<Ref<IScreenComponent>> CollectScreenComponents(const SceneObject& root, bool includeInactive);
 
+/// Passes over those that have been destroyed since they were collected. `call` may change the original list.
+void ForEachAlive(std::vector<Ref<IScreenComponent>> components, const std::function<void(IScreenComponent&)>& call);
+
 /// Drives the screen components below an object that is not a screen.
 class ScreenComponentCaller {
 public:

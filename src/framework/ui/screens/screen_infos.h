@@ -6,8 +6,7 @@
 namespace framework {
 
 /// The base of every screen's own show data.
-class ScreenBaseShowInfo {
-public:
+struct ScreenBaseShowInfo {
     bool ShouldShowWithAnimation = true;
 
     virtual ~ScreenBaseShowInfo() = default;

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "framework/runtime/events_manager.h"
+#include "framework/shell/audio/audio_system_unit.h"
 #include "framework/ui/screens/popup_base.h"
 
 namespace framework {
-
-class AudioSystemUnit;
 
 /// When a cover lifts the `Transition` block.
 enum class TransitionBlockUiHideType { None, StartHide, FinishHide };

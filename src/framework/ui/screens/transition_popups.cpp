@@ -1,0 +1,71 @@
+#include "framework/ui/screens/transition_popups.h"
+
+#include "framework/shell/audio/audio_system.h"
+#include "framework/ui/screens/screens_manager.h"
+
+namespace framework {
+
+void CommonTransitionPopupBase::Create() {
+    PopupBase::Create();
+    _isShowed = false;
+}
+
+void CommonTransitionPopupBase::Initialize(const ShowInfoPtr& data) {
+    PopupBase::Initialize(data);
+    _currentShowInfo = std::dynamic_pointer_cast<CommonTransitionPopupShowInfo>(data);
+}
+
+void CommonTransitionPopupBase::Show() {
+    PopupBase::Show();
+    _isShowed = false;
+    ScreensManager::Instance()->BlockUi(ScreenBlockType::Transition);
+    if (_showSound)
+        SfxAudioSystem::Instance()->Play(_showSound);
+
+    if (_currentShowInfo && _currentShowInfo->FullCallback)
+        OnHide.Add(_currentShowInfo->FullCallback);
+    OnHide.Add(this, [this] {
+        // The callback may have begun the next transition, which keeps the block.
+        if (!IsActive())
+            UnblockIf(TransitionBlockUiHideType::FinishHide);
+    });
+}
+
+void CommonTransitionPopupBase::InvokeShow() {
+    _isShowed = true;
+    if (const auto info = _currentShowInfo)
+        info->ShowCallback();
+    if (_autoHide)
+        ClosePopup();
+}
+
+void CommonTransitionPopupBase::Hide() {
+    PopupBase::Hide();
+    UnblockIf(TransitionBlockUiHideType::StartHide);
+    if (_hideSound && LastHideData() && !LastHideData()->IsCreationHide)
+        SfxAudioSystem::Instance()->Play(_hideSound);
+}
+
+void CommonTransitionPopupBase::UnblockIf(TransitionBlockUiHideType moment) const {
+    if (_blockUiHideType == moment)
+        ScreensManager::Instance()->UnBlockUi(ScreenBlockType::Transition);
+}
+
+void AnimationTransitionPopup::Show() {
+    CommonTransitionPopupBase::Show();
+    EventsManager::Instance()->Subscribe(ShowedEventKey, this);
+    if (ActiveAnimatorsCount() == 0)
+        OnEvent(ShowedEventKey, {});
+}
+
+void AnimationTransitionPopup::OnEvent(const std::string& eventKey, const EventArguments&) {
+    if (eventKey == ShowedEventKey)
+        InvokeShow();
+}
+
+void AnimationTransitionPopup::Hide() {
+    CommonTransitionPopupBase::Hide();
+    EventsManager::Instance()->Unsubscribe(ShowedEventKey, this);
+}
+
+} // namespace framework
