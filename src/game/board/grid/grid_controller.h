@@ -95,6 +95,7 @@ public:
     /// Keeps loot off a cell that something is about to land on; empty lifts that.
     void ReserveTile(Ref<Tile> tile) { _reservedTile = std::move(tile); }
 
+    static bool IsPulledByGravity(const Character& character);
     /// Whether a character that falls to `coords` passes the hero on its way.
     bool FallsPastPlayer(Vector2Int coords) const;
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 class Collider2D;
-}
+class Sprite;
+class SpriteRenderer;
+} // namespace engine
 
 namespace game {
 
@@ -13,6 +15,7 @@ class Character;
 class IDamageable;
 class TileAddon;
 class TileHighlight;
+enum class CharacterType;
 
 /// One cell of the board. It holds at most one occupant, the add-ons that decide what may happen on it, and a stack
 /// of threat marks of which only the newest shows.
@@ -35,6 +38,8 @@ public:
 
     /// No occupant, or a dead one.
     bool IsEmpty() const;
+    /// A living occupant of that kind.
+    bool Holds(CharacterType type) const;
     bool HoldsPlayer() const;
     Ref<Character> TileCharacter() const { return _character; }
     /// Only stores the occupant, which leaves again when it is killed.
@@ -89,6 +94,9 @@ private:
 
     std::vector<std::shared_ptr<TileAddon>> _tileAddons;
     Ref<SceneObject> _root;
+    /// Every other cell's floor shows the second picture, as on a chessboard.
+    Ref<SpriteRenderer> _floor;
+    Ref<Sprite> _alternateFloor;
 
     Ref<Character> _character;
     Vector2Int _tileCoords{0, 0};
@@ -97,7 +105,7 @@ private:
     int _cellSize = 1;
     bool _isFinalTile = false;
 
-    BOOST_DESCRIBE_CLASS(Tile, (LevelEntity), (), (), (_tileAddons, _root))
+    BOOST_DESCRIBE_CLASS(Tile, (LevelEntity), (), (), (_tileAddons, _root, _floor, _alternateFloor))
 };
 
 } // namespace game
