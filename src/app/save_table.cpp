@@ -1,5 +1,6 @@
 #include "app/save_table.h"
 
+#include "framework/economy/currencies/currency_save_data.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
@@ -23,8 +24,12 @@ void RegisterSaveClasses() {
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<KeysCurrencySaveData>();
+    AddSaveClass<MainCurrencySaveData>();
+    AddSaveClass<PremiumCurrencySaveData>();
     AddSaveClass<AnalyticsSaveData>();
     AddSaveClass<CommonTutorialManagerSaveData>();
+    AddSaveClass<BuildingCurrencySaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
 }

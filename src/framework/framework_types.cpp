@@ -1,6 +1,9 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/economy/currencies/currency_types.h"
+#include "framework/economy/prices/price_types.h"
+#include "framework/economy/rewards/reward_asset_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -11,6 +14,7 @@
 #include "framework/shell/haptics/haptics_types.h"
 #include "framework/state/state_types.h"
 #include "framework/ui/conditions/condition_types.h"
+#include "framework/ui/currency/currency_ui_types.h"
 #include "framework/ui/screens/screen_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
@@ -24,11 +28,15 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterSettingsTypes(types);
     RegisterRemoteTypes(types);
     RegisterCameraTypes(types);
+    RegisterRewardTypes(types);
+    RegisterCurrencyTypes(types);
+    RegisterPriceTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
     RegisterBasicWidgetTypes(types);
     RegisterScreenTypes(types);
+    RegisterCurrencyUiTypes(types);
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);
     RegisterConditionTypes(types);

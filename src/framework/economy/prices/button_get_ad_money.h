@@ -2,7 +2,7 @@
 
 #include "framework/economy/currencies/currency_rewards.h"
 #include "framework/ui/widgets/buttons.h"
-#include "framework/ui/widgets/switchable_elements.h"
+#include "framework/ui/widgets/switchable_ui_element_base.h"
 
 namespace framework {
 

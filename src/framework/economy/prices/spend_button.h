@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "framework/economy/prices/spend_settings.h"
 #include "framework/ui/widgets/buttons.h"
-#include "framework/ui/widgets/switchable_elements.h"
+#include "framework/ui/widgets/switchable_ui_element_base.h"
 #include "framework/ui/widgets/text_universal.h"
 #include "framework/values/values_list.h"
 

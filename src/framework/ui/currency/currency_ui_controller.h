@@ -3,7 +3,7 @@
 
 #include "framework/economy/currencies/currency_rewards.h"
 #include "framework/ui/currency/currency_animation_controller_base.h"
-#include "framework/ui/widgets/switchable_elements.h"
+#include "framework/ui/widgets/switchable_ui_element_base.h"
 #include "framework/ui/widgets/text_universal.h"
 
 namespace framework {
