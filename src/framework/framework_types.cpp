@@ -12,9 +12,12 @@
 #include "framework/settings/settings_types.h"
 #include "framework/shell/audio/audio_system_types.h"
 #include "framework/shell/haptics/haptics_types.h"
+#include "framework/shell/widgets/shell_widget_types.h"
 #include "framework/state/state_types.h"
+#include "framework/ui/animation/ui_animation_types.h"
 #include "framework/ui/conditions/condition_types.h"
 #include "framework/ui/currency/currency_ui_types.h"
+#include "framework/ui/elements/ui_element_types.h"
 #include "framework/ui/screens/screen_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
@@ -34,6 +37,9 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
+    RegisterUiAnimationTypes(types);
+    RegisterUiElementTypes(types);
+    RegisterShellWidgetTypes(types);
     RegisterBasicWidgetTypes(types);
     RegisterScreenTypes(types);
     RegisterCurrencyUiTypes(types);

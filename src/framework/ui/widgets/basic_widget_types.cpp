@@ -2,11 +2,13 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/assets/value_readers.h"
+#include "framework/ui/widgets/animated_number_info_ui_element.h"
 #include "framework/ui/widgets/buttons.h"
 #include "framework/ui/widgets/custom_layout.h"
 #include "framework/ui/widgets/pointer_components.h"
 #include "framework/ui/widgets/progress_elements.h"
 #include "framework/ui/widgets/screen_fitting.h"
+#include "framework/ui/widgets/switchable_elements.h"
 #include "framework/ui/widgets/timed_elements.h"
 #include "framework/ui/widgets/universal_elements.h"
 
@@ -20,6 +22,12 @@ void RegisterBasicWidgetTypes(TypeRegistry& types) {
     types.Add<AspectRatioAdjustableUiComponent, ScaleAspectRatioAdjustableImpl, AutoResizeRectUiController, ImageScaler,
               ScreenSizeImageScaler>();
     types.Add<PingPongUiElement, DelayedShowUiElement>();
+    types.Add<AnimatedNumberInfoUiElement, OnLevelAnimatedNumberInfoUiElement>();
+    types.Add<SwitchableUiAnimator, SwitchableUiBehaviourElement, SwitchableUiButtonElement,
+              SwitchableUiCanvasGroupElement, SwitchableUiDynamicElement, SwitchableUiDynamicScaleButtonElement,
+              SwitchableUiGoElement, SwitchableUiGroupElement, SwitchableUiImageElement,
+              SwitchableUiImpactButtonElement, SwitchableUiImpactScriptableButtonElement, SwitchableUiTextElement>();
+    types.Add<SwitchableUiImage, SwitchableUiButton>();
     types.Add<ColorProgressUiElement, GroupProgressUiElement, ImageProgressUiElement, TextProgressUiElement>();
 }
 
