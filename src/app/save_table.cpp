@@ -9,6 +9,7 @@
 #include "framework/shell/audio/audio_system_save_data.h"
 #include "framework/shell/haptics/taptic_manager_save_data.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
+#include "game/tutorials/level_extension_save_data.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void RegisterSaveClasses() {
     AddSaveClass<AnalyticsSaveData>();
     AddSaveClass<CommonTutorialManagerSaveData>();
     AddSaveClass<BuildingCurrencySaveData>();
+    AddSaveClass<game::LevelExtensionSaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
 }

@@ -1,7 +1,11 @@
 #include "game/game_types.h"
 
+#include "game/flow/flow_types.h"
+
 namespace game {
 
-void RegisterGameTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    RegisterFlowTypes(types);
+}
 
 } // namespace game

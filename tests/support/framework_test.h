@@ -11,6 +11,10 @@ namespace framework {
 class FrameworkTest : public EngineTest {
 protected:
     FrameworkTest() {
+        // The shipped templates of these singletons hold the game's subclasses.
+        AddContent("Prefabs/CommonLevelsManager.prefab", R"({"CommonLevelsManager": {}})");
+        AddContent("Prefabs/GameStateManager.prefab", R"({"GameStateManager": {}})");
+        AddContent("Prefabs/GameContainer.prefab", R"({"GameContainer": {"textsSettings": "Configs/TextsSettings"}})");
         OnEveryStart([] { RegisterFrameworkTypes(Service<TypeRegistry>()); });
     }
 

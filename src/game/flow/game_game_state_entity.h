@@ -17,8 +17,6 @@ public:
     void Show() override;
 
 private:
-    void ShowGameScreen();
-
     std::shared_ptr<CommonLocationInfo> _createLocationInfo;
     std::shared_ptr<CommonLevelInfo> _createLevelInfo;
 

@@ -1,0 +1,21 @@
+#include "game/flow/flow_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "game/flow/covers.h"
+#include "game/flow/game_game_state_entity.h"
+#include "game/flow/hud_conditions.h"
+#include "game/flow/levels_manager.h"
+#include "game/flow/local_game_container.h"
+#include "game/flow/local_game_state_manager.h"
+#include "game/flow/music_controller.h"
+
+namespace game {
+
+void RegisterFlowTypes(TypeRegistry& types) {
+    types.Add<LocalGameStateManager, LocalGameContainer, GameGameStateEntity>();
+    types.Add<TransitionPopup, TutorialTransitionPopup>();
+    types.Add<LevelsManager, LevelsManagerConfig, MusicConfig>();
+    types.Add<ForceFinishLevelEnabledCondition, InventoryEnabledCondition, TopEnabledCondition>();
+}
+
+} // namespace game

@@ -1,0 +1,56 @@
+#include "game/flow/levels_manager.h"
+
+#include "framework/settings/config_registry.h"
+#include "game/flow/local_game_state_manager.h"
+
+namespace game {
+
+void LevelsManager::Initialize() {
+    CommonLevelsManager::Initialize();
+    _config = GetConfig<LevelsManagerConfig>();
+    for (const auto& extension : _extensions)
+        extension->Create();
+}
+
+void LevelsManager::PostInitializeLevel() {
+    CommonLevelsManager::PostInitializeLevel();
+    for (const auto& extension : _extensions)
+        extension->Initialize(CurrentLevel());
+}
+
+void LevelsManager::Update() {
+    for (const auto& extension : _extensions)
+        extension->Refresh(Time::Delta());
+}
+
+void LevelsManager::CurrentLevelOnOnLevelFinished(CommonLevelFinishInfo finishInfo) {
+    CommonLevelsManager::CurrentLevelOnOnLevelFinished(finishInfo);
+    for (const auto& extension : _extensions)
+        extension->FinishLevel(finishInfo.IsWin);
+    StartRoutine(FinishRoutine(finishInfo.IsWin));
+}
+
+Routine LevelsManager::FinishRoutine(bool isWin) {
+    const auto states = GameStateManager::SpecificInstance<LocalGameStateManager>();
+    states->SetGameState(GameState::Finish);
+
+    const Ref<CommonLevel> level = CurrentLevel();
+    const bool isLessonPassed = isWin && level->IsTutorial();
+    const bool isLastLesson = level->LevelIndex() == CurrentLocationInfo()->LevelCount() - 1;
+    if (isLessonPassed)
+        co_await Wait::Seconds(isLastLesson ? _config->LastTutorialLevelFinishDelay
+                                            : _config->TutorialLevelFinishDelay);
+    else
+        co_await Wait::Seconds(isWin ? _config->ShowWinScreenDelay : _config->ShowLoseScreenDelay);
+
+    // The debug menu may have led elsewhere meanwhile.
+    if (states->GetGameState() != GameState::Finish || level != CurrentLevel())
+        co_return;
+
+    if (isLessonPassed && !isLastLesson)
+        states->ShowTutorialTransition(GameState::Game);
+    else
+        states->ShowTransition(GameState::Game);
+}
+
+} // namespace game
