@@ -66,10 +66,11 @@ void CanvasVisualBase::HideScreen(std::optional<ScreenBaseHideInfo> data) {
 }
 
 void CanvasVisualBase::CompleteHide() {
-    if (!_isHiding)
-        return;
-    StopWaitingForAnimators();
-    InvokeHideCallback();
+    // What waited for the hide may show it and begin to hide it again.
+    while (_isHiding) {
+        StopWaitingForAnimators();
+        InvokeHideCallback();
+    }
 }
 
 void CanvasVisualBase::InvokeHideCallback() {

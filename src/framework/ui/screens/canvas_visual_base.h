@@ -67,7 +67,7 @@ protected:
     virtual void Hide() {}
     /// The hook for the end of a show sequence; a show without one never calls it.
     virtual void InvokeShowCallback() {}
-    /// The end of every hide. Overrides call the base.
+    /// The end of every hide. Overrides call the base before they return.
     virtual void InvokeHideCallback();
 
     const ShowInfoPtr& LastShowData() const { return _showData; }

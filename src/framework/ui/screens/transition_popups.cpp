@@ -16,7 +16,6 @@ void CommonTransitionPopupBase::Initialize(const ShowInfoPtr& data) {
 }
 
 void CommonTransitionPopupBase::Show() {
-    PopupBase::Show();
     _isShowed = false;
     ScreensManager::Instance()->BlockUi(ScreenBlockType::Transition);
     if (_showSound)
@@ -29,6 +28,8 @@ void CommonTransitionPopupBase::Show() {
         if (!IsActive())
             UnblockIf(TransitionBlockUiHideType::FinishHide);
     });
+    // Last, because a show callback may close it at once, and that hide must lift the block.
+    PopupBase::Show();
 }
 
 void CommonTransitionPopupBase::InvokeShow() {
@@ -52,8 +53,8 @@ void CommonTransitionPopupBase::UnblockIf(TransitionBlockUiHideType moment) cons
 }
 
 void AnimationTransitionPopup::Show() {
-    CommonTransitionPopupBase::Show();
     EventsManager::Instance()->Subscribe(ShowedEventKey, this);
+    CommonTransitionPopupBase::Show();
     if (ActiveAnimatorsCount() == 0)
         OnEvent(ShowedEventKey, {});
 }

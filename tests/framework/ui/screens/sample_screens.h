@@ -1,4 +1,4 @@
-// Two screens that show a bar and one that does not, two popups and a cover, all made from the shipped bases.
+// Two screens that show the bar and one that does not, two popups and a cover, all made from the shipped bases.
 #pragma once
 
 #include "framework/ui/screens/transition_popups.h"
@@ -14,9 +14,6 @@ class MapScreen : public HomeScreen {
 };
 class PlayScreen : public ScreenBase {
     BOOST_DESCRIBE_CLASS(PlayScreen, (ScreenBase), (), (), ())
-};
-class SampleBar : public ScreenBase {
-    BOOST_DESCRIBE_CLASS(SampleBar, (ScreenBase), (), (), ())
 };
 class FirstPopup : public PopupBase {
     BOOST_DESCRIBE_CLASS(FirstPopup, (PopupBase), (), (), ())
@@ -37,13 +34,9 @@ protected:
         AddPopup<FirstPopup>();
         AddPopup<BarPopup>();
         AddPopup<SampleCover>();
-        AddVisual<SampleBar>(R"({"extends": "UI/Screens/Visual", "SampleBar": {}})");
-        UseSamples();
-    }
-
-    void UseSamples() {
+        AddConfig("Configs/Currencies/MainCurrency");
         OverrideManager(R"(
-            "universalScreenPrefab": "Test/SampleBar",
+            "universalScreenPrefab": "UI/Screens/CommonUniversalScreen",
             "screensAssets": ["Test/HomeScreen", "Test/MapScreen", "Test/PlayScreen", "Test/FirstPopup",
                               "Test/BarPopup", "Test/SampleCover", "UI/Screens/CommonTutorialMaskPopup",
                               "UI/Screens/ToastPopup", "UI/Screens/ToastNotificationPopup"],

@@ -1,7 +1,8 @@
 #include <random>
 
+#include "framework/ui/currency/common_universal_screen.h"
+#include "framework/ui/currency/currency_animation_controller_base.h"
 #include "framework/ui/toasts/toast_manager.h"
-#include "framework/ui/toasts/toast_popups.h"
 #include "sample_screens.h"
 
 namespace framework {
@@ -124,7 +125,7 @@ TEST_F(ScreensManagerTest, NestingReturnsToZeroWhateverTheOrder) {
 }
 
 TEST_F(ScreensManagerTest, TheBarStandsAboveWhateverListsIt) {
-    const auto bar = Screens().GetUniversalScreen<SampleBar>();
+    const auto bar = Screens().GetUniversalScreen<CommonUniversalScreen>();
     const auto orderAbove = [&](const Ref<CanvasVisualBase>& visual) {
         return bar->ScreenCanvas()->SortingOrder() - visual->ScreenCanvas()->SortingOrder();
     };
@@ -212,16 +213,25 @@ TEST_F(ScreensManagerTest, NoOrderOfRequestsLeavesTheUiStuck) {
         },
         [&] { tasks.push_back(Screens().AwaitClosePopups()); },
         [&] { ToastManager::Instance()->ShowNoVideo(); },
+        [&] {
+            CurrencyAnimationSpawnInfo flight;
+            flight.OverridenSpawnCount = pick(std::array{0, 1, 5});
+            flight.ShouldBlockUi = random() % 2 == 0;
+            flight.ControllerKey = pick(std::array{"", "building_state"});
+            const char* type = flight.ControllerKey.empty() ? pick(std::array{"Main", "NoSuchPanel"}) : "Build";
+            Screens().GetUniversalScreen<CommonUniversalScreen>()->PlayCurrencyAnimation(type, flight, waiter(),
+                                                                                         waiter());
+        },
     };
 
-    for (unsigned seed = 0; seed < 150 && !HasFailure(); ++seed) {
+    for (unsigned seed = 0; seed < 700 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         random.seed(seed);
         for (int i = 0; i < 25; ++i) {
             pick(requests)();
             Step(pick(std::array{0, 0, 1, 4}));
         }
-        RunUntil([&] { return waiting == 0; }, 3);
+        RunUntil([&] { return waiting == 0; }, 15);
         Settle();
 
         for (const auto& screen : screens)

@@ -47,5 +47,12 @@ TEST_F(ToastsTest, TryingAgainClosesTheNoticeOnlyOnceTheNetworkIsBack) {
     EXPECT_FALSE(Screens().IsOpen(popup));
 }
 
+TEST_F(ScreensTest, TheShippedNoNetworkPopupClosesByItsButton) {
+    const auto popup = Screens().ShowPopup<CommonNoNetworkPopup>();
+    Settle();
+    TapOn(popup, "Frame/Body/Button");
+    EXPECT_FALSE(Screens().IsOpen(popup));
+}
+
 } // namespace
 } // namespace framework

@@ -21,11 +21,12 @@ protected:
     }
 
     /// Its hole is over the sample screens' "Go" button.
-    Ref<CommonTutorialConfig> Config(const std::string& key, std::string_view fields = R"("type": "Default")") {
+    Ref<CommonTutorialConfig> Config(const std::string& key, std::string_view fields = R"("type": "Default")",
+                                     std::string_view hint = "Hand") {
         AddContent("Test/" + key + ".asset", fmt::format(R"({{
-            "class": "CommonTutorialConfig", "key": "{}", "prefab": "UI/Tutorial/Hand", {},
+            "class": "CommonTutorialConfig", "key": "{}", "prefab": "UI/Tutorial/{}", {},
             "uiInfos": [{{"positionType": "Anchored", "position": [0, -300]}}]}})",
-                                                         key, fields));
+                                                         key, hint, fields));
         return Load<CommonTutorialConfig>("Test/" + key);
     }
 };
@@ -72,11 +73,13 @@ TEST_F(TutorialTest, RequestsQueueBehindADefaultTutorialAndCanBeDropped) {
 }
 
 TEST_F(TutorialTest, ASkippableTutorialGivesWay) {
-    const auto skippable = Config("skippable", R"("type": "Skippable")"), next = Config("next");
+    const auto skippable = Config("skippable", R"("type": "Skippable")"),
+               next = Config("next", R"("type": "Default")", "Bubble");
     Request(skippable);
     Settle();
     const auto mask = Request(next).Result().Popup;
     Settle();
+    SaveScreenshot("tutorial_bubble");
     EXPECT_FALSE(Tutorials().GetTutorialAvailable(skippable));
     EXPECT_TRUE(Tutorials().IsCurrent(next) && IsSeen(mask));
     EXPECT_EQ(mask->GetComponentsInChildren<CommonTutorialUiElement>().size(), 1u);
