@@ -8,6 +8,7 @@
 #include "framework/scene_kit/feedback/game_impact_info.h"
 #include "framework/shell/haptics/taptic_manager.h"
 #include "game/game_types.h"
+#include "framework/shell/loading/game_manager.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void Compose() {
 }
 
 void StartGame() {
+    Service<framework::ConfigRegistry>().OnFirstUse.Add([] { framework::GameManager::Instance(); });
     Service<SceneLoader>().Load(0);
 }
 

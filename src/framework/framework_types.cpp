@@ -22,6 +22,8 @@
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
+#include "framework/shell/loading/loading_types.h"
+#include "framework/shell/settings/settings_popup_types.h"
 
 namespace framework {
 
@@ -48,6 +50,8 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterConditionTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterHapticsTypes(types);
+    RegisterSettingsPopupTypes(types);
+    RegisterLoadingTypes(types);
 }
 
 } // namespace framework

@@ -13,7 +13,6 @@ protected:
     AudioSystemTest() {
         OnEveryStart([] {
             app::Compose();
-            Service<ConfigRegistry>().OnFirstUse.Clear();
             for (const char* path : {"Configs/Audio/MusicConfig", "Configs/Audio/SfxConfig"})
                 Service<ConfigRegistry>().Add(Load<Asset>(path));
         });
