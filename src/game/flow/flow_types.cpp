@@ -6,13 +6,14 @@
 #include "game/flow/hud_conditions.h"
 #include "game/flow/levels_manager.h"
 #include "game/flow/local_game_container.h"
+#include "game/flow/local_game_initialize_entity.h"
 #include "game/flow/local_game_state_manager.h"
 #include "game/flow/music_controller.h"
 
 namespace game {
 
 void RegisterFlowTypes(TypeRegistry& types) {
-    types.Add<LocalGameStateManager, LocalGameContainer, GameGameStateEntity>();
+    types.Add<LocalGameStateManager, LocalGameContainer, LocalGameInitializeEntity, GameGameStateEntity>();
     types.Add<TransitionPopup, TutorialTransitionPopup>();
     types.Add<LevelsManager, LevelsManagerConfig, MusicConfig>();
     types.Add<ForceFinishLevelEnabledCondition, InventoryEnabledCondition, TopEnabledCondition>();

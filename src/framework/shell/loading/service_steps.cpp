@@ -4,17 +4,18 @@
 #include "engine/platform/consent.h"
 #include "engine/platform/frame_pacing.h"
 #include "framework/economy/currencies/currency_handlers.h"
-#include "framework/state/game_container.h"
-#include "framework/runtime/game_state_manager.h"
-#include "framework/remote/network_manager.h"
-#include "framework/state/time_manager.h"
+#include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
+#include "framework/remote/network_manager.h"
+#include "framework/runtime/game_state_manager.h"
 #include "framework/save/tolmira_save.h"
 #include "framework/services/ads/advertisement_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/purchases/in_app_manager.h"
 #include "framework/shell/loading/game_manager.h"
 #include "framework/shell/loading/online_services_manager.h"
+#include "framework/state/game_container.h"
+#include "framework/state/time_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/ui/toasts/toast_manager.h"
 
@@ -29,6 +30,7 @@ Task CommonStartGameInitializeEntity::Load() {
     // Each may rely on those before it.
     TolmiraSave::Instance();
     TimeManager::Instance();
+    CommonLevelsManager::Instance();
     NetworkManager::Instance();
     SessionManager::Instance();
     GameStateManager::Instance();

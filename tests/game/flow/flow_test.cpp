@@ -1,0 +1,156 @@
+#include "framework/settings/config_registry.h"
+#include "framework/settings/guid_utils.h"
+#include "framework/shell/audio/audio_system.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "game/flow/covers.h"
+#include "game/flow/game_game_state_entity.h"
+#include "game/flow/hud_conditions.h"
+#include "game/flow/levels_manager.h"
+#include "game/flow/local_game_state_manager.h"
+#include "game/flow/music_controller.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+/// The whole game, from its start to its first level.
+class FlowTest : public GameTest {
+protected:
+    FlowTest() {
+        Boot();
+        RunUntil([] { return CommonLevelsManager::HasInstance() && Levels().IsLevelStarted.Value(); });
+    }
+
+    static LevelsManager& Levels() { return *CommonLevelsManager::SpecificInstance<LevelsManager>(); }
+    static LocalGameStateManager& States() { return *GameStateManager::SpecificInstance<LocalGameStateManager>(); }
+    template <class Cover>
+    static bool IsUp() {
+        return ScreensManager::Instance()->GetScreen<Cover>()->IsActive();
+    }
+    static std::vector<std::string> Tunes() {
+        std::vector<std::string> names;
+        for (const auto& source : MusicAudioSystem::Instance()->Pool().Sources())
+            if (source->IsPlaying())
+                names.push_back(source->CurrentUnit()->Name());
+        return names;
+    }
+};
+
+TEST_F(FlowTest, AFreshGameStartsInALevelToTheTutorialTune) {
+    EXPECT_EQ(States().GetGameState(), GameState::Game);
+    EXPECT_EQ(Levels().CurrentLevelInfo()->Number, 1);
+    Run(2);
+    EXPECT_THAT(Tunes(), testing::ElementsAre("TutorialMusic"));
+}
+
+TEST_F(FlowTest, TheStateChangesBehindTheCoverAndTheNewestRequestWins) {
+    std::string trace;
+    States().ShowTransition(GameState::Guns, [&] { trace += "guns"; });
+    States().ShowTransition(GameState::Shop, [&] { trace += "shop"; });
+    Run(0.15f);
+    EXPECT_EQ(States().GetGameState(), GameState::Game);
+    RunUntil([] { return States().GetGameState() == GameState::Shop; });
+    EXPECT_EQ(trace, "shop");
+    EXPECT_TRUE(IsUp<TransitionPopup>());
+    Run(0.5f);
+    EXPECT_FALSE(IsUp<TransitionPopup>());
+    EXPECT_FALSE(HasFlag(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::Transition));
+
+    const auto chosen = Levels().CurrentLocationsSettings()->LevelInfoByNumber(2).value();
+    GameGameStateEntity::Instance()->SetCreateLocationInfo(chosen.Location);
+    GameGameStateEntity::Instance()->SetCreateLevelInfo(chosen.Level);
+    States().ShowTransition(GameState::Game, [&] { trace = "game"; });
+    RunUntil([] { return States().GetGameState() == GameState::Game; });
+    Run(0.2f);
+    EXPECT_EQ(trace, "shop");
+    Run(0.2f);
+    EXPECT_EQ(trace, "game");
+    EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
+}
+
+TEST_F(FlowTest, AWonLessonLeadsStraightToTheNextLevel) {
+    AddContent("Test/Lesson.prefab", R"({"CommonLevel": {"tutorialType": "Default"}})");
+    GuidUtils::GuidMap()["lesson"] = "Resources/Test/Lesson.prefab";
+    auto lesson = std::make_shared<CommonLevelInfo>();
+    lesson->LevelPrefabAsset.AssetGuid = "lesson";
+    auto school = std::make_shared<CommonLocationInfo>();
+    school->LevelInfos = {lesson, lesson};
+
+    for (const bool isLast : {false, true}) {
+        Levels().CreateLevel({.LocationInfo = school, .LevelInfo = lesson});
+        const Ref<CommonLevel> level = Levels().CurrentLevel();
+        level->FinishLevel(true);
+        EXPECT_EQ(States().GetGameState(), GameState::Finish);
+        RunUntil([] { return IsUp<TransitionPopup>() || IsUp<TutorialTransitionPopup>(); });
+        EXPECT_EQ(IsUp<TransitionPopup>(), isLast);
+        Run(1);
+        EXPECT_EQ(States().GetGameState(), GameState::Game);
+        EXPECT_FALSE(level);
+    }
+}
+
+TEST_F(FlowTest, NothingFollowsALevelThatWasReplacedWhileItsEndPlayed) {
+    Levels().CurrentLevel()->FinishLevel(false);
+    States().SetGameState(GameState::Game);
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        ASSERT_FALSE(IsUp<TransitionPopup>());
+    }
+}
+
+TEST_F(FlowTest, RewardsFollowTheOutcome) {
+    const Ref<LevelsManagerConfig> config = GetConfig<LevelsManagerConfig>();
+    config->WinRewardAmount = 10;
+    config->BossWinRewardAmount = 50;
+    for (const auto& [outcome, expected] :
+         {std::pair<LevelOutcome, const char*>{{true, false, 0.2, 5}, "5 bricks 11 coins "},
+          {{true, false, 3, 0}, "13 coins "},
+          {{true, false, 0, 5}, "5 bricks "},
+          {{true, true, 3, 5}, "53 coins "},
+          {{false, true, 4, 5}, "4 coins "},
+          {{false, false, 0, 5}, ""}}) {
+        std::string pay;
+        for (const Ref<RewardSO>& reward : config->PrepareRewards(outcome))
+            pay += fmt::format("{} {} ", reward->RewardMultiplier(),
+                               reward == config->BuildingReward ? "bricks" : "coins");
+        EXPECT_EQ(pay, expected);
+    }
+}
+
+TEST_F(FlowTest, AnInterruptedSwitchNeverPlaysItsTuneAndLeavesTheVolumeUp) {
+    const Ref<MusicController> music = MusicController::Instance();
+    const Ref<AudioMixer> mixer = MusicAudioSystem::Instance()->Pool().Mixer();
+    Run(2);
+    music->PlayMenuMusic(true);
+    Run(0.2f);
+    EXPECT_LT(mixer->ExposedVolume("Master"), -3);
+    music->PlayGameMusic(false);
+    Run(2);
+    EXPECT_THAT(Tunes(), testing::ElementsAre("LevelMusic"));
+    EXPECT_NEAR(mixer->ExposedVolume("Master"), 0, 0.01);
+}
+
+TEST_F(FlowTest, APopupTurnsTheMusicDown) {
+    const Ref<AudioMixerGroup> group = MusicAudioSystem::Instance()->Pool().Mixer()->FindGroup("Additional");
+    Run(2);
+    const auto popup = ScreensManager::Instance()->ShowPopup<CommonNoNetworkPopup>();
+    Run(1);
+    EXPECT_LT(group->Decibels(), -3);
+    popup->ClosePopup();
+    Run(1);
+    EXPECT_EQ(group->Decibels(), 0);
+}
+
+TEST_F(FlowTest, TheHudConditionsFollowTheirOwnSavedFlags) {
+    const TopEnabledCondition top;
+    const InventoryEnabledCondition inventory;
+    int refreshes = 0;
+    top.ConditionController().OnConditionRefresh.Add([&] { ++refreshes; });
+    LevelExtensionSaveData::CanShowInventoryUi->SetValue(true);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(inventory.IsSuccess());
+    EXPECT_FALSE(top.IsSuccess());
+}
+
+} // namespace
+} // namespace game
