@@ -20,7 +20,7 @@ void RegisterBasicWidgetTypes(TypeRegistry& types) {
     types.Add<TextUniversal, MaterialAsset, AutoSizeText, ImageUniversal, InputFieldUniversal, PlayerNameSaver>();
     types.Add<CustomContentSizeFitter, CustomGridLayoutGroup>();
     types.Add<AspectRatioAdjustableUiComponent, ScaleAspectRatioAdjustableImpl, AutoResizeRectUiController, ImageScaler,
-              ScreenSizeImageScaler>();
+              CoverImageScaler, ScreenSizeImageScaler>();
     types.Add<PingPongUiElement, DelayedShowUiElement>();
     types.Add<AnimatedNumberInfoUiElement, OnLevelAnimatedNumberInfoUiElement>();
     types.Add<SwitchableUiAnimator, SwitchableUiBehaviourElement, SwitchableUiButtonElement,

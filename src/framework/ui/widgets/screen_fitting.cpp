@@ -57,6 +57,16 @@ void ImageScaler::Refresh() {
     _isResizing = false;
 }
 
+void CoverImageScaler::WhenStarted() {
+    GetRectTransform().ParentRect()->OnResized.Add(this, &ImageScaler::Refresh);
+}
+
+Vector2 CoverImageScaler::DefaultSize() const {
+    const Vector2 picture = GetComponent<Image>()->GetSprite()->Size();
+    const Vector2 scale = GetRectTransform().ParentRect()->Size() / picture;
+    return picture * std::max(scale.x, scale.y);
+}
+
 Vector2 ScreenSizeImageScaler::DefaultSize() const {
     return ScreenUtils::ScreenSizeFloat();
 }

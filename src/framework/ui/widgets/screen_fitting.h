@@ -105,6 +105,17 @@ private:
     BOOST_DESCRIBE_CLASS(ImageScaler, (UiComponent), (), (), (_image, _scaleType, _rectTransform))
 };
 
+/// Makes its picture just large enough to cover its parent.
+class CoverImageScaler : public ImageScaler {
+public:
+    Vector2 DefaultSize() const override;
+
+private:
+    void WhenStarted() override;
+
+    BOOST_DESCRIBE_CLASS(CoverImageScaler, (ImageScaler), (), (), ())
+};
+
 class ScreenSizeImageScaler : public ImageScaler {
 public:
     Vector2 DefaultSize() const override;

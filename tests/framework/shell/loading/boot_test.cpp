@@ -29,6 +29,9 @@ TEST_F(BootTest, ReachesTheMainSceneOnAFreshFolderAndOnASecondStart) {
     EXPECT_FALSE(Find<CommonGameSplashScreen>()->IsActive());
     EXPECT_GT(Find<CommonGameLoadingScreen>()->CurrentProgress(), 0);
     SaveScreenshot("loading");
+    App().Resize({720, 960});
+    const auto picture = Find<CommonGameLoadingScreen>()->GetComponentInChildren<Image>();
+    EXPECT_NEAR(picture->GetRectTransform().Size().x, 1440, 1);
 
     ASSERT_TRUE(FinishBoot(1.5f));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
