@@ -1,6 +1,5 @@
 #include "game/characters/enemy_loot_controller.h"
 
-#include "framework/levels/common_levels_manager.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/grid/spawner_controller.h"
 #include "game/board/level/level.h"
@@ -13,7 +12,7 @@ namespace game {
 
 void EnemyLootController::InitializeImpl() {
     _lifeData.reset();
-    const auto level = CommonLevelsManager::Instance()->GetCurrentLevel<Level>();
+    const auto level = Level::Current();
     if (level != _level)
         _levelData = _randomData;
     _level = level;
@@ -35,7 +34,7 @@ Ref<Character> EnemyLootController::DrawLoot() {
         const LootRandomDataInfo* drawn = table.RandomInfo();
         if (!drawn || !drawn->Character)
             break;
-        if (_level->LootController().CanSpawnLoot(drawn->Character))
+        if (_level->LootController()->CanSpawnLoot(drawn->Character))
             return drawn->Character;
         refused = drawn;
     }
@@ -44,14 +43,13 @@ Ref<Character> EnemyLootController::DrawLoot() {
 
 Task EnemyLootController::TrySpawnLoot() {
     if (const Ref<Character> source = DrawLoot())
-        co_await TryLandOnTile(_level->Spawner().SpawnCharacterAtTile(source, Main()->WorldPosition()));
+        co_await TryLandOnTile(_level->GetSpawnerController()->SpawnCharacterAtTile(source, Main()->WorldPosition()));
 }
 
 Task EnemyLootController::TryLandOnTile(Ref<Character> loot) {
-    constexpr int MostJumps = 20;
     const Ref<Level> level = _level;
-    for (int jump = 0; jump < MostJumps; ++jump) {
-        const Ref<Tile> tile = level->Grid().GetRandomTileForMidMovementLootDrop();
+    for (int jump = 0; jump < LevelLootController::MostJumps; ++jump) {
+        const Ref<Tile> tile = level->GetGridController()->GetRandomTileForMidMovementLootDrop();
         if (!tile)
             break;
         co_await loot->Movement().Implementation()->JumpToTarget(tile->Root()->Position());
@@ -62,7 +60,7 @@ Task EnemyLootController::TryLandOnTile(Ref<Character> loot) {
             co_return;
         }
     }
-    level->Spawner().DestroyCharacter(loot);
+    level->GetSpawnerController()->DestroyCharacter(loot);
 }
 
 Task EnemyLootController::LandLoot(Ref<Tile> tile, Ref<Character> loot) {

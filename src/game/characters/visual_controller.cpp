@@ -80,9 +80,9 @@ void CharacterVisualController::SetBlackout(bool isBlackout, float time) {
 }
 
 void CharacterVisualController::ReactToDamage() {
-    if (HasAny(_reactionType, DamageReactionType::Emission))
+    if (HasFlag(_reactionType, DamageReactionType::Emission))
         PlayBlinking();
-    if (HasAny(_reactionType, DamageReactionType::Scale) && _character) {
+    if (HasFlag(_reactionType, DamageReactionType::Scale) && _character) {
         _damageScaleTween.Kill();
         _character->CenterPoint()->SetLocalScale(Vector3(1));
         _damageScaleTween =

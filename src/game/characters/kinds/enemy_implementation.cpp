@@ -1,7 +1,7 @@
 #include "game/characters/kinds/enemy_implementation.h"
 
 #include "game/board/grid/grid_controller.h"
-#include "game/board/hero/player_controller.h"
+#include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level.h"
 #include "game/characters/character.h"
 #include "game/characters/character_color_settings.h"
@@ -68,9 +68,9 @@ Task EnemyImplementation::Attack() {
 bool EnemyImplementation::CanBeSelected(const Ref<Level>& level) const {
     if (!Selectable())
         return false;
-    if (IsColorChanger() || !level->Grid().LastTile() || !_hasColor)
+    if (IsColorChanger() || !level->GetGridController()->LastTile() || !_hasColor)
         return true;
-    const auto& hero = level->GetPlayerController();
+    const auto& hero = *level->PlayerController();
     return hero.CurrentColor().empty() || hero.CurrentColor() == _id || hero.CanChangeColor();
 }
 

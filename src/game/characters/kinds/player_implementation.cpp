@@ -1,8 +1,7 @@
 #include "game/characters/kinds/player_implementation.h"
 
-#include "framework/levels/common_levels_manager.h"
 #include "framework/utils/math_utils.h"
-#include "game/board/hero/player_controller.h"
+#include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level.h"
 #include "game/board/tiles/tile.h"
 #include "game/characters/character.h"
@@ -11,7 +10,7 @@
 namespace game {
 
 Task PlayerImplementation::TakeDamage(DamageInfo info) {
-    if (!CommonLevelsManager::Instance()->GetCurrentLevel<Level>()->GetPlayerController().HasArmor())
+    if (!Level::Current()->PlayerController()->HasArmor())
         return CharacterImplementation::TakeDamage(std::move(info));
     if (info.Owner)
         info.Owner->GetHealthController().TryDamage(_armorDamageInfo);

@@ -1,7 +1,6 @@
 #include "game/characters/kinds/special_implementations.h"
 
 #include "engine/render/line_renderer.h"
-#include "framework/levels/common_levels_manager.h"
 #include "game/board/exit/level_final_controller.h"
 #include "game/board/level/level.h"
 #include "game/characters/character.h"
@@ -49,7 +48,7 @@ Task PickupImplementation::Kill(DamageInfo info) {
 }
 
 void FinalImplementation::Initialize() {
-    auto& exit = CommonLevelsManager::Instance()->GetCurrentLevel<Level>()->FinalController();
+    auto& exit = *Level::Current()->FinalLevelController();
     _readyForFinish = exit.OnReadyForFinish.Add(
         this, [this] { GetCharacter()->GetHealthController().HealthVitality()->IsImmortal = false; });
 }

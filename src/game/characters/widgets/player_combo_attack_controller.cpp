@@ -1,12 +1,11 @@
 #include "game/characters/widgets/player_combo_attack_controller.h"
 
 #include "engine/tween/tweens.h"
-#include "framework/levels/common_levels_manager.h"
 #include "framework/runtime/delay_manager.h"
 #include "framework/shell/audio/audio_system.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/grid/spawner_controller.h"
-#include "game/board/hero/player_controller.h"
+#include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level.h"
 #include "game/board/tiles/tile.h"
 #include "game/characters/character.h"
@@ -23,9 +22,9 @@ bool IsBoss(const Ref<Character>& character) {
 
 void PlayerComboAttackController::Initialize(Ref<Character> character) {
     InfoController::Initialize(std::move(character));
-    _level = CommonLevelsManager::Instance()->GetCurrentLevel<Level>();
-    _level->Spawner().OnCharacterKilled.Add(this, &PlayerComboAttackController::PraiseShot);
-    _level->GetPlayerController().OnMoveFinished.Add(this, &PlayerComboAttackController::PraiseRun);
+    _level = Level::Current();
+    _level->GetSpawnerController()->OnCharacterKilled.Add(this, &PlayerComboAttackController::PraiseShot);
+    _level->PlayerController()->OnMoveFinished.Add(this, &PlayerComboAttackController::PraiseRun);
     ShowInfo();
     SwitchKillsVisibility(false, false);
 }
@@ -48,13 +47,13 @@ void PlayerComboAttackController::StopAll() {
 void PlayerComboAttackController::PraiseRun() {
     if (!_level)
         return;
-    const Ref<Tile> last = _level->Grid().LastTile();
+    const Ref<Tile> last = _level->GetGridController()->LastTile();
     if (std::exchange(_isBossKilled, false) ||
         (last && (last->IsFinalTile() || (!last->IsEmpty() && IsBoss(last->TileCharacter())))))
         return;
     KillInfo best;
     for (const KillInfo& info : _killInfos)
-        if (info.Count <= std::ssize(_level->Grid().SelectedTiles()) && info.Count > best.Count)
+        if (info.Count <= std::ssize(_level->GetGridController()->SelectedTiles()) && info.Count > best.Count)
             best = info;
     TryShowKillInfo(best, _character->WorldPosition());
 }
