@@ -1,0 +1,34 @@
+// The ordinary enemy, and the lunge that it shares with others.
+#pragma once
+
+#include "game/enemies/threat_states.h"
+
+namespace game {
+
+/// A state that hits the hero by lunging at him from its own cell.
+class LungingState : public HighlightAttackTilesEnemy {
+public:
+    bool IsAttackState() const override { return true; }
+
+protected:
+    /// Lunges, hits and steps back; does nothing when the hero has died meanwhile.
+    Task AttackPlayer(Ref<Tile> playerTile);
+
+    float _attackTime = 1, _backTime = 1;
+    Curve _attackEasing, _backEasing;
+
+    BOOST_DESCRIBE_CLASS(LungingState, (HighlightAttackTilesEnemy), (),
+                         (_attackTime, _backTime, _attackEasing, _backEasing), ())
+};
+
+/// Harmless while calm. Once something has angered it, it hits a hero who ends his move beside it, but not diagonally.
+class BasicEnemy : public LungingState {
+public:
+    bool HasAttack() const override;
+    std::vector<Vector2Int> GetAttackTilesCoords() override;
+    Task Attack() override;
+
+    BOOST_DESCRIBE_CLASS(BasicEnemy, (LungingState), (), (), ())
+};
+
+} // namespace game
