@@ -1,10 +1,16 @@
 #include "game/game_types.h"
 
+#include "game/board/grid/grid_types.h"
+#include "game/board/level/layout_types.h"
+#include "game/board/tiles/tile_types.h"
 #include "game/flow/flow_types.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+    RegisterLayoutTypes(types);
+    RegisterTileTypes(types);
+    RegisterGridTypes(types);
     RegisterFlowTypes(types);
 }
 

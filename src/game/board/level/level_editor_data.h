@@ -40,7 +40,7 @@ public:
     BOOST_DESCRIBE_CLASS(SpecialEntityEditorData, (LevelEditorData), (), (), ())
 };
 
-/// An object that a layout places. A character keeps a copy of its own.
+/// An object that a layout places. A character remembers the one that placed it.
 struct LevelEntitySpawnInfo {
     Vector3 Position{0};
     Ref<LevelEntity> Prefab;
