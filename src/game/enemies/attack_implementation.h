@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/curve.h"
 #include "framework/utils/controller_base.h"
 #include "game/characters/damage_info.h"
 
@@ -79,6 +78,8 @@ protected:
     std::vector<Ref<Tile>> GetTilesAtPosition(const std::vector<Vector2Int>& coords) const;
     /// The hero's cell, when it is one of the eight around the enemy.
     Ref<Tile> AdjacentPlayerTile() const;
+    /// Somewhere to land for one that has run out of jumps; empty when the board is full.
+    Ref<Tile> AnyFreeTile() const;
 
     Ref<Level> _level;
     Ref<GridController> _gridController;

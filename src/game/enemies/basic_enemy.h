@@ -1,6 +1,7 @@
 // The ordinary enemy, and the lunge that it shares with others.
 #pragma once
 
+#include "engine/core/curve.h"
 #include "game/enemies/threat_states.h"
 
 namespace game {

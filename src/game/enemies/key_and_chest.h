@@ -25,7 +25,7 @@ public:
 
 private:
     void InitializeImpl() override;
-    void DisposeImpl() override { _trueMinimalSize.reset(); }
+    void DisposeImpl() override;
 
     Ref<Character> SpawnKey() const;
     Ref<Tile> GetRandomEnemy() const;
@@ -41,6 +41,7 @@ private:
     GameImpactInfo _spawnKeyImpact, _openImpact;
 
     std::optional<int> _trueMinimalSize;
+    RoutineHandle _sizeRecording;
 
     BOOST_DESCRIBE_CLASS(ChestEnemy, (AttackImplementation), (), (),
                          (_keyPrefab, _keyNoSpawnRadius, _spawnKeyImpact, _openImpact))
