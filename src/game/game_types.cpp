@@ -3,6 +3,8 @@
 #include "game/board/grid/grid_types.h"
 #include "game/board/level/layout_types.h"
 #include "game/board/tiles/tile_types.h"
+#include "game/board/board_types.h"
+#include "game/characters/characters_types.h"
 #include "game/flow/flow_types.h"
 
 namespace game {
@@ -11,6 +13,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterLayoutTypes(types);
     RegisterTileTypes(types);
     RegisterGridTypes(types);
+    RegisterCharactersTypes(types);
+    RegisterBoardTypes(types);
     RegisterFlowTypes(types);
 }
 

@@ -56,7 +56,8 @@ void Camera::Validate() const {
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const {
-    const float height = _isOrthographic ? _orthographicSize : distance * std::tan(glm::radians(_fieldOfView) / 2);
+    const float height =
+        _isOrthographic ? _orthographicSize * _viewScale : distance * std::tan(glm::radians(_fieldOfView) / 2);
     return {height * Aspect(), height};
 }
 

@@ -17,6 +17,8 @@ public:
     /// Half the height of an orthographic view, in world units.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
+    /// Multiplies the orthographic size, so that fitting a view and zooming it do not disturb each other.
+    void SetViewScale(float scale) { _viewScale = scale; }
     /// The height of a perspective view, in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
@@ -53,6 +55,7 @@ private:
 
     bool _isOrthographic = true;
     float _orthographicSize = 5;
+    float _viewScale = 1;
     float _fieldOfView = 60;
     /// An orthographic camera sees as far behind as ahead, so that in a flat world its z does not matter.
     float _nearClip = 0.3f, _farClip = 1000;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/game.h"
+namespace engine {
+class TypeRegistry;
+}
 
 namespace game {
 
 /// The level and the controllers that run its turns.
-void RegisterBoardTypes(TypeRegistry& types);
+void RegisterBoardTypes(engine::TypeRegistry& types);
 
 } // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/game.h"
+namespace engine {
+class TypeRegistry;
+}
 
 namespace game {
 
-void RegisterCharactersTypes(TypeRegistry& types);
+void RegisterCharactersTypes(engine::TypeRegistry& types);
 
 } // namespace game

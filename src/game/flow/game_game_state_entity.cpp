@@ -2,6 +2,7 @@
 
 #include "framework/levels/common_levels_manager.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "game/board/level/level.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void GameGameStateEntity::Show() {
     if (creation.IsFaulted())
         return;
     ScreensManager::Instance()->HideCurrentScreen();
-    levels->StartLevel();
+    Level::Current()->PlayStartup({levels, [levels] { levels->StartLevel(); }});
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/curve.h"
 #include "framework/utils/controller_base.h"
 #include "game/game.h"
 

@@ -1,0 +1,19 @@
+// What a player can see of a running level. It only reads.
+#pragma once
+
+#include "game/board/level/level.h"
+
+namespace playtest {
+
+using namespace game;
+
+/// The board waits for a chain, and nothing covers it.
+bool IsChoosing(const Ref<Level>& level);
+Vector2 CellOnScreen(const Level& level, Vector2Int cell);
+/// One token a cell, top row first: "H", "F", a robot's colour with its armour and "!" for anger, the initial of
+/// another occupant's kind, "." for an empty cell and "_" for none.
+std::vector<std::string> Draw(const Level& level);
+/// What is wrong between the characters and their cells at the start of a turn, if anything is.
+std::optional<std::string> FindDisorder(const Level& level);
+
+} // namespace playtest

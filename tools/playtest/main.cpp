@@ -1,0 +1,60 @@
+// Plays the game without a window, and prints one line of JSON for each level.
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "playtest/session.h"
+
+int main(int argc, char** argv) {
+    using namespace playtest;
+
+    Settings settings;
+    int levels = 1;
+    std::string level, player = "greedy", size = "540x960";
+    bool isList = false;
+    CLI::App flags("Plays the game by touches, on a stepped clock.", "playtest");
+    flags.add_option("--data-dir", settings.Application.dataFolder, "Where saves are kept")->type_name("DIR");
+    flags.add_option("--seed", settings.Application.seed, "The seed of all randomness")->type_name("N");
+    flags.add_option("--levels", levels, "How many levels to play")->type_name("N");
+    flags.add_option("--level", level, "Play this level, each time from a fresh save in DIR/fresh")->type_name("NAME");
+    flags.add_option("--player", player)->check(CLI::IsMember({"greedy", "random"}));
+    flags.add_option("--size", size, "The screen's size")->type_name("WxH");
+    flags.add_option("--shots", settings.Shots, "Save a picture of each popup and turn")->type_name("DIR");
+    flags.add_flag("--list", isList, "Print the names of the levels");
+    CLI11_PARSE(flags, argc, argv);
+
+    if (settings.Application.dataFolder.empty() && !isList)
+        return flags.exit(CLI::RequiredError("--data-dir"));
+
+    const TemporaryFolder scratch;
+    if (settings.Application.dataFolder.empty())
+        settings.Application.dataFolder = scratch.Path();
+    std::optional<Session> session;
+    try {
+        settings.IsRandom = player == "random";
+        settings.Application.size = Screen::ParseSize(size);
+        if (!level.empty())
+            settings.Application.dataFolder /= "fresh";
+        session.emplace(settings);
+        if (isList) {
+            fmt::print("{}\n", fmt::join(session->LevelNames(), "\n"));
+            return 0;
+        }
+        for (; levels > 0; --levels) {
+            if (!level.empty())
+                session->PlaceBefore(level);
+            const Outcome outcome = session->PlayLevel();
+            const nlohmann::ordered_json line{{"level", outcome.Level},
+                                              {"result", outcome.Result},
+                                              {"moves", outcome.Moves},
+                                              {"frames", outcome.Frames}};
+            fmt::print("{}\n", line.dump());
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\nseed {}\n{}\n", error.what(), settings.Application.seed,
+                   session ? session->Board() : "");
+        return 1;
+    }
+}

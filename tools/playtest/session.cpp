@@ -1,0 +1,205 @@
+#include "playtest/session.h"
+
+#include ""
+#include "app/composition.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "framework/levels/common_levels_manager.h"
+#include "framework/levels/common_locations_settings.h"
+#include "framework/settings/config_registry.h"
+#include "framework/ui/screens/popup_base.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "game/board/grid/grid_controller.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int MostMoves = 200;
+constexpr int MostIdleFrames = 60 * 60;
+/// The last falls of a turn end a little after the next turn begins.
+constexpr int SettlingFrames = 45;
+
+} // namespace
+
+Session::Session(Settings settings)
+    : _settings(std::move(settings)), _random(static_cast<unsigned>(_settings.Application.seed)) {
+    SetLogSink([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error)
+            _errors.emplace_back(message);
+    });
+    Start();
+}
+
+Session::~Session() {
+    if (_application)
+        _application->Quit();
+    _application.reset();
+    SetLogSink({});
+}
+
+void Session::Start() {
+    if (_application)
+        _application->Quit();
+    _level = {};
+    _application.emplace(_settings.Application);
+    ++_settings.Application.seed;
+    app::Compose();
+    app::StartGame();
+    for (int waited = 0; !CommonLevelsManager::HasInstance() || !Level::Current(); ++waited) {
+        if (waited > MostIdleFrames)
+            throw std::runtime_error("the game does not start");
+        Step();
+    }
+}
+
+std::vector<std::string> Session::LevelNames() const {
+    const auto campaign = CommonLevelsManager::Instance()->CurrentLocationsSettings();
+    std::vector<std::string> names;
+    for (int number = 1; number <= campaign->LevelsCount(); ++number)
+        names.push_back(campaign->LevelInfoByNumber(number)->Level->Name);
+    return names;
+}
+
+void Session::PlaceBefore(const std::string& levelName) {
+    const std::vector<std::string> names = LevelNames();
+    const auto place = std::ranges::find(names, levelName);
+    if (place == names.end())
+        throw std::runtime_error("there is no level called " + levelName);
+
+    _application.reset();
+    std::filesystem::remove_all(_settings.Application.dataFolder);
+    Start();
+    const auto campaign = CommonLevelsManager::Instance()->CurrentLocationsSettings();
+    for (auto earlier = names.begin(); earlier != place; ++earlier) {
+        ++*CommonStatisticsManagerData::CurrentLocationLevelIndex;
+        campaign->CurrentLocation();
+    }
+    CommonStatisticsManager::Instance()->CompleteEarlierLevels(*CommonLevelsManager::Instance());
+    Start();
+}
+
+Outcome Session::PlayLevel() {
+    for (int waited = 0; Level::Current() == _level || !Level::Current(); ++waited) {
+        if (waited > MostIdleFrames)
+            throw std::runtime_error("no level follows the last one");
+        if (!TapAButton())
+            Step();
+    }
+    _level = Level::Current();
+    Outcome outcome{.Level = _level->LevelInfo()->Name, .Result = "unfinished"};
+    const int firstFrame = _frames;
+    while (WaitForTurn() && _level->Moves() < MostMoves && MakeMove()) {
+    }
+
+    outcome.Moves = _level->Moves();
+    outcome.Frames = _frames - firstFrame;
+    if (_level->IsLevelFinished()) {
+        outcome.Result = _level->FinishInfo().IsWin ? "win" : "lose";
+        Shoot(outcome.Result);
+    } else {
+        Start();
+    }
+    return outcome;
+}
+
+std::string Session::Board() const {
+    return _level ? fmt::format("{}", fmt::join(Draw(*_level), "\n")) : "";
+}
+
+void Session::Step(int frames) {
+    for (; frames > 0; --frames, ++_frames)
+        _application->Step();
+    if (!_errors.empty())
+        throw std::runtime_error("an error was logged: " + _errors.front());
+}
+
+bool Session::WaitForTurn() {
+    for (const int since = _frames; !_level->IsLevelFinished();) {
+        if (IsChoosing(_level))
+            return true;
+        if (_frames - since > MostIdleFrames)
+            throw std::runtime_error("the game has taken no touch for 60 seconds");
+        if (!TapAButton())
+            Step(5);
+    }
+    return false;
+}
+
+bool Session::TapAButton() {
+    std::vector<Vector2> reachable;
+    for (const Ref<Button>& button : ScreensManager::Instance()->MainCanvas()->GetComponentsInChildren<Button>()) {
+        const RectTransform* rect = RectTransform::Of(button->GetSceneObject());
+        if (!rect || !button->GetComponentInParent<PopupBase>())
+            continue;
+        const Vector2 point = button->GetComponentInParent<Canvas>()->WorldToScreen(rect->WorldCenter());
+        if (const Ref<Graphic> top = EventSystem::Raycast(point); top && top->GetComponentInParent<Button>() == button)
+            reachable.push_back(point);
+    }
+    if (reachable.empty())
+        return false;
+    Step(20);
+    Shoot("popup");
+    Drag({reachable[_random() % reachable.size()]});
+    Step(15);
+    return true;
+}
+
+bool Session::MakeMove() {
+    Step(SettlingFrames);
+    if (!IsChoosing(_level))
+        return true;
+    if (const auto disorder = FindDisorder(*_level))
+        throw std::runtime_error(*disorder);
+    if (_settings.IsRandom && _random() % 3 == 0) {
+        Fidget();
+        return true;
+    }
+
+    const Path path = _settings.IsRandom ? PlanAtRandom(*_level, _random) : PlanGreedily(*_level);
+    if (path.empty())
+        return false;
+    Shoot("turn");
+    std::vector<Vector2> points;
+    for (Vector2Int cell : path)
+        points.push_back(CellOnScreen(*_level, cell));
+    const int moves = _level->Moves();
+    Drag(points, true);
+    if (_level->Moves() == moves)
+        throw std::runtime_error("a legal chain was not run");
+    return true;
+}
+
+void Session::Fidget() {
+    const Vector2Int screen = Screen::Size();
+    std::vector<Vector2> points(1 + _random() % 6);
+    for (Vector2& point : points)
+        point = Vector2(Vector2Int{static_cast<int>(_random() % screen.x), static_cast<int>(_random() % screen.y)});
+    Drag(points);
+}
+
+void Session::Drag(const std::vector<Vector2>& points, bool isShot) {
+    Input& input = Service<Input>();
+    input.Press(points.front());
+    for (Vector2 point : points) {
+        input.Move(point);
+        Step(2);
+    }
+    Step(8);
+    if (isShot)
+        Shoot("chain");
+    input.Release();
+    Step(2);
+}
+
+void Session::Shoot(std::string_view what) {
+    if (!_settings.Shots.empty())
+        _application->SavePng(_settings.Shots / fmt::format("{:04}_{}.png", ++_shots, what));
+}
+
+} // namespace playtest

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <random>
+
+#include "engine/app/application.h"
+#include "playtest/planner.h"
+
+namespace playtest {
+
+struct Settings {
+    ApplicationOptions Application;
+    bool IsRandom = false;
+    /// Where pictures go, if anywhere.
+    std::filesystem::path Shots;
+};
+
+struct Outcome {
+    std::string Level;
+    /// "win", "lose" or "unfinished".
+    std::string Result;
+    int Moves = 0, Frames = 0;
+};
+
+/// Plays the real game by touches. Whatever shows a fault in the game is thrown.
+class Session {
+public:
+    explicit Session(Settings settings);
+    ~Session();
+
+    std::vector<std::string> LevelNames() const;
+    /// Empties the data folder, and starts over on a save that stands just before that level.
+    void PlaceBefore(const std::string& levelName);
+    Outcome PlayLevel();
+    /// The board as text, if there is one.
+    std::string Board() const;
+
+private:
+    void Start();
+    void Step(int frames = 1);
+    /// False when the level has ended instead.
+    bool WaitForTurn();
+    bool TapAButton();
+    bool MakeMove();
+    void Fidget();
+    void Drag(const std::vector<Vector2>& points, bool isShot = false);
+    void Shoot(std::string_view what);
+
+    Settings _settings;
+    std::mt19937 _random;
+    std::optional<Application> _application;
+    std::vector<std::string> _errors;
+    Ref<Level> _level;
+    int _frames = 0, _shots = 0;
+};
+
+} // namespace playtest
