@@ -1,6 +1,5 @@
 #include "playtest/session.h"
 
-#include ""
 #include "app/composition.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
+#include "framework/player/statistics_manager.h"
 #include "framework/settings/config_registry.h"
 #include "framework/ui/screens/popup_base.h"
 #include "framework/ui/screens/screens_manager.h"
@@ -80,7 +80,7 @@ void Session::PlaceBefore(const std::string& levelName) {
         ++*CommonStatisticsManagerData::CurrentLocationLevelIndex;
         campaign->CurrentLocation();
     }
-    CommonStatisticsManager::Instance()->CompleteEarlierLevels(*CommonLevelsManager::Instance());
+    StatisticsManager::Instance()->CompleteEarlierLevels(*CommonLevelsManager::Instance());
     Start();
 }
 
