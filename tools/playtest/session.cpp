@@ -77,10 +77,10 @@ void Session::PlaceBefore(const std::string& levelName) {
     Start();
     const auto campaign = CommonLevelsManager::Instance()->CurrentLocationsSettings();
     for (auto earlier = names.begin(); earlier != place; ++earlier) {
+        StatisticsManager::Instance()->SaveLevelProgress(*earlier, CommonLevelSaveInfo::CompletedDefault());
         ++*CommonStatisticsManagerData::CurrentLocationLevelIndex;
         campaign->CurrentLocation();
     }
-    StatisticsManager::Instance()->CompleteEarlierLevels(*CommonLevelsManager::Instance());
     Start();
 }
 

@@ -137,10 +137,8 @@ TEST_F(TurnTest, OnlyTheFirstLootCapThatFitsDecides) {
         { "types": ["Health"], "limit": 1 }, { "types": ["Health", "Coin"], "limit": 3 }] })");
     std::string answers;
     for (const char* kind : {"Loot/Heart", "Loot/Heart", "Loot/Coin", "Loot/Coin", "Loot/Coin", "Loot/Bricks", "Robot"})
-        answers += GetLevel().LootController()->CanSpawnLoot(
-                       Service<Content>().Load<Character>(std::string("Characters/") + kind))
-                       ? 'y'
-                       : 'n';
+        answers +=
+            GetLevel().LootController()->CanSpawnLoot(Load<Character>(std::string("Characters/") + kind)) ? 'y' : 'n';
     EXPECT_EQ(answers, "ynyynyn");
 }
 
@@ -152,7 +150,7 @@ protected:
     }
 
     Task DropCoin() {
-        const auto coin = Service<Content>().Load<Character>("Characters/Loot/Coin");
+        const auto coin = Load<Character>("Characters/Loot/Coin");
         return GetLevel().LootController()->TryLandOnTile(
             GetLevel().GetSpawnerController()->SpawnCharacterAtTile(coin, Hero().WorldPosition()), true);
     }
