@@ -1,10 +1,11 @@
 #include "engine/assets/content.h"
 #include "framework/levels/common_levels_manager.h"
 #include "game/board/grid/spawner_controller.h"
+#include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/characters/kinds/enemy_implementation.h"
 #include "game/characters/widgets/health_ui_element.h"
-#include "game/support/board_test.h"
+#include "support/board_test.h"
 
 namespace game {
 namespace {
@@ -22,13 +23,11 @@ protected:
     }
 
     /// "E" places a robot whose `Character` has these members changed.
-    void BoardWithVariant(const Rows& rows, const std::string& character, const std::string& level = "") {
+    void BoardWithVariant(const std::vector<std::string>& rows, const std::string& character,
+                          const std::string& level = "") {
         AddContent("Characters/Variant.prefab",
                    R"({ "extends": "Characters/Robot", "Character": {)" + character + "} }");
-        Board(
-            rows,
-            level +
-                R"("gridController": { "levelCreateData": { "legend": { "E": { "places": "Characters/Variant", "setup": {} } } } })");
+        Board(rows, {.Legend = R"("E": { "places": "Characters/Variant", "setup": {} })", .Level = level});
     }
 
     static void Record(HealthController& health, std::vector<std::string>& events) {
@@ -69,7 +68,7 @@ TEST_F(CharactersTest, HealingIsCappedAndDoesNotRaiseTheDead) {
     HealthController& health = Hero().GetHealthController();
     Hero().TakeDamage(Hit(1));
     health.IncrementHp(50);
-    EXPECT_EQ(HeroHealth(), health.MaxHealth());
+    EXPECT_EQ(HealthOf(Hero()), health.MaxHealth());
     Hero().Kill(Hit(0));
     health.IncrementHp(1);
     EXPECT_FALSE(Hero().IsAlive());
@@ -81,9 +80,9 @@ TEST_F(CharactersTest, ABossLosesAStageWithEachArmourBreakAndDiesInTheLast) {
         R"("characterType": "Boss", "levelTargetType": ["Boss"], "healthController": { "maxHealth": 2, "startHealth": 2 },
         "implementation": { "class": "BossImplementation", "attackController": { "implementations": ["DummyEnemy"] },
             "states": [{ "selectCounter": 3, "point": "@" }, { "selectCounter": 5, "point": "@" }] })",
-        R"("levelTargetController": { "targetInfos": [{ "type": ["Boss"] }] },)");
+        R"("levelTargetController": { "targetInfos": [{ "type": ["Boss"] }] })");
     const Ref<Character> boss = At({1, 0});
-    const auto targets = GetLevel().GetLevelTargetController();
+    const auto targets = TheLevel().GetLevelTargetController();
     boss->TakeDamage(Hit(2));
     EXPECT_EQ(boss->MinimalSize(), 1);
     EXPECT_FALSE(boss->CanKill(Hit(50, &Hero())));
@@ -102,7 +101,7 @@ TEST_F(CharactersTest, ABossLosesAStageWithEachArmourBreakAndDiesInTheLast) {
 TEST_F(CharactersTest, ALootTableLastsOneLifeAndIsPrunedOnlyInItsCopy) {
     BoardWithVariant({"F _", "H E"}, R"("implementation": { "lootController": { "randomData": [
         { "character": "Characters/Loot/Heart", "chance": 1000 }, { "chance": 0.0001 }] } })",
-                     R"("lootController": { "lootSpawnLimitInfo": [{ "types": ["Health"], "limit": 0 }] },)");
+                     R"("lootController": { "lootSpawnLimitInfo": [{ "types": ["Health"], "limit": 0 }] })");
     const Ref<Character> robot = At({1, 0});
     EnemyLootController& loot = robot->Implementation().As<EnemyImplementation>()->LootController();
     EXPECT_TRUE(loot.TrySpawnLoot().IsDone()) << "the entry without a template ends the drop";

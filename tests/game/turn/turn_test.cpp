@@ -1,11 +1,12 @@
 #include "game/board/exit/level_finish_controller.h"
 #include "game/board/grid/spawner_controller.h"
+#include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level_enemies_controller.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/board/loot/level_loot_controller.h"
 #include "game/board/turn/level_state_controller.h"
 #include "game/characters/kinds/enemy_implementation.h"
-#include "game/support/board_test.h"
+#include "support/board_test.h"
 
 #include "engine/assets/content.h"
 
@@ -22,63 +23,68 @@ protected:
             robots);
     }
 
+    void PlayToTheEnd(const std::vector<Vector2Int>& cells) {
+        Drag(cells);
+        Lift();
+        RunUntil([] { return TheLevel().IsLevelFinished(); });
+    }
+
     int CountShown(char symbol) const {
-        return static_cast<int>(std::ranges::count(fmt::to_string(fmt::join(Shown(), " ")), symbol));
+        return static_cast<int>(std::ranges::count(fmt::to_string(fmt::join(Picture(), " ")), symbol));
     }
 };
 
 TEST_F(TurnTest, ARunKillsTheChainAndLeavesTheHeroAtItsEnd) {
     Board({"_ _ _ F", "H r r b"});
-    Play({{1, 0}, {2, 0}});
-    EXPECT_THAT(Shown(), ElementsAre("_ _ _ F", ". . H b"));
-    EXPECT_EQ(GetLevel().Moves(), 1);
-    EXPECT_EQ(GetLevel().GetLevelTargetController()->KillsCount(), 2);
+    Move({{1, 0}, {2, 0}});
+    EXPECT_THAT(Picture(), ElementsAre("_ _ _ F", ". . H b"));
+    EXPECT_EQ(TheLevel().Moves(), 1);
+    EXPECT_EQ(TheLevel().GetLevelTargetController()->KillsCount(), 2);
 }
 
 TEST_F(TurnTest, LettingGoWithNoChainOrWhileLockedIsNoMove) {
     Board({"_ _ _ F", "H r r b"});
     int failures = 0;
-    GetLevel().OnFailStartMove.Add([&] { ++failures; });
-    Play({{3, 0}});
+    TheLevel().OnFailStartMove.Add([&] { ++failures; });
+    Move({{3, 0}});
     EXPECT_EQ(failures, 1);
 
-    GetLevel().PlayerController()->IsAttackLocked().SetValue(true);
-    Play({{1, 0}, {2, 0}});
-    EXPECT_EQ(GetLevel().Moves(), 0);
-    EXPECT_THAT(Chained(), testing::IsEmpty());
+    TheLevel().PlayerController()->IsAttackLocked().SetValue(true);
+    Move({{1, 0}, {2, 0}});
+    EXPECT_EQ(TheLevel().Moves(), 0);
+    EXPECT_EQ(ChainLength(), 0);
     EXPECT_FALSE(At({1, 0})->IsSelected());
 }
 
 TEST_F(TurnTest, TheExitOpensWithTheTargetAndWinsTheLevel) {
-    Board({"F . .", "H r r"}, Target(2));
-    Play({{0, 1}});
-    EXPECT_EQ(GetLevel().Moves(), 0) << "the exit is shut";
+    Board({"F . .", "H r r"}, {.Level = Target(2)});
+    Move({{0, 1}});
+    EXPECT_EQ(TheLevel().Moves(), 0) << "the exit is shut";
 
-    Play({{1, 0}});
-    EXPECT_FALSE(GetLevel().FinishController()->IsReady());
-    Play({{2, 0}});
-    EXPECT_TRUE(GetLevel().GetLevelTargetController()->IsComplete());
+    Move({{1, 0}});
+    EXPECT_FALSE(TheLevel().FinishController()->IsReady());
+    Move({{2, 0}});
+    EXPECT_TRUE(TheLevel().GetLevelTargetController()->IsComplete());
 
-    Play({{1, 1}, {0, 1}});
-    EXPECT_TRUE(GetLevel().FinishInfo().IsWin);
+    PlayToTheEnd({{1, 1}, {0, 1}});
+    EXPECT_TRUE(TheLevel().FinishInfo().IsWin);
 }
 
 TEST_F(TurnTest, TheForcedRunWinsFromAnywhere) {
-    Board({"F . . .", ". . H r"}, Target(1));
-    Play({{3, 0}});
-    GetLevel().PlayerController()->ForceAttackFinishTile();
-    RunUntil([this] { return GetLevel().IsLevelFinished(); });
-    EXPECT_TRUE(GetLevel().FinishInfo().IsWin);
+    Board({"F . . .", ". . H r"}, {.Level = Target(1)});
+    Move({{3, 0}});
+    TheLevel().PlayerController()->ForceAttackFinishTile();
+    RunUntil([] { return TheLevel().IsLevelFinished(); });
+    EXPECT_TRUE(TheLevel().FinishInfo().IsWin);
 }
 
 TEST_F(TurnTest, TheHerosDeathLosesTheLevelAndStopsTheTurns) {
     Board({"_ _ F", "H . r!"});
     Hero().GetHealthController().HealthVitality()->SetCurrentValue(1);
     int turns = 0;
-    GetLevel().StateController()->OnLastStateFinished.Add([&] { ++turns; });
-    Play({{1, 0}});
-    ASSERT_TRUE(GetLevel().IsLevelFinished());
-    EXPECT_FALSE(GetLevel().FinishInfo().IsWin);
+    TheLevel().StateController()->OnLastStateFinished.Add([&] { ++turns; });
+    PlayToTheEnd({{1, 0}});
+    EXPECT_FALSE(TheLevel().FinishInfo().IsWin);
     Run(0.5f);
     EXPECT_EQ(turns, 0);
 }
@@ -92,67 +98,67 @@ TEST_F(TurnTest, SpecialEnemiesAttackBeforeBasicOnes) {
     std::vector<CharacterType> attackers;
     Hero().GetHealthController().OnDamaged.Add(
         [&] { attackers.push_back(Hero().GetHealthController().LastDamage.Owner->GetCharacterType()); });
-    Play({{1, 0}});
+    Move({{1, 0}});
     EXPECT_THAT(attackers, ElementsAre(CharacterType::Special, CharacterType::Basic));
 }
 
 TEST_F(TurnTest, AMoveMadeWithAnItemGoesUnanswered) {
     Board({"_ F", "H r!"});
-    const float health = HeroHealth();
-    GetLevel().SetLastActionIsInventory(true);
-    GetLevel().MakeMove(true);
+    const int health = HealthOf(Hero());
+    TheLevel().SetLastActionIsInventory(true);
+    TheLevel().MakeMove(true);
     WaitForTurn();
-    EXPECT_EQ(GetLevel().Moves(), 1);
-    EXPECT_EQ(HeroHealth(), health);
+    EXPECT_EQ(TheLevel().Moves(), 1);
+    EXPECT_EQ(HealthOf(Hero()), health);
 }
 
 TEST_F(TurnTest, ArmourTurnsOneTurnsBlowsBack) {
     Board({"_ _ F", "H . r!"});
-    const float health = HeroHealth();
-    GetLevel().PlayerController()->SetArmor(true, false);
-    Play({{1, 0}});
-    EXPECT_EQ(HeroHealth(), health);
-    EXPECT_TRUE(TileAt({2, 0})->IsEmpty());
-    EXPECT_FALSE(GetLevel().PlayerController()->HasArmor());
+    const int health = HealthOf(Hero());
+    TheLevel().PlayerController()->SetArmor(true, false);
+    Move({{1, 0}});
+    EXPECT_EQ(HealthOf(Hero()), health);
+    EXPECT_TRUE(Cell({2, 0})->IsEmpty());
+    EXPECT_FALSE(TheLevel().PlayerController()->HasArmor());
 }
 
 TEST_F(TurnTest, AFractionOfAngerRoundsUp) {
-    Board({"F _ _ _ _ _ _", "H . . r g b y"}, R"("enemiesLevelController": { "angryOverMoves": 1.3 })");
-    Play({{1, 0}});
-    EXPECT_EQ(CountShown('!'), 2);
+    Board({"F _ _ _ _ _ _", "H . . r g b y"}, {.Level = R"("enemiesLevelController": { "angryOverMoves": 1.3 })"});
+    Move({{1, 0}});
+    EXPECT_EQ(std::ranges::count_if(TheLevel().EnemiesLevelController()->Enemies(),
+                                    [](const auto& enemy) { return enemy->IsAngry(); }),
+              2);
 }
 
 TEST_F(TurnTest, AKillCountsForTheFirstOpenTargetOnly) {
-    Board({"F _ _ _", "H r r r"}, R"("levelTargetController": { "targetInfos": [
-        { "extends": "Board/RobotTarget", "count": 2 }, { "extends": "Board/RobotTarget", "count": 5 }] })");
-    Play({{1, 0}, {2, 0}, {3, 0}});
-    const auto targets = GetLevel().GetLevelTargetController();
+    Board({"F _ _ _", "H r r r"}, {.Level = R"("levelTargetController": { "targetInfos": [
+        { "extends": "Board/RobotTarget", "count": 2 }, { "extends": "Board/RobotTarget", "count": 5 }] })"});
+    Move({{1, 0}, {2, 0}, {3, 0}});
+    const auto targets = TheLevel().GetLevelTargetController();
     EXPECT_EQ(targets->TargetInfos()[0]->CurrentKillsCount(), 2);
     EXPECT_EQ(targets->TargetInfos()[1]->CurrentKillsCount(), 1);
     EXPECT_FLOAT_EQ(targets->TargetProgress(), 3.f / 7);
 }
 
 TEST_F(TurnTest, OnlyTheFirstLootCapThatFitsDecides) {
-    Board({"F", "H"}, R"("lootController": { "lootSpawnLimitInfo": [
-        { "types": ["Health"], "limit": 1 }, { "types": ["Health", "Coin"], "limit": 3 }] })");
+    Board({"F", "H"}, {.Level = R"("lootController": { "lootSpawnLimitInfo": [
+        { "types": ["Health"], "limit": 1 }, { "types": ["Health", "Coin"], "limit": 3 }] })"});
     std::string answers;
     for (const char* kind : {"Loot/Heart", "Loot/Heart", "Loot/Coin", "Loot/Coin", "Loot/Coin", "Loot/Bricks", "Robot"})
         answers +=
-            GetLevel().LootController()->CanSpawnLoot(Load<Character>(std::string("Characters/") + kind)) ? 'y' : 'n';
+            TheLevel().LootController()->CanSpawnLoot(Load<Character>(std::string("Characters/") + kind)) ? 'y' : 'n';
     EXPECT_EQ(answers, "ynyynyn");
 }
 
 class LootLandingTest : public TurnTest {
 protected:
     /// The bottom row's second cell is the only one that loot can land on.
-    void BoardWithOneCell(const std::string& token) {
-        Board({"F+- _", "H+- " + token}, R"("gridController": { "levelCreateData": { "everywhere": "." } })");
-    }
+    void BoardWithOneCell(const std::string& token) { Board({"F+- _", "H+- " + token}, {.Refills = true}); }
 
     Task DropCoin() {
         const auto coin = Load<Character>("Characters/Loot/Coin");
-        return GetLevel().LootController()->TryLandOnTile(
-            GetLevel().GetSpawnerController()->SpawnCharacterAtTile(coin, Hero().WorldPosition()), true);
+        return TheLevel().LootController()->TryLandOnTile(
+            TheLevel().GetSpawnerController()->SpawnCharacterAtTile(coin, Hero().WorldPosition()), true);
     }
 };
 
@@ -161,7 +167,7 @@ TEST_F(LootLandingTest, OfTwoPiecesForOneCellOneLandsAndTheOtherIsRemoved) {
     const Task both = WhenAll(DropCoin(), DropCoin());
     RunUntil([&] { return both.IsDone(); });
     WaitForTurn();
-    EXPECT_THAT(Shown(), ElementsAre("F _", "H o"));
+    EXPECT_THAT(Picture(), ElementsAre("F _", "H o"));
 }
 
 TEST_F(LootLandingTest, APieceThatCannotClearACellGivesUp) {
@@ -173,12 +179,15 @@ TEST_F(LootLandingTest, APieceThatCannotClearACellGivesUp) {
 }
 
 TEST_F(TurnTest, ALongChainEarnsLoot) {
-    Board({"F _ _ _ _", "H+- r+- r+- r+- g"}, R"("gridController": { "levelCreateData": { "everywhere": "." } },
-        "lootController": { "settings": { "infos": [{ "targetsCount": 2, "lootPrefab": "Characters/Loot/Coin" }] } })");
-    Play({{1, 0}});
+    Board(
+        {"F _ _ _ _", "H+- r+- r+- r+- g"},
+        {.Refills = true,
+         .Level =
+             R"("lootController": { "settings": { "infos": [{ "targetsCount": 2, "lootPrefab": "Characters/Loot/Coin" }] } })"});
+    Move({{1, 0}});
     EXPECT_EQ(CountShown('o'), 0);
-    Play({{2, 0}, {3, 0}});
-    EXPECT_EQ(Shown().back(), ". . . H o");
+    Move({{2, 0}, {3, 0}});
+    EXPECT_EQ(Picture().back(), ". . . H o");
 }
 
 } // namespace
