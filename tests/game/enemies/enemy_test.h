@@ -1,0 +1,49 @@
+// The fixture for tests of enemies on a drawn board.
+#pragma once
+
+#include <fmt/format.h>
+
+#include "game/characters/kinds/enemy_implementation.h"
+#include "support/board_test.h"
+
+namespace game {
+
+class EnemyTest : public BoardTest {
+protected:
+    using Cells = std::vector<Vector2Int>;
+
+    /// A board on which E is a robot with these attack states, given as the items of a JSON array.
+    bool BoardWith(std::string_view states, std::vector<std::string> rows, std::string_view controllerFields = {}) {
+        AddContent("Tests/Enemy.prefab",
+                   fmt::format(R"({{"extends": "Characters/Robot", "Character": {{"implementation": {{
+                       "attackController": {{{} "implementations": [{}]}}}}}}}})",
+                               controllerFields, states));
+        return Board(std::move(rows), {.Legend = R"("E": {"places": "Tests/Enemy"})"});
+    }
+
+    static EnemyImplementation& EnemyAt(Vector2Int coords) {
+        return *At(coords)->Implementation().As<EnemyImplementation>();
+    }
+    static AttackImplementation& StateAt(Vector2Int coords) {
+        return *EnemyAt(coords).GetAttackController().CurrentAttack();
+    }
+
+    /// From the bottom row up.
+    static Cells Marked() {
+        Cells cells;
+        for (const auto& [coords, tile] : Grid().Tiles())
+            if (!tile->Highlights().empty())
+                cells.push_back(coords);
+        return cells;
+    }
+
+    static DamageInfo Hit(DamageType type, Ref<Character> owner = {}) {
+        return {.Type = type, .Damage = 1, .Owner = std::move(owner)};
+    }
+
+    bool Finish(const Task& task) {
+        return RunUntil([&] { return task.IsDone(); });
+    }
+};
+
+} // namespace game
