@@ -1,10 +1,11 @@
 #include "game/game_types.h"
 
+#include "game/board/board_types.h"
 #include "game/board/grid/grid_types.h"
 #include "game/board/level/layout_types.h"
 #include "game/board/tiles/tile_types.h"
-#include "game/board/board_types.h"
 #include "game/characters/characters_types.h"
+#include "game/enemies/enemy_types.h"
 #include "game/flow/flow_types.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterTileTypes(types);
     RegisterGridTypes(types);
     RegisterCharactersTypes(types);
+    RegisterEnemyTypes(types);
     RegisterBoardTypes(types);
     RegisterFlowTypes(types);
 }
