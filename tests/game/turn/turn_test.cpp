@@ -92,9 +92,7 @@ TEST_F(TurnTest, TheHerosDeathLosesTheLevelAndStopsTheTurns) {
 TEST_F(TurnTest, SpecialEnemiesAttackBeforeBasicOnes) {
     AddContent("Characters/Elite.prefab",
                R"({ "extends": "Characters/Robot", "Character": { "characterType": "Special" } })");
-    Board(
-        {"F H _", "r! . E!"},
-        R"("gridController": { "levelCreateData": { "legend": { "E": { "places": "Characters/Elite", "setup": {} } } } })");
+    Board({"F H _", "r! . E!"}, {.Legend = R"("E": { "places": "Characters/Elite", "setup": {} })"});
     std::vector<CharacterType> attackers;
     Hero().GetHealthController().OnDamaged.Add(
         [&] { attackers.push_back(Hero().GetHealthController().LastDamage.Owner->GetCharacterType()); });
