@@ -5,7 +5,10 @@
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
 #include "framework/save/save_table.h"
+#include "framework/services/ads/advertisement_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
+#include "framework/services/purchases/in_app_manager.h"
+#include "framework/services/rate/rate_manager.h"
 #include "framework/shell/audio/audio_system_save_data.h"
 #include "framework/shell/haptics/taptic_manager_save_data.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
@@ -17,19 +20,22 @@ using namespace framework;
 
 // Loading, the hooks and saving all go in this order. A name is also a file's name: changing one loses that save.
 void RegisterSaveClasses() {
+    AddSaveClass<AdvertisementManagerSaveData>();
     AddSaveClass<MusicAudioSaveData>();
     AddSaveClass<SfxAudioSaveData>();
     AddSaveClass<CommonLevelsManagerSaveData>();
+    AddSaveClass<CommonTutorialManagerSaveData>();
     AddSaveClass<GameExitManagerSaveData>();
     AddSaveClass<SessionManagerSaveData>();
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<InAppManagerSaveData>();
+    AddSaveClass<RateManagerSaveData>();
     AddSaveClass<KeysCurrencySaveData>();
     AddSaveClass<MainCurrencySaveData>();
     AddSaveClass<PremiumCurrencySaveData>();
     AddSaveClass<AnalyticsSaveData>();
-    AddSaveClass<CommonTutorialManagerSaveData>();
     AddSaveClass<BuildingCurrencySaveData>();
     AddSaveClass<game::LevelExtensionSaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");

@@ -8,10 +8,15 @@
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
 #include "framework/scene_kit/scene_kit_types.h"
+#include "framework/services/ads/ads_types.h"
 #include "framework/services/analytics/analytics_types.h"
+#include "framework/services/purchases/purchases_types.h"
+#include "framework/services/rate/rate_types.h"
 #include "framework/settings/settings_types.h"
 #include "framework/shell/audio/audio_system_types.h"
 #include "framework/shell/haptics/haptics_types.h"
+#include "framework/shell/loading/loading_types.h"
+#include "framework/shell/settings/settings_popup_types.h"
 #include "framework/shell/widgets/shell_widget_types.h"
 #include "framework/state/state_types.h"
 #include "framework/ui/animation/ui_animation_types.h"
@@ -22,14 +27,15 @@
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
-#include "framework/shell/loading/loading_types.h"
-#include "framework/shell/settings/settings_popup_types.h"
 
 namespace framework {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
     RegisterAnalyticsTypes(types);
+    RegisterAdsTypes(types);
+    RegisterPurchasesTypes(types);
+    RegisterRateTypes(types);
     RegisterSettingsTypes(types);
     RegisterRemoteTypes(types);
     RegisterCameraTypes(types);

@@ -110,6 +110,7 @@ public:
 private:
     void HandleAdapterInitialized();
     void HandleBannerLoaded();
+    void AnnounceBannerState();
     void FinishVideo(std::string placement, bool isSuccess, Callback<bool> showCallback);
     void FinishInterstitial(std::string placement, bool isSuccess, Callback<bool> callback);
     AnalyticsParameters AdParameters(AdType adType, const std::string& placement, const char* result) const;

@@ -12,6 +12,7 @@
 #include "framework/services/ads/advertisement_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/purchases/in_app_manager.h"
+#include "framework/services/rate/rate_manager.h"
 #include "framework/shell/loading/game_manager.h"
 #include "framework/shell/loading/online_services_manager.h"
 #include "framework/state/game_container.h"
@@ -38,6 +39,7 @@ Task CommonStartGameInitializeEntity::Load() {
     MainMoneyHandler::Instance();
     ToastManager::Instance();
     ScreensManager::Instance();
+    RateManager::Instance();
     GameExitManager::Instance();
     return {};
 }
