@@ -3,6 +3,7 @@
 
 #include "framework/services/purchases/in_app_info.h"
 #include "framework/ui/widgets/buttons.h"
+#include "framework/ui/widgets/switchable_ui_element_base.h"
 #include "framework/ui/widgets/text_universal.h"
 
 namespace framework {

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/platform/store.h"
+#include "framework/economy/rewards/reward_so.h"
 #include "framework/values/multi_platform_info.h"
 
 namespace framework {
 
 class AvailableInAppProduct;
-class RewardSO;
 
 /// The base of whatever a game wants to attach to a product.
 class InAppExtBase : public Object {
