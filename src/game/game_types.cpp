@@ -7,6 +7,7 @@
 #include "game/characters/characters_types.h"
 #include "game/enemies/enemy_types.h"
 #include "game/flow/flow_types.h"
+#include "game/hud/hud_types.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterEnemyTypes(types);
     RegisterBoardTypes(types);
+    RegisterHudTypes(types);
     RegisterFlowTypes(types);
 }
 

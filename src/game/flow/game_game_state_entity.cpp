@@ -3,6 +3,7 @@
 #include "framework/levels/common_levels_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/level/level.h"
+#include "game/hud/game_screen.h"
 
 namespace game {
 
@@ -13,8 +14,14 @@ void GameGameStateEntity::Show() {
         {.LocationInfo = std::exchange(_createLocationInfo, {}), .LevelInfo = std::exchange(_createLevelInfo, {})});
     if (creation.IsFaulted())
         return;
-    ScreensManager::Instance()->HideCurrentScreen();
+    ScreensManager::Instance()->HideCurrentScreen({this, &GameGameStateEntity::ShowGameScreen});
     Level::Current()->PlayStartup({levels, [levels] { levels->StartLevel(); }});
+}
+
+void GameGameStateEntity::ShowGameScreen() const {
+    const auto info = std::make_shared<GameScreenShowInfo>();
+    info->Level = Level::Current();
+    ScreensManager::Instance()->ShowScreen<GameScreen>(info);
 }
 
 } // namespace game

@@ -17,6 +17,8 @@ public:
     void Show() override;
 
 private:
+    void ShowGameScreen() const;
+
     std::shared_ptr<CommonLocationInfo> _createLocationInfo;
     std::shared_ptr<CommonLevelInfo> _createLevelInfo;
 
