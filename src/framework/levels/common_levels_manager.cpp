@@ -2,6 +2,7 @@
 
 #include "framework/player/statistics_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
+#include "framework/services/analytics/level_parameters.h"
 #include "framework/settings/config_registry.h"
 
 namespace framework {
@@ -25,18 +26,6 @@ std::string LowerCase(std::string text) {
         if (letter >= 'A' && letter <= 'Z')
             letter += 'a' - 'A';
     return text;
-}
-
-AnalyticsParameters LevelParameters(const CurrentLevelAnalyticsInfo& record) {
-    using namespace Keys::Parameters;
-    return {{Number, record.LevelNumber},
-            {Level, record.LevelName.value_or("")},
-            {Count, record.LevelCount},
-            {Diff, record.LevelDiff.value_or("")},
-            {Loop, record.LevelLoop},
-            {Keys::Parameters::Random, record.LevelRandom},
-            {Type, record.LevelType.value_or("")},
-            {GameMode, record.LevelGameMode.value_or("")}};
 }
 
 void SendAtOnce(const std::string& eventName, const AnalyticsParameters& parameters) {
@@ -147,7 +136,8 @@ void CommonLevelsManager::ReportAbandonedLevel() {
 void CommonLevelsManager::StartLevel() {
     UnfinishedLevel() = Unfinished::Start();
     ++*Statistics::StartedLevelsCount;
-    AnalyticsParameters parameters = LevelParameters(_currentLevelAnalytics);
+    AnalyticsParameters parameters;
+    AddLevelParameters(parameters, _currentLevelAnalytics);
     EditStartEventData(parameters);
     SendAtOnce(Keys::LevelStart, parameters);
 
@@ -184,7 +174,8 @@ void CommonLevelsManager::InvokeFinishEvent(CurrentLevelAnalyticsInfo record) {
             _currentLevelInfo->Name, {record.Progress, record.IsWin, static_cast<float>(record.PlayTime)});
     record = EditFinishAnalyticsProgress(std::move(record));
 
-    AnalyticsParameters parameters = LevelParameters(record);
+    AnalyticsParameters parameters;
+    AddLevelParameters(parameters, record);
     parameters[Keys::Parameters::Progress] = ToText(record.Progress * 100, "N0");
     parameters[Keys::Parameters::Time] = record.PlayTime;
     parameters[Keys::Parameters::Result] = record.Result.value_or("");

@@ -1,4 +1,5 @@
 #include "framework/services/ads/advertisement_manager.h"
+#include "framework/shell/audio/audio_system.h"
 #include "framework/ui/widgets/screen_fitting.h"
 #include "services_test.h"
 #include "support/fake_advertisement.h"
@@ -75,6 +76,15 @@ TEST_F(AdsTest, OnlyAVideoWatchedToItsEndRewards) {
     EXPECT_THAT(Events().back(), HasSubstr("result='clicked'"));
     EXPECT_THAT(_answers, ElementsAre(false, true));
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdsTest, SoundPausesForAVideo) {
+    const auto source = SfxAudioSystem::Instance()->Play(Load<AudioSystemUnit>("Audio/MenuMusic"));
+    Network().hasVideo = true;
+    Ads()->ShowVideo({}, "p");
+    EXPECT_FALSE(source->IsPlaying());
+    Network().CloseAd(false);
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST_F(AdsTest, ARunOfUnavailableVideosIsToldEachTimeButReportedOnce) {

@@ -57,10 +57,11 @@ protected:
                                 [answer = Answer()](bool isSuccess, Ref<InAppInfo>) { answer(isSuccess); });
     }
 
-    /// A shown button that offers "coins", with a full-price label on its object.
-    Ref<InAppButton> SpawnButton() {
+    /// A shown button that offers a product, with a full-price label on its object.
+    Ref<InAppButton> SpawnButton(const std::string& id = "coins") {
         const Ref<SceneObject> root = Spawn(R"({"Button": {},
-            "InAppButton": {"inAppInfo": "Products/coins", "priceText": "@Price", "supportRoot": "@Price",
+            "InAppButton": {"inAppInfo": "Products/)" +
+                                            id + R"(", "priceText": "@Price", "supportRoot": "@Price",
                             "availableProductSwitcher": "@"},
             "InAppPriceOffsetComponent": {"text": "@Full", "offerInAppButton": "@"}, "SwitchableUiGoElement": {},
             "children": {"Price": {"Label": {}, "TextUniversal": {}}, "Full": {"Label": {}, "TextUniversal": {}}}})");
@@ -182,6 +183,15 @@ TEST_F(PurchasesTest, AButtonTappedEarlyBuysOnceWhenTheStoreOpensAndShowsItsPric
     EXPECT_FALSE(IsInputBlocked());
     EXPECT_THAT(_answers, ElementsAre(false));
     EXPECT_EQ(Granted("coins"), 0);
+}
+
+TEST_F(PurchasesTest, AButtonForAnUnsupportedProductShowsNoPricesAndLeavesInputFree) {
+    OpenStore();
+    const auto button = SpawnButton("foreign");
+    EXPECT_THAT(Prices(button), ElementsAre("")) << "the price is hidden, and the full price untouched";
+    button->SimulateButtonClick();
+    EXPECT_THAT(_answers, ElementsAre(false));
+    EXPECT_FALSE(IsInputBlocked());
 }
 
 TEST_F(PurchasesTest, AButtonBuysWhatItShowsAndFreesInputEvenWhenItIsGone) {

@@ -26,9 +26,7 @@ void GameEntryPointBase<T>::StartLoading(StepCallback callback) {
         return FinishLoading();
 
     for (const Ref<GameInitializeEntityBase>& step : _initializeEntities) {
-        for (const Ref<GameInitializeEntityBase>& awaited : step->AwaitEntities())
-            if (!awaited->IsDone() && std::ranges::count(_initializeEntities, awaited) == 0)
-                LogError("The step {} waits for {}, which is not listed", step->Name(), awaited->Name());
+        step->DropEndlessWaits(_initializeEntities);
         step->OnLoaded.Add(this, &GameEntryPointBase::EntityOnLoaded);
         step->TryLoad();
     }

@@ -8,6 +8,15 @@ std::string GameInitializeEntityBase::ToString() const {
     return FormatText("{0}.\tWeight:{1}. Time: {2:F5}", LoadingInfo(), _weight, _loadingTime);
 }
 
+void GameInitializeEntityBase::DropEndlessWaits(const std::vector<Ref<GameInitializeEntityBase>>& startedSteps) {
+    std::erase_if(_awaitEntities, [&](const Ref<GameInitializeEntityBase>& awaited) {
+        const bool isEndless = !awaited->IsDone() && std::ranges::count(startedSteps, awaited) == 0;
+        if (isEndless)
+            LogError("The step {} waits for {}, which is not listed", Name(), awaited->Name());
+        return isEndless;
+    });
+}
+
 Task GameInitializeEntityBase::TryLoad() {
     for (const auto& step : _awaitEntities)
         co_await step->_entityTask.Wait();

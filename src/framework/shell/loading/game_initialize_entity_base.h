@@ -20,6 +20,8 @@ public:
     bool IsDone() const { return _entityTask.IsSet(); }
     virtual std::string ToString() const;
 
+    /// Stops waiting, with an error in the log, for any step that is neither done nor among `startedSteps`.
+    void DropEndlessWaits(const std::vector<Ref<GameInitializeEntityBase>>& startedSteps);
     /// Waits for the other steps, works, and reports done. Work that fails is logged and counts as done.
     Task TryLoad();
 

@@ -3,7 +3,9 @@
 #include "framework/save/tolmira_save.h"
 #include "framework/shell/loading/game_manager.h"
 #include "framework/shell/loading/loading_game_entry_point.h"
+#include "support/fake_analytics.h"
 #include "support/fake_consent.h"
+#include "support/fake_store.h"
 #include "support/game_test.h"
 
 namespace framework {
@@ -45,15 +47,22 @@ TEST_F(BootTest, ReachesTheMainSceneOnAFreshFolderAndOnASecondStart) {
     EXPECT_FALSE(TolmiraSave::Instance()->IsMigrationLaunch());
 }
 
-TEST_F(BootTest, WaitsForConsent) {
+TEST_F(BootTest, WaitsForConsentAndStartsNeitherAnalyticsNorTheStoreBeforeIt) {
     auto& consent = Provide<Consent, FakeConsent>();
     auto& online = Provide<OnlineServices, FakeOnlineServices>();
+    auto& analytics = Provide<EventAnalyticsService, FakeEventAnalytics>();
+    auto& store = Provide<Store, FakeStore>();
     StartBoot();
     Run(4);
     EXPECT_FALSE(LoadingGameEntryPoint::Instance()->IsFinished());
     EXPECT_THAT(online.environments, testing::ElementsAre("production"));
+    EXPECT_THAT(analytics.startKeys, testing::IsEmpty());
+    EXPECT_EQ(store.initializeCount, 0);
+
     consent.confirm();
-    EXPECT_TRUE(FinishBoot(0.5f));
+    EXPECT_TRUE(FinishBoot(0.5f)) << "the store, which never answers here, is not waited for";
+    EXPECT_THAT(analytics.startKeys, testing::ElementsAre(""));
+    EXPECT_EQ(store.initializeCount, 1);
 }
 
 TEST_F(BootTest, InputIsOffDuringTheMainStepsAndOneThatFailsDoesNotHoldThemUp) {

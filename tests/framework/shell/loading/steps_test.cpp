@@ -40,7 +40,15 @@ TEST_F(StepsTest, NoStepsAreDoneAtOnce) {
 TEST_F(StepsTest, StepsThatWaitForEachOtherAreRefused) {
     AddContent("Hen.asset", R"({ "class": "DummyGameInitializeEntity", "awaitEntities": ["Egg"] })");
     AddContent("Egg.asset", R"({ "class": "DummyGameInitializeEntity", "awaitEntities": ["Hen"] })");
-    EXPECT_THAT([] { Load<Asset>("Hen"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("waits for itself")));
+    EXPECT_THAT([] { Load<Asset>("Hen"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("waits for itself")));
+}
+
+TEST_F(StepsTest, WaitingForAStepThatIsNotListedIsAnErrorAndNoHang) {
+    AddContent("Stray.asset", R"({ "class": "DummyGameInitializeEntity" })");
+    ExpectError("The step Patient waits for Stray, which is not listed");
+    RunSteps(R"({ "class": "DummyGameInitializeEntity", "name": "Patient", "awaitEntities": ["Stray"] })");
+    EXPECT_THAT(Infos(), testing::ElementsAre(testing::HasSubstr("Patient.")));
 }
 
 TEST_F(StepsTest, TemplatesBecomeSingletonsAndFaultyOnesAreOnlyLogged) {

@@ -5,6 +5,7 @@
 #include "framework/shell/settings/settings_button.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "support/fake_consent.h"
+#include "support/fake_store.h"
 #include "support/fake_vibrator.h"
 #include "support/game_test.h"
 
@@ -24,7 +25,8 @@ protected:
     /// Puts an object over the game, with its widgets shown.
     Ref<SceneObject> ShowOnTop(const std::string& object) {
         const auto canvas = Spawn(R"({ "Canvas": {}, "ScreenComponentCallerBehaviour": { "caller": { "root": "@" } },
-                                       "children": { "It": )" + object + "} }");
+                                       "children": { "It": )" +
+                                  object + "} }");
         canvas->GetComponent<ScreenComponentCallerBehaviour>()->Caller().Show();
         Step();
         return canvas->Child(0);
@@ -107,6 +109,19 @@ TEST_F(SettingsTest, TheConsentRowsWaitForTheirScreens) {
     consent.closeManagementScreen(false);
     EXPECT_TRUE(Screens().GetScreen<CommonNoNetworkPopup>()->IsActive());
     EXPECT_FALSE(Screens().GetScreen<UiBlocker>()->IsActive());
+}
+
+TEST_F(SettingsTest, TheRestoreRowAsksTheStoreAndStaysOn) {
+    AddContent("Configs/SettingsRows.asset", R"({ "class": "CommonSettingsContainer", "info": { "infos": [
+        { "config": { "ext": "RestoreCommonSettingsExt" }, "element": "UI/Settings/MusicRow" } ] } })");
+    auto& store = Provide<Store, FakeStore>();
+    ASSERT_TRUE(Boot());
+    store.Open();
+    store.finishRestoring = {};
+    OpenSettings();
+    TapRow(0);
+    EXPECT_TRUE(store.finishRestoring);
+    EXPECT_THAT(Knobs(), ElementsAre(true));
 }
 
 TEST_F(SettingsTest, AListThatUnfoldsInPlaceBringsItsRowsInOneAfterAnother) {
