@@ -1,0 +1,126 @@
+#include "game/board/grid/spawner_controller.h"
+#include "support/board_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class RefillTest : public BoardTest {
+protected:
+    /// A board that is refilled with yellow robots only, and on which chains earn no loot.
+    bool Refilled(std::vector<std::string> rows, std::string schedules = {}, std::string legend = {}) {
+        std::string level = R"("spawnerController": {"basicColorRandomInfos": [{"color": "Yellow", "chance": 1}])" +
+                            (schedules.empty() ? "" : ", " + schedules) + "}";
+        return Board(std::move(rows), {.Refills = true, .Legend = std::move(legend), .Level = level});
+    }
+
+    static SpawnerController& Spawner() { return *TheLevel().GetSpawnerController(); }
+
+    static void ExpectAllOnTheirCells() {
+        for (const auto& [coords, tile] : Grid().Tiles()) {
+            if (tile->IsEmpty() || tile->IsFinalTile())
+                continue;
+            EXPECT_EQ(At(coords)->Coords(), coords);
+            EXPECT_LT(glm::distance(Vector2(At(coords)->WorldPosition()), Vector2(tile->Position())), 0.02f);
+        }
+    }
+};
+
+// clang-format off: the boards are drawn row by row
+TEST_F(RefillTest, RobotsFallPastObstaclesWallsAndTheHeroAndTheTopIsRefilled) {
+    ASSERT_TRUE(Refilled({"g g g",
+                          "b b b",
+                          "# X r",
+                          "H r r"}));
+
+    ASSERT_TRUE(Move({{1, 0}, {2, 1}}));
+    EXPECT_THAT(Picture(), ElementsAre("y y g",
+                                       "g g b",
+                                       ". X H",
+                                       "b b r"));
+    ASSERT_TRUE(Move({{2, 0}}));
+    EXPECT_THAT(Picture(), ElementsAre("y y y",
+                                       "g g g",
+                                       ". X b",
+                                       "b b H"));
+    ExpectAllOnTheirCells();
+}
+
+TEST_F(RefillTest, DueSpecialsTakeTheFirstFreeCellsAndTheRestWait) {
+    ASSERT_TRUE(Refilled({". H r r r"}, R"("specialSpawns": [
+        {"prefab": "Characters/Robot", "selectCounter": 9, "spawnTime": 0.5},
+        {"prefab": "Characters/Robot", "selectCounter": 3}, {"prefab": "Characters/Robot", "selectCounter": 4}],
+        "postReadyFinishSpecialSpawns": [{"prefab": "Characters/Robot", "selectCounter": 5, "spawnTime": 1}])"));
+    EXPECT_EQ(At({0, 0})->MinimalSize(), 3);
+
+    ASSERT_TRUE(Move({{2, 0}, {3, 0}}));
+    EXPECT_EQ(At({1, 0})->MinimalSize(), 4);
+    EXPECT_EQ(At({2, 0})->MinimalSize(), 0);
+
+    Spawner().ReadyFinish();
+    ASSERT_TRUE(Move({{4, 0}}));
+    EXPECT_EQ(At({3, 0})->MinimalSize(), 5);
+}
+
+TEST_F(RefillTest, AChestWaitsForAPlainRobotAndKeepsItsLootOffTheCell) {
+    ASSERT_TRUE(Refilled({"- H r1"}, R"("chestSpawns": [{"prefab": "Characters/Chest"}])"));
+    Task nothing = Spawner().SpawnChest();
+    EXPECT_TRUE(nothing.IsDone());
+
+    // The robot's own cell is the only one that could take its coin.
+    Ref<Character> robot = At({2, 0});
+    robot->SetMinimalSize(0);
+    LootRandomDataInfo coin;
+    coin.Chance = 1;
+    coin.Character = Load<Character>("Characters/Loot/Coin");
+    robot->Implementation()->SetLoot(RandomData<LootRandomDataInfo>({coin}));
+    Task drop = Spawner().SpawnChest();
+    ASSERT_TRUE(RunUntil([&] { return drop.IsDone(); }));
+    Run(1);
+
+    EXPECT_THAT(Picture(), ElementsAre("K H C"));
+    for (const Ref<Character>& character : TheLevel().GetComponentsInChildren<Character>())
+        EXPECT_FALSE(character->IsAlive() && character->GetCharacterType() == CharacterType::Loot);
+}
+
+TEST_F(RefillTest, APooledRobotForgetsHowTheLayoutPlacedIt) {
+    ASSERT_TRUE(Board({"H r! ."}));
+    Ref<Character> placed = At({1, 0});
+    EXPECT_TRUE(placed->Implementation()->IsAngry());
+
+    Spawner().DestroyCharacter(placed);
+    ASSERT_EQ(Spawner().SpawnCharacterAtTile(Load<Character>("Characters/Robot"), {}), placed);
+    EXPECT_EQ(placed->SpawnInfo, nullptr);
+}
+
+TEST_F(RefillTest, ThePickersAvoidWhatCannotTakeLootOrAKey) {
+    ASSERT_TRUE(Refilled({"H r ^ * o - #"}));
+    Drag({{1, 0}});
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_THAT(Grid().GetRandomTileForLootDrop()->TileCoords().x, testing::AnyOf(1, 2));
+        EXPECT_EQ(Grid().GetRandomTileForMidMovementLootDrop(), Cell({2, 0}));
+        EXPECT_EQ(Grid().GetRandomTileForKeyDrop({2, 0}, 5), Cell({2, 0}));
+    }
+    Drag({{2, 0}});
+    EXPECT_FALSE(Grid().GetRandomTileForMidMovementLootDrop());
+    EXPECT_FALSE(Grid().GetRandomTileForKeyDrop({0, 0}, 2));
+}
+
+TEST_F(RefillTest, AnAdditionWipesAddonsAndFillsOnlyFreeCells) {
+    AddContent("More.asset", R"({"extends": "Board/Layout", "isAddition": true, "origin": [0, 0], "map": ["b b b2"]})");
+    ASSERT_TRUE(Board({"H r #"}));
+
+    Task addition = Grid().UpdateGridData(Load<LevelCreateData>("More"));
+    ASSERT_TRUE(RunUntil([&] { return addition.IsDone(); }));
+    EXPECT_THAT(Picture(), ElementsAre("H r b"));
+    EXPECT_EQ(At({2, 0})->MinimalSize(), 2);
+    EXPECT_TRUE(Cell({2, 0})->CanBeSelected());
+    EXPECT_FALSE(Grid().FinishTile()->CanSpawnEnemy());
+    ExpectAllOnTheirCells();
+}
+
+// clang-format on
+
+} // namespace
+} // namespace game
