@@ -59,6 +59,7 @@ TEST_F(RateTest, EveryAnswerIsReportedAndOnlyFiveStarsOpenTheStore) {
 
     Open();
     TapStar(4);
+    SaveScreenshot("rate");
     TapButton("Rate");
     EXPECT_TRUE(*RateManagerSaveData::IsGameRated);
     Rating()->TryRateApp(false);
