@@ -24,8 +24,13 @@ Task Jump(Ref<Character> key, Vector3 position) {
 void ChestEnemy::InitializeImpl() {
     AttackImplementation::InitializeImpl();
     Main()->Implementation()->SetSelectable(false);
-    // Whoever spawns the chest sets its armour later in this frame.
-    _sizeRecording = DelayManager::Instance()->ExecuteInEndOnFrame({this, &ChestEnemy::FinishInitialize});
+    // A dropped chest gets its armour later in this frame. One from the layout gets it only when it starts to fall, and
+    // the grid finishes it then.
+    auto record = [this] {
+        if (!Main()->SpawnInfo)
+            FinishInitialize();
+    };
+    _sizeRecording = DelayManager::Instance()->ExecuteInEndOnFrame({this, record});
 }
 
 void ChestEnemy::DisposeImpl() {
