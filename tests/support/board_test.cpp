@@ -56,7 +56,7 @@ bool BoardTest::Board(std::vector<std::string> rows, const BoardOptions& options
     }
 
     AddContent("Tests/Drawn.prefab",
-               fmt::format(R"({{"extends": "Levels/Base", "Level": {{
+               fmt::format(R"({{"extends": "Levels/Harbour/District", "Level": {{
         "gridController": {{"levelCreateData": {{"extends": "Board/Layout", "origin": [0, 0],
                                                "everywhere": "{}", "map": ["{}"], "legend": {{{}}}}}}},
         "enemiesLevelController": {{"angryOverMoves": 0, "angryOverMovesByUnlockFinish": 0}},
@@ -64,7 +64,8 @@ bool BoardTest::Board(std::vector<std::string> rows, const BoardOptions& options
                                   "targetInfos": [{{"type": "Basic", "count": 99, "sprite": "Art/Loot/coin"}}]}}}}}})",
                            options.Refills ? "" : "-", fmt::join(rows, R"(", ")"), options.Legend));
     AddContent("Tests/Board.prefab", fmt::format(R"({{"extends": "Tests/Drawn", "Level": {{{}}}}})", options.Level));
-    AddContent("Locations/Depot.asset", R"({"abstract": true, "locationName": "Location/Depot",
+    AddContent("Locations/Depot.asset",
+               R"({"abstract": true, "locationName": "Location/Depot", "cameraColor": "$creamDark",
                                             "levelInfos": [{"name": "drawn", "levelPrefabAsset": "Tests/Board"}]})");
     OnEveryStart([] { GuidUtils::GuidMap()["drawn-board"] = "Resources/Tests/Board.prefab"; });
     return Boot() && WaitForTurn();

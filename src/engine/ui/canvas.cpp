@@ -107,13 +107,21 @@ void Canvas::FitToScreen() {
         return;
 
     const Vector2 screen = Screen::Size();
-    auto toWorld = [&](Vector2 pixel) {
-        return _camera ? _camera->ScreenToWorldPoint({pixel, PlaneDistance}) : Vector3(pixel, 0);
-    };
-    const float unitsPerPixel = glm::distance(toWorld({}), toWorld({0, screen.y})) / screen.y;
+    _fittedCorners = {FittedPoint({}), FittedPoint({0, screen.y})};
+    const float unitsPerPixel = glm::distance(_fittedCorners.first, _fittedCorners.second) / screen.y;
     GetRectTransform().ForceSize(screen / ScaleFactor());
     object.SetLocalScale(Vector3(unitsPerPixel * ScaleFactor()));
-    object.SetPosition(toWorld(screen * GetRectTransform().Pivot()));
+    object.SetPosition(FittedPoint(screen * GetRectTransform().Pivot()));
+}
+
+Vector3 Canvas::FittedPoint(Vector2 pixel) const {
+    return _camera ? _camera->ScreenToWorldPoint({pixel, PlaneDistance}) : Vector3(pixel, 0);
+}
+
+void Canvas::LateUpdate() {
+    // Its camera may have moved or zoomed.
+    if (_isFitted && _fittedCorners != std::pair(FittedPoint({}), FittedPoint({0, Screen::Size().y})))
+        FitToScreen();
 }
 
 bool Canvas::EndsAt(const RectTransform::Parts& parts) const {

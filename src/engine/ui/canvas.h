@@ -53,7 +53,9 @@ private:
 
     void WhenCreated() override;
     void WhenParentChanged() override;
+    void LateUpdate() override;
     void FitToScreen();
+    Vector3 FittedPoint(Vector2 pixel) const;
     /// Whether a walk from this canvas stops at an object with these parts.
     bool EndsAt(const RectTransform::Parts& parts) const;
     void DrawTree(const SceneObject& object, DrawList& list, DrawState state) const;
@@ -65,6 +67,8 @@ private:
     bool _receivesPointers = true;
     Ref<Canvas> _parent;
     bool _isFitted = false;
+    /// Where two corners of the screen lay in the world when it was last fitted.
+    std::pair<Vector3, Vector3> _fittedCorners;
 
     BOOST_DESCRIBE_CLASS(Canvas, (Drawable), (), (), (_isWorldSpace, _camera, _overrideSorting, _receivesPointers))
 };
