@@ -51,6 +51,7 @@ void ShieldComponent::SetUseShield(bool isRaised) {
 }
 
 void HealthController::InitializeImpl() {
+    LastDamage = {};
     const auto health = static_cast<float>(std::min(_startHealth, _maxHealth));
     _healthVitality = std::make_shared<VitalityInfo>(VitalityType::Health, health, health);
     _healthVitality->IsImmortal = _isImmortal;

@@ -108,6 +108,29 @@ TEST_F(PickupsTest, LootHopsAwayFromItemsAndEnemiesAndCanStillBeCollected) {
     EXPECT_EQ(Picture()[0], ". . H r");
 }
 
+TEST_F(PickupsTest, LootKeepsOffTheCellThatTheHeroHasJustCleared) {
+    ASSERT_TRUE(Board({"H r g"}));
+    Free({1, 0});
+    ASSERT_EQ(Grid().GetRandomTileForLootDrop(), Cell({1, 0}));
+    std::optional<bool> wasOffered;
+    At({1, 0})->OnKilled.Add(&TheLevel(), [&](const Ref<IDamageable>&) {
+        wasOffered = static_cast<bool>(Grid().GetRandomTileForLootDrop());
+    });
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(wasOffered, false);
+}
+
+TEST_F(PickupsTest, AReusedPieceThatDodgesAKillPaysNothing) {
+    ASSERT_TRUE(Board({"H o r"}));
+    const Ref<Character> coin = At({1, 0});
+    coin->GetHealthController().LastDamage = DamageInfo::Default();
+    coin->Dispose();
+    coin->Initialize();
+    ASSERT_TRUE(Finish(coin->Kill(At({2, 0})->CharacterDamageInfo())));
+    EXPECT_TRUE(coin->IsAlive());
+    EXPECT_TRUE(TheLevel().IsAllRewardsFinished());
+}
+
 TEST_F(PickupsTest, AColourChangerDodgesShotsButNotBlows) {
     ASSERT_TRUE(Board({"H * . r"}));
     Free({2, 0});

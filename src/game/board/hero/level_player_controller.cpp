@@ -156,6 +156,8 @@ TaskOf<int> LevelPlayerController::RunOnto(ChainLink link, int step, bool isLast
     } else if (isChanger) {
         camera->PlayColorChangerCameraShake(step + 1);
     }
+    // Loot that the blow sets hopping must not come down on the cell that the hero is about to take.
+    Main()->GetGridController()->ReserveTile(tile);
     co_await DamageTile(tile, blow);
 
     if (isChanger) {
@@ -167,6 +169,7 @@ TaskOf<int> LevelPlayerController::RunOnto(ChainLink link, int step, bool isLast
         co_await Delay(stride.MoveTime - stride.BlowDelay());
     }
 
+    Main()->GetGridController()->ReserveTile({});
     if (!tile->IsEmpty() && target && target->IsAlive())
         tile->ResetTile();
     else
