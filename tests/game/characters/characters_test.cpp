@@ -5,6 +5,7 @@
 #include "game/board/level/level_target_controller.h"
 #include "game/characters/kinds/enemy_implementation.h"
 #include "game/characters/widgets/health_ui_element.h"
+#include "game/characters/widgets/info_widgets.h"
 #include "support/board_test.h"
 
 namespace game {
@@ -115,6 +116,21 @@ TEST_F(CharactersTest, ALootTableLastsOneLifeAndIsPrunedOnlyInItsCopy) {
     CommonLevelsManager::Instance()->RestartLevel();
     loot.Initialize(robot);
     EXPECT_EQ(loot.LootData().Infos().size(), 2u);
+}
+
+TEST_F(CharactersTest, TheAttackTimerShowsAgainInAnEnemysNextLife) {
+    AddContent("Characters/Timed.prefab", R"({ "extends": "Characters/Base/Special", "Character": {
+        "implementation": { "attackController": { "implementations": ["DummyEnemy"] } } } })");
+    Board({"H E"}, {.Legend = R"("E": { "places": "Characters/Timed" })"});
+    const Ref<Character> enemy = At({1, 0});
+    const auto timer = enemy->GetComponentInChildren<TimeToAttackInfoController>(Search::IncludeInactive);
+    for (int life = 0; life < 2; ++life) {
+        EXPECT_FALSE(timer->IsActive);
+        enemy->Implementation().As<EnemyImplementation>()->OnTimeToAttackChanged.Raise(2);
+        EXPECT_TRUE(timer->IsActive) << "life " << life;
+        enemy->Dispose();
+        enemy->Initialize();
+    }
 }
 
 TEST_F(CharactersTest, AJumpPeaksOverItsHigherEndAndArrives) {

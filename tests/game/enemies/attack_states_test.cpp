@@ -1,8 +1,9 @@
-#include "engine/assets/type_registry.h"
 #include "enemy_test.h"
+#include "engine/assets/type_registry.h"
 #include "game/board/grid/spawner_controller.h"
-#include "game/board/turn/level_state_controller.h"
+#include "game/board/level/highlight_grid_controller.h"
 #include "game/board/tiles/damage_addon.h"
+#include "game/board/turn/level_state_controller.h"
 
 namespace game {
 namespace {
@@ -122,6 +123,23 @@ TEST_F(AttackStatesTest, AnEnemyWithoutMarksShowsAPreviewUntilItIsAskedAgain) {
     EXPECT_EQ(Marked(), (Cells{{1, 0}}));
     StateAt({2, 0}).SetActiveAttackHighlightTiles(true);
     EXPECT_EQ(Marked(), Cells{});
+}
+
+TEST_F(AttackStatesTest, ATouchMovesThePreviewAndASecondOneHidesItEvenOnAnEmptiedCell) {
+    ASSERT_TRUE(BoardWith(Basic(R"("useHighlightTile": false)"), {"E! . H . E!"}));
+    const auto touch = [](int column) {
+        TheLevel().HighlightController()->TryHighlightTiles(Cell({column, 0}));
+        return Marked();
+    };
+    EXPECT_EQ(touch(0), (Cells{{1, 0}}));
+    EXPECT_EQ(touch(4), (Cells{{3, 0}}));
+    EXPECT_EQ(touch(4), Cells{});
+
+    EXPECT_EQ(touch(4), (Cells{{3, 0}}));
+    ASSERT_TRUE(Finish(At({4, 0})->Kill(DamageInfo::Default())));
+    Run(1);
+    EXPECT_EQ(touch(4), Cells{});
+    EXPECT_EQ(touch(0), (Cells{{1, 0}}));
 }
 
 TEST_F(AttackStatesTest, AngerLastsFromTheWarningUntilTheAttackEndsOrItsDelayDoes) {
