@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "session.h"
 
 #include "app/composition.h"
 #include "engine/core/log.h"
