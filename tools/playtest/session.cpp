@@ -1,4 +1,4 @@
-#include "session.h"
+#include "playtest/session.h"
 
 #include "app/composition.h"
 #include "engine/core/log.h"
