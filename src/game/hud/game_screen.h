@@ -7,6 +7,7 @@
 
 namespace game {
 
+class CompleteLevelUiController;
 class Level;
 class LootUiController;
 class PlayerHealthUIController;
@@ -34,12 +35,15 @@ class GameScreen : public ScreenBase {
 public:
     const Ref<LootUiController>& GetLootUiController() const { return _lootUiController; }
     const Ref<PlayerHealthUIController>& GetPlayerHealthUIController() const { return _playerHealthUIController; }
+    const Ref<CompleteLevelUiController>& ForceFinishLevelButton() const { return _forceFinishLevelButton; }
 
 private:
     Required<LootUiController> _lootUiController;
     Required<PlayerHealthUIController> _playerHealthUIController;
+    Required<CompleteLevelUiController> _forceFinishLevelButton;
 
-    BOOST_DESCRIBE_CLASS(GameScreen, (ScreenBase), (), (), (_lootUiController, _playerHealthUIController))
+    BOOST_DESCRIBE_CLASS(GameScreen, (ScreenBase), (), (),
+                         (_lootUiController, _playerHealthUIController, _forceFinishLevelButton))
 };
 
 } // namespace game

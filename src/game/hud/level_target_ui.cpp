@@ -60,20 +60,28 @@ void BossLevelTargetUiElement::InfoOnKillsCountChanged(int killsCount) {
                                                        AnimationTargetValueType::Target);
 }
 
-void LevelTargetUiController::Follow(const Ref<Level>& level) {
-    for (const auto& target : level->GetLevelTargetController()->TargetInfos()) {
-        const auto& source = target->Type != LevelTargetTypes::Boss ? _itemPrefab
-                             : target->IsBossStates                 ? _stateBossItemPrefab
-                                                                    : _bossItemPrefab;
-        _items.emplace_back(Instantiate<LevelTargetUiElementBase>(source, _itemsRoot))->Initialize(target);
+void LevelTargetUiElements::Add(const Ref<LevelTargetInfo>& target, const Templates& templates,
+                                const Ref<SceneObject>& root) {
+    const auto& source = target->Type != LevelTargetTypes::Boss ? templates.Plain
+                         : target->IsBossStates                 ? templates.StateBoss
+                                                                : templates.Boss;
+    _elements.emplace_back(Instantiate<LevelTargetUiElementBase>(source, root))->Initialize(target);
+}
+
+void LevelTargetUiElements::Clear() {
+    for (const auto& element : std::exchange(_elements, {})) {
+        element->Dispose();
+        element->GetSceneObject().Destroy();
     }
 }
 
+void LevelTargetUiController::Follow(const Ref<Level>& level) {
+    for (const auto& target : level->GetLevelTargetController()->TargetInfos())
+        _items.Add(target, {_itemPrefab, _bossItemPrefab, _stateBossItemPrefab}, _itemsRoot);
+}
+
 void LevelTargetUiController::Hide() {
-    for (const auto& item : std::exchange(_items, {})) {
-        item->Dispose();
-        item->GetSceneObject().Destroy();
-    }
+    _items.Clear();
 }
 
 } // namespace game

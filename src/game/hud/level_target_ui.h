@@ -63,6 +63,20 @@ private:
     BOOST_DESCRIBE_CLASS(BossLevelTargetUiElement, (LevelTargetUiElementBase), (), (), (_items))
 };
 
+/// The elements that have been made for a level's targets.
+class LevelTargetUiElements {
+public:
+    struct Templates {
+        Ref<LevelTargetUiElementBase> Plain, Boss, StateBoss;
+    };
+
+    void Add(const Ref<LevelTargetInfo>& target, const Templates& templates, const Ref<SceneObject>& root);
+    void Clear();
+
+private:
+    std::vector<Ref<LevelTargetUiElementBase>> _elements;
+};
+
 class LevelTargetUiController : public HudComponent {
 public:
     void Hide() override;
@@ -73,7 +87,7 @@ private:
     Required<LevelTargetUiElementBase> _itemPrefab, _bossItemPrefab, _stateBossItemPrefab;
     Required<SceneObject> _itemsRoot;
 
-    std::vector<Ref<LevelTargetUiElementBase>> _items;
+    LevelTargetUiElements _items;
 
     BOOST_DESCRIBE_CLASS(LevelTargetUiController, (HudComponent), (), (),
                          (_itemPrefab, _bossItemPrefab, _stateBossItemPrefab, _itemsRoot))

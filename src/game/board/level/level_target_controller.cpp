@@ -1,5 +1,6 @@
 #include "game/board/level/level_target_controller.h"
 
+#include "framework/runtime/delay_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/utils/math_utils.h"
 #include "game/board/exit/level_finish_controller.h"
@@ -8,6 +9,7 @@
 #include "game/board/level/level_enemies_controller.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
+#include "game/hud/level_info_popup.h"
 
 namespace game {
 
@@ -85,8 +87,21 @@ void LevelTargetController::RefreshProgress() {
 }
 
 void LevelTargetController::ShowPopup() {
-    Main()->CloseLevelInfoPopup();
-    ScreensManager::Instance()->UnBlockUi(ScreenBlockType::Custom1);
+    if (!_shouldShowPopup) {
+        Main()->CloseLevelInfoPopup();
+        ScreensManager::Instance()->UnBlockUi(ScreenBlockType::Custom1);
+        return;
+    }
+    const auto show = [this] {
+        const auto info = std::make_shared<LevelInfoPopupShowInfo>();
+        info->Level = Main();
+        info->LevelNumber = Main()->LevelIndex() + 1;
+        info->LevelTextFormat = _levelInfoTextFormat;
+        info->Infos.assign(_targetInfos.begin(), _targetInfos.end());
+        ScreensManager::Instance()->ShowPopup<LevelInfoPopup>(info);
+        ScreensManager::Instance()->UnBlockUi(ScreenBlockType::Custom1);
+    };
+    _popupDelay = DelayManager::Instance()->ExecuteInTime(_showLevelInfoPopupDelay, {this, show});
 }
 
 void LevelTargetController::CompleteTarget() {

@@ -1,0 +1,58 @@
+// The card that opens a level.
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "framework/ui/screens/popup_base.h"
+#include "game/hud/level_target_ui.h"
+
+namespace game {
+
+struct LevelInfoPopupShowInfo : ScreenBaseShowInfo {
+    int LevelNumber = 0;
+    Ref<game::Level> Level;
+    /// A term, given the level's number.
+    std::string LevelTextFormat;
+    std::vector<Ref<LevelTargetInfo>> Infos;
+    /// The picture of an item that the level introduces, its term, and where in the world its button is.
+    Ref<SceneObject> InventoryDescriptionPrefab;
+    std::string InventoryDescriptionText;
+    Vector3 InventoryTargetPosition{0};
+};
+
+/// Shows the level's number and targets. The first turn waits for its button.
+class LevelInfoPopup : public PopupBase {
+public:
+    void Create() override;
+    void Initialize(const ShowInfoPtr& data) override;
+    void Show() override;
+
+private:
+    void Hide() override;
+    void CloseButtonOnClick();
+    void Finish();
+
+    Required<Button> _closeButton;
+    Required<LevelTargetUiElementBase> _targetPrefab, _bossTargetPrefab, _stateBossTargetPrefab;
+    Required<SceneObject> _itemsRoot;
+    Required<TextUniversal> _levelNumberText;
+    GameObjectsSwitcher _inventorySwitchable;
+    Required<SceneObject> _inventoryItemRoot;
+    Required<TextUniversal> _inventoryDescriptionText;
+    /// The item's flight to its button.
+    float _moveTime = 0;
+    Curve _xMoveCurve, _yMoveCurve;
+
+    Ref<Level> _level;
+    LevelTargetUiElements _items;
+    Ref<SceneObject> _inventoryItem;
+    Vector3 _inventoryTargetPosition{0};
+    Tween _xTweener, _yTweener;
+    int _tutorLevelsCount = 0;
+
+    BOOST_DESCRIBE_CLASS(LevelInfoPopup, (PopupBase), (), (),
+                         (_closeButton, _targetPrefab, _bossTargetPrefab, _stateBossTargetPrefab, _itemsRoot,
+                          _levelNumberText, _inventorySwitchable, _inventoryItemRoot, _inventoryDescriptionText,
+                          _moveTime, _xMoveCurve, _yMoveCurve))
+};
+
+} // namespace game
