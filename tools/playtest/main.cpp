@@ -4,7 +4,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 int main(int argc, char** argv) {
     using namespace playtest;
@@ -30,21 +30,21 @@ int main(int argc, char** argv) {
     const TemporaryFolder scratch;
     if (settings.Application.dataFolder.empty())
         settings.Application.dataFolder = scratch.Path();
-    std::optional<Session> session;
+    std::optional<Playthrough> playthrough;
     try {
         settings.IsRandom = player == "random";
         settings.Application.size = Screen::ParseSize(size);
         if (!level.empty())
             settings.Application.dataFolder /= "fresh";
-        session.emplace(settings);
+        playthrough.emplace(settings);
         if (isList) {
-            fmt::print("{}\n", fmt::join(session->LevelNames(), "\n"));
+            fmt::print("{}\n", fmt::join(playthrough->LevelNames(), "\n"));
             return 0;
         }
         for (; levels > 0; --levels) {
             if (!level.empty())
-                session->PlaceBefore(level);
-            const Outcome outcome = session->PlayLevel();
+                playthrough->PlaceBefore(level);
+            const Outcome outcome = playthrough->PlayLevel();
             const nlohmann::ordered_json line{{"level", outcome.Level},
                                               {"result", outcome.Result},
                                               {"moves", outcome.Moves},
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\nseed {}\n{}\n", error.what(), settings.Application.seed,
-                   session ? session->Board() : "");
+                   playthrough ? playthrough->Board() : "");
         return 1;
     }
 }

@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 #include "app/composition.h"
 #include "engine/core/log.h"
@@ -27,7 +27,7 @@ constexpr int SettlingFrames = 45;
 
 } // namespace
 
-Session::Session(Settings settings)
+Playthrough::Playthrough(Settings settings)
     : _settings(std::move(settings)), _random(static_cast<unsigned>(_settings.Application.seed)) {
     SetLogSink([this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error)
@@ -36,14 +36,14 @@ Session::Session(Settings settings)
     Start();
 }
 
-Session::~Session() {
+Playthrough::~Playthrough() {
     if (_application)
         _application->Quit();
     _application.reset();
     SetLogSink({});
 }
 
-void Session::Start() {
+void Playthrough::Start() {
     if (_application)
         _application->Quit();
     _level = {};
@@ -58,7 +58,7 @@ void Session::Start() {
     }
 }
 
-std::vector<std::string> Session::LevelNames() const {
+std::vector<std::string> Playthrough::LevelNames() const {
     const auto campaign = CommonLevelsManager::Instance()->CurrentLocationsSettings();
     std::vector<std::string> names;
     for (int number = 1; number <= campaign->LevelsCount(); ++number)
@@ -66,7 +66,7 @@ std::vector<std::string> Session::LevelNames() const {
     return names;
 }
 
-void Session::PlaceBefore(const std::string& levelName) {
+void Playthrough::PlaceBefore(const std::string& levelName) {
     const std::vector<std::string> names = LevelNames();
     const auto place = std::ranges::find(names, levelName);
     if (place == names.end())
@@ -84,7 +84,7 @@ void Session::PlaceBefore(const std::string& levelName) {
     Start();
 }
 
-Outcome Session::PlayLevel() {
+Outcome Playthrough::PlayLevel() {
     for (int waited = 0; Level::Current() == _level || !Level::Current(); ++waited) {
         if (waited > MostIdleFrames)
             throw std::runtime_error("no level follows the last one");
@@ -108,18 +108,18 @@ Outcome Session::PlayLevel() {
     return outcome;
 }
 
-std::string Session::Board() const {
+std::string Playthrough::Board() const {
     return _level ? fmt::format("{}", fmt::join(Draw(*_level), "\n")) : "";
 }
 
-void Session::Step(int frames) {
+void Playthrough::Step(int frames) {
     for (; frames > 0; --frames, ++_frames)
         _application->Step();
     if (!_errors.empty())
         throw std::runtime_error("an error was logged: " + _errors.front());
 }
 
-bool Session::WaitForTurn() {
+bool Playthrough::WaitForTurn() {
     for (const int since = _frames; !_level->IsLevelFinished();) {
         if (IsChoosing(_level))
             return true;
@@ -131,7 +131,7 @@ bool Session::WaitForTurn() {
     return false;
 }
 
-bool Session::TapAButton() {
+bool Playthrough::TapAButton() {
     std::vector<Vector2> reachable;
     for (const Ref<Button>& button : ScreensManager::Instance()->MainCanvas()->GetComponentsInChildren<Button>()) {
         const RectTransform* rect = RectTransform::Of(button->GetSceneObject());
@@ -150,7 +150,7 @@ bool Session::TapAButton() {
     return true;
 }
 
-bool Session::MakeMove() {
+bool Playthrough::MakeMove() {
     Step(SettlingFrames);
     if (!IsChoosing(_level))
         return true;
@@ -175,7 +175,7 @@ bool Session::MakeMove() {
     return true;
 }
 
-void Session::Fidget() {
+void Playthrough::Fidget() {
     const Vector2Int screen = Screen::Size();
     std::vector<Vector2> points(1 + _random() % 6);
     for (Vector2& point : points)
@@ -183,7 +183,7 @@ void Session::Fidget() {
     Drag(points);
 }
 
-void Session::Drag(const std::vector<Vector2>& points, bool isShot) {
+void Playthrough::Drag(const std::vector<Vector2>& points, bool isShot) {
     Input& input = Service<Input>();
     input.Press(points.front());
     for (Vector2 point : points) {
@@ -197,7 +197,7 @@ void Session::Drag(const std::vector<Vector2>& points, bool isShot) {
     Step(2);
 }
 
-void Session::Shoot(std::string_view what) {
+void Playthrough::Shoot(std::string_view what) {
     if (!_settings.Shots.empty())
         _application->SavePng(_settings.Shots / fmt::format("{:04}_{}.png", ++_shots, what));
 }

@@ -23,10 +23,10 @@ struct Outcome {
 };
 
 /// Plays the real game by touches. Whatever shows a fault in the game is thrown.
-class Session {
+class Playthrough {
 public:
-    explicit Session(Settings settings);
-    ~Session();
+    explicit Playthrough(Settings settings);
+    ~Playthrough();
 
     std::vector<std::string> LevelNames() const;
     /// Empties the data folder, and starts over on a save that stands just before that level.
