@@ -78,6 +78,7 @@ void Playthrough::PlaceBefore(const std::string& levelName) {
     const auto campaign = CommonLevelsManager::Instance()->CurrentLocationsSettings();
     for (auto earlier = names.begin(); earlier != place; ++earlier) {
         StatisticsManager::Instance()->SaveLevelProgress(*earlier, CommonLevelSaveInfo::CompletedDefault());
+        CommonStatisticsManagerData::CompletedLevelsCount->SetValue(static_cast<int>(earlier - names.begin()) + 1);
         ++*CommonStatisticsManagerData::CurrentLocationLevelIndex;
         campaign->CurrentLocation();
     }

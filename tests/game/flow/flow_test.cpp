@@ -8,6 +8,7 @@
 #include "game/flow/levels_manager.h"
 #include "game/flow/local_game_state_manager.h"
 #include "game/flow/music_controller.h"
+#include "game/hud/level_info_popup.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -132,8 +133,8 @@ TEST_F(FlowTest, AnInterruptedSwitchNeverPlaysItsTuneAndLeavesTheVolumeUp) {
 
 TEST_F(FlowTest, APopupTurnsTheMusicDown) {
     const Ref<AudioMixerGroup> group = MusicAudioSystem::Instance()->Pool().Mixer()->FindGroup("Additional");
-    Run(2);
-    const auto popup = ScreensManager::Instance()->ShowPopup<CommonNoNetworkPopup>();
+    const auto popup = ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
+    RunUntil([&] { return popup->IsActive(); });
     Run(1);
     EXPECT_LT(group->Decibels(), -3);
     popup->ClosePopup();
