@@ -83,6 +83,17 @@ TEST_F(ChainWidgetsTest, TheCrosshairWarnsOfTraps) {
     EXPECT_FALSE(Shows("/Tag/Damage"));
 }
 
+TEST_F(ChainWidgetsTest, TheCrosshairMarksADeadEnd) {
+    AddContent("Tests/Stopper.prefab",
+               R"({"extends": "Characters/Robot", "Character": {"implementation": {"canContinueSelection": false}}})");
+    Board({"H r S"},
+          {.Legend = R"("S": {"places": "Tests/Stopper", "setup": {"colorSettings": "Characters/Colors/Red"}})"});
+    Drag({{1, 0}, {2, 0}});
+    EXPECT_TRUE(Shows("/Lock"));
+    Drag({{1, 0}});
+    EXPECT_FALSE(Shows("/Lock"));
+}
+
 TEST_F(ChainWidgetsTest, TheCrosshairNamesTheExit) {
     StartWithOneRobotToGo();
     OpenTheGate();
