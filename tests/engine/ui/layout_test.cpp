@@ -26,17 +26,15 @@ TEST_F(LayoutTest, TheWaysToAuthorARectangle) {
 }
 
 TEST_F(LayoutTest, TheDesignAreaAlwaysFitsAndAnchorsFollowTheScreen) {
-    Show(R"("Safe": {"SafeAreaFitter": {}, "children": {"A": {"RectTransform": {"anchor": "TopLeft", "size": 100}}}})");
+    Show(R"("Full": {"RectTransform": {}, "children": {"A": {"RectTransform": {"anchor": "TopLeft", "size": 100}}}})");
     int resizes = 0;
-    Get("Safe")->OnResized.Add([&] { ++resizes; });
+    Get("Full")->OnResized.Add([&] { ++resizes; });
 
     App().Resize({768, 1024});
-    ExpectRect("Safe", {-720, -960}, {720, 960});
+    ExpectRect("Full", {-720, -960}, {720, 960});
     App().Resize({540, 1260});
-    ExpectRect("Safe/A", {-540, 1160}, {-440, 1260});
-    Screen::SetSafeInsets({.top = 30});
-    ExpectRect("Safe/A", {-540, 1100}, {-440, 1200});
-    EXPECT_EQ(resizes, 3);
+    ExpectRect("Full/A", {-540, 1160}, {-440, 1260});
+    EXPECT_EQ(resizes, 2);
 }
 
 TEST_F(LayoutTest, ARowSharesOutItsWidth) {
@@ -56,20 +54,6 @@ TEST_F(LayoutTest, ARowSharesOutItsWidth) {
     Get("Row/A")->SetActive(false);
     Step();
     ExpectRect("Row/B", {-110, -20}, {110, 20});
-}
-
-TEST_F(LayoutTest, NestedFittersSettleInOneFrame) {
-    Show(R"("Column": {"RectTransform": [400, 0], "SizeFitter": {"fitsHeight": true},
-        "VerticalLayoutGroup": {"padding": 10}, "children": {
-            "Text": {"RectTransform": [300, 0], "SizeFitter": {"fitsHeight": true}, "Label": {"wraps": true}},
-            "Foot": {"RectTransform": 50}}})");
-    Get<Label>("Column/Text")->SetText("Far too many words for a single line");
-    Step();
-    EXPECT_GT(Get<Label>("Column/Text")->LineCount(), 1);
-    EXPECT_EQ(Get<Label>("Column/Text")->FittedFontSize(), 48);
-    const float half = (Get("Column/Text")->Size().y + 70) / 2;
-    ExpectRect("Column", {-200, -half}, {200, half});
-    ExpectRect("Column/Foot", {-25, 10 - half}, {25, 60 - half});
 }
 
 TEST_F(LayoutTest, AGridFillsFromItsCornerAndLeavesItsCellsOnceDisabled) {

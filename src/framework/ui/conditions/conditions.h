@@ -26,12 +26,6 @@ namespace CommonConditionsUtils {
 bool IsConditionsSuccess(const std::vector<Owned<CommonConditionBase>>& conditions);
 } // namespace CommonConditionsUtils
 
-namespace ConditionUiTypes {
-inline constexpr const char* None = "None";
-inline constexpr const char* WinsCount = "WinsCount";
-inline constexpr const char* BattlesCount = "BattlesCount";
-} // namespace ConditionUiTypes
-
 class AdsDisabledCondition : public CommonConditionBase {
 public:
     IConditionController& ConditionController() const override;

@@ -1,5 +1,6 @@
 #include "framework/ui/screens/transition_popups.h"
 
+#include "framework/scene_kit/feedback/animation_event_handlers.h"
 #include "framework/shell/audio/audio_system.h"
 #include "framework/ui/screens/screens_manager.h"
 
@@ -53,20 +54,20 @@ void CommonTransitionPopupBase::UnblockIf(TransitionBlockUiHideType moment) cons
 }
 
 void AnimationTransitionPopup::Show() {
-    EventsManager::Instance()->Subscribe(ShowedEventKey, this);
+    EventsManager::Instance()->Subscribe(AnimationEventKeys::CommonTransitionAnimationShowed, this);
     CommonTransitionPopupBase::Show();
     if (ActiveAnimatorsCount() == 0)
-        OnEvent(ShowedEventKey, {});
+        OnEvent(AnimationEventKeys::CommonTransitionAnimationShowed, {});
 }
 
 void AnimationTransitionPopup::OnEvent(const std::string& eventKey, const EventArguments&) {
-    if (eventKey == ShowedEventKey)
+    if (eventKey == AnimationEventKeys::CommonTransitionAnimationShowed)
         InvokeShow();
 }
 
 void AnimationTransitionPopup::Hide() {
     CommonTransitionPopupBase::Hide();
-    EventsManager::Instance()->Unsubscribe(ShowedEventKey, this);
+    EventsManager::Instance()->Unsubscribe(AnimationEventKeys::CommonTransitionAnimationShowed, this);
 }
 
 } // namespace framework

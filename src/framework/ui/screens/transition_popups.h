@@ -48,11 +48,9 @@ private:
                          (_showSound, _hideSound, _autoHide, _blockUiHideType))
 };
 
-/// Driven by animators, whose clip sends `ShowedEventKey` over the event bus.
+/// Driven by animators, whose clip sends `CommonTransitionAnimationShowed` over the event bus.
 class AnimationTransitionPopup : public CommonTransitionPopupBase, public IEventHandler {
 public:
-    static constexpr const char* ShowedEventKey = "CommonTransitionAnimationShowed";
-
     void Show() override;
     void OnEvent(const std::string& eventKey, const EventArguments& pars) override;
 

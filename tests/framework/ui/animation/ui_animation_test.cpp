@@ -149,6 +149,32 @@ TEST_F(UiAnimationTest, MovesPassThroughTheirMiddleAndReachTheirEnd) {
     }
 }
 
+TEST_F(UiAnimationTest, LookStepsRunBetweenTheirTwoValues) {
+    using Reading = float (*)(Image&);
+    const std::tuple<std::string, Reading, float> cases[] = {
+        {R"("class": "ColorUiTweenSettings", "startColor": "#000000", "endColor": "#ff0000")",
+         [](Image& image) { return image.GetColor().r; }, 1},
+        {R"("class": "FillAmountUiTweenSettings", "endValue": 0.8)", [](Image& image) { return image.FillAmount(); },
+         0.8f},
+        {R"("class": "SizeDeltaUiTweenSettings", "endValue": [40, 60])",
+         [](Image& image) { return image.GetRectTransform().SizeDelta().y; }, 60},
+        {R"("class": "LocalRotationUiTweenSettings", "endValue": [0, 0, 80])",
+         [](Image& image) { return image.GetSceneObject().EulerAngles().z; }, 80},
+    };
+    for (const auto& [step, read, end] : cases) {
+        SCOPED_TRACE(step);
+        const Ref<DynamicUiElement> element = SpawnStep(step);
+        Image& image = *element->GetComponent<Image>();
+        element->StartAnimation(Hidden, Shown);
+        Run(0.5f);
+        EXPECT_NEAR(read(image), end / 2, 0.01f);
+        Run(1);
+        EXPECT_NEAR(read(image), end, 0.01f);
+        element->ForceSetTargetValue(Hidden);
+        EXPECT_NEAR(read(image), 0, 0.01f);
+    }
+}
+
 TEST_F(UiAnimationTest, AFadedGroupTakesTouchesUntilItIsHidden) {
     auto element = SpawnStep(R"("class": "FadeUiTweenSettings", "hideDuration": 0.5)");
     auto group = element->GetComponent<CanvasGroup>();

@@ -162,6 +162,40 @@ TEST_F(ScreensManagerTest, ACoverBlocksInputUntilItHasGone) {
     EXPECT_EQ(Screens().CurrentBlockType(), ScreenBlockType::None);
 }
 
+TEST_F(ScreensManagerTest, ATapSendsCoinsIntoTheCounterAndTheNextWaitsForTheirLanding) {
+    const auto home = Screens().ShowScreen<HomeScreen>();
+    const auto bar = Screens().GetUniversalScreen<CommonUniversalScreen>();
+    const Ref<SceneObject> flying = bar->GetSceneObject().Find("Flying");
+    int landedFlights = 0;
+    ButtonOf(home, "Safe/Go").OnClick.Add([&] {
+        bar->PlayCurrencyAnimation("Main", {.OverridenSpawnCount = 3, .ShouldBlockUi = true}, [&] { ++landedFlights; });
+    });
+    Settle();
+
+    TapOn(home, "Safe/Go");
+    TapOn(home, "Safe/Go");
+    EXPECT_EQ(flying->ChildCount(), 3);
+    ASSERT_TRUE(RunUntil([&] { return landedFlights == 1; }, 5));
+    EXPECT_EQ(flying->ChildCount(), 0);
+    EXPECT_TRUE(Reaches(home, "Safe/Other"));
+}
+
+TEST_F(ScreensManagerTest, ATapClosesAPopupThatIsStillAppearing) {
+    const auto home = Screens().ShowScreen<HomeScreen>();
+    const auto popup = Screens().GetScreen<FirstPopup>();
+    ButtonOf(home, "Safe/Go").OnClick.Add([&] { Screens().ShowPopup(popup); });
+    Settle();
+    TapOn(home, "Safe/Go");
+    Step(4);
+    ASSERT_LT(popup->GetComponent<CanvasGroup>()->Alpha(), 1);
+
+    TapOn(popup, "Frame/Close");
+    Settle();
+    EXPECT_FALSE(popup->IsActive());
+    EXPECT_EQ(Nesting(), 0);
+    EXPECT_TRUE(Reaches(home, "Safe/Other"));
+}
+
 TEST_F(ScreensManagerTest, AnUnlistedClassIsAnError) {
     ExpectError("Can't find screen CommonNoNetworkPopup");
     EXPECT_FALSE(Screens().HasAsset<CommonNoNetworkPopup>());

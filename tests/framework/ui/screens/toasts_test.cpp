@@ -31,6 +31,24 @@ TEST_F(ToastsTest, TextsRunOneAtATimeAndLetTouchesThrough) {
     EXPECT_FALSE(popup->IsActive());
 }
 
+TEST_F(ToastsTest, ATapWhileThePopupIsClosingStillShowsItsToast) {
+    AddContent("UI/Screens/ToastPopup.prefab", R"({"extends": "UI/Screens/Visual", "CanvasGroup": {},
+        "Canvas": {"receivesPointers": false}, "DynamicUiElementsSequence": {},
+        "DynamicUiElement": {"animationsSettings": [{"class": "FadeUiTweenSettings", "duration": 0.3}]},
+        "ToastPopup": {"elementsRoot": "@", "uiElementPrefab": "UI/Toasts/Toast", "showHideAnimation": "@"}})");
+    const auto home = Screens().ShowScreen<HomeScreen>();
+    const auto popup = Screens().GetScreen<ToastPopup>();
+    ButtonOf(home, "Safe/Go").OnClick.Add([] { ToastManager::Instance()->ShowNoVideo(); });
+    Settle();
+    TapOn(home, "Safe/Go");
+    ASSERT_TRUE(RunUntil([&] { return popup->IsHiding(); }, 5));
+
+    TapOn(home, "Safe/Go");
+    Settle();
+    EXPECT_TRUE(IsSeen(popup));
+    EXPECT_TRUE(popup->GetComponentInChildren<Label>());
+}
+
 TEST_F(ToastsTest, TryingAgainClosesTheNoticeOnlyOnceTheNetworkIsBack) {
     TestDevice().reachability = NetworkReachability::NotReachable;
     Screens().ShowScreen<HomeScreen>();

@@ -5,6 +5,8 @@
 #include "framework/ui/widgets/progress_elements.h"
 #include "framework/ui/widgets/screen_fitting.h"
 #include "framework/ui/widgets/timed_elements.h"
+#include "framework/ui/widgets/universal_elements.h"
+#include "framework/values/custom_terms_asset.h"
 #include "support/framework_test.h"
 
 namespace framework {
@@ -78,9 +80,42 @@ TEST_F(WidgetTest, AGridCentresItsLastRowAndAFitterWrapsIt) {
     ExpectNear(grid->Find("D")->LocalPosition(), {0, -55, 0});
 }
 
+TEST_F(WidgetTest, NestedFittersSettleInOneFrame) {
+    Ref<SceneObject> column = Show(R"({"RectTransform": [400, 0], "VerticalLayoutGroup": {"padding": 10},
+        "CustomContentSizeFitter": {"verticalFit": "PreferredSize"}, "children": {
+            "Text": {"RectTransform": [300, 0], "Label": {"wraps": true},
+                     "CustomContentSizeFitter": {"verticalFit": "PreferredSize"}},
+            "Foot": {"RectTransform": 50}}})");
+    const Ref<Label> text = column->GetComponentInChildren<Label>();
+    text->SetText("Far too many words for a single line");
+    Step();
+    EXPECT_GT(text->LineCount(), 1);
+    EXPECT_EQ(text->FittedFontSize(), 48);
+    const float height = text->GetRectTransform().Size().y + 70;
+    EXPECT_NEAR(RectTransform::Of(*column)->Size().y, height, 0.01f);
+    ExpectNear(column->Find("Foot")->LocalPosition(), {0, 35 - height / 2, 0});
+}
+
+TEST_F(WidgetTest, AnImageThatWasGivenAPlainSpriteKeepsItInAnotherLanguage) {
+    Localization& localization = Service<Localization>();
+    localization.SetTerm("English", "Badge", "Art/Icons/heart_full");
+    localization.SetTerm("Other", "Badge", "Art/Icons/heart_empty");
+    const auto badge =
+        SpawnAs<ImageUniversal>(R"({"Image": {}, "ImageUniversal": {"image": "@", "defaultKey": "Badge"}})", canvas);
+    const Ref<Image> image = badge->GetComponent<Image>();
+    localization.SetCurrentLanguage("Other");
+    EXPECT_TRUE(image->GetSprite() == Load<Sprite>("Art/Icons/heart_empty"));
+
+    const Ref<Sprite> plain = Load<Sprite>("Art/UI/panel_dark");
+    badge->SetAsset(CustomTermsAsset<Sprite>{.Asset = plain});
+    localization.SetCurrentLanguage("English");
+    EXPECT_TRUE(image->GetSprite() == plain);
+}
+
 TEST_F(WidgetTest, ARectangleKeepsClearOfTheNotchAndTheBanner) {
     Ref<RectTransform> rect = Show(R"({"AutoResizeRectUiController": {}})")->GetComponent<RectTransform>();
     Screen::SetSafeInsets({.top = 96});
+    EXPECT_EQ(rect->AnchorMax(), Vector2(1, 0.9f));
     Service<BannerArea>().height = 96;
     Service<BannerArea>().OnChanged.Raise();
     EXPECT_EQ(rect->AnchorMin(), Vector2(0, 0));
