@@ -7,8 +7,8 @@
 #include "framework/framework_types.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
 #include "framework/shell/haptics/taptic_manager.h"
-#include "game/game_types.h"
 #include "framework/shell/loading/game_manager.h"
+#include "game/game_types.h"
 
 namespace app {
 

@@ -12,6 +12,7 @@
 #include "framework/shell/audio/audio_system_save_data.h"
 #include "framework/shell/haptics/taptic_manager_save_data.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
+#include "game/lives/game_lives_manager.h"
 #include "game/tutorials/level_extension_save_data.h"
 
 namespace app {
@@ -37,6 +38,7 @@ void RegisterSaveClasses() {
     AddSaveClass<PremiumCurrencySaveData>();
     AddSaveClass<AnalyticsSaveData>();
     AddSaveClass<BuildingCurrencySaveData>();
+    AddSaveClass<game::GameLivesSaveData>();
     AddSaveClass<game::LevelExtensionSaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");

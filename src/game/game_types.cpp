@@ -8,6 +8,7 @@
 #include "game/enemies/enemy_types.h"
 #include "game/flow/flow_types.h"
 #include "game/hud/hud_types.h"
+#include "game/lives/lives_types.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEnemyTypes(types);
     RegisterBoardTypes(types);
     RegisterHudTypes(types);
+    RegisterLivesTypes(types);
     RegisterFlowTypes(types);
 }
 

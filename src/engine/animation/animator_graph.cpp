@@ -30,7 +30,8 @@ std::optional<AnimatorCondition::Test> ParseTest(std::string_view text) {
         return AnimatorCondition::Test{name, 0, !isNegated, isNegated, !isNegated};
 
     for (const std::string_view sign : {"==", "!=", "<=", ">=", "<", ">"}) {
-        const std::optional<float> number = rest.starts_with(sign) ? ParseFloat(rest.substr(sign.size())) : std::nullopt;
+        const std::optional<float> number =
+            rest.starts_with(sign) ? ParseFloat(rest.substr(sign.size())) : std::nullopt;
         const bool differs = sign == "!=";
         if (number && !isNegated)
             return AnimatorCondition::Test{name, *number, differs || sign[0] == '<', !differs && sign.size() == 2,

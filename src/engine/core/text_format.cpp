@@ -220,8 +220,8 @@ std::string FormatText(std::string_view format, std::span<const FormatArg> args)
             text += format[++i];
         } else {
             const std::size_t close = format.find('}', i);
-            const auto field = close == NotFound || close == i ? std::nullopt
-                                                               : WriteField(format.substr(i + 1, close - i - 1), args);
+            const auto field =
+                close == NotFound || close == i ? std::nullopt : WriteField(format.substr(i + 1, close - i - 1), args);
             if (!field)
                 throw FormatError(fmt::format("Cannot format \"{}\" with {} argument(s)", format, args.size()));
             text += *field;

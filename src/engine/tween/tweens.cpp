@@ -144,7 +144,8 @@ Tween Tweens::ShakeRotation(const Ref<SceneObject>& object, Vector3 strength, fl
     }
     const auto begin = [=]() -> Motion {
         return [=, start = object->LocalEulerAngles()](float t) {
-            object->SetLocalEulerAngles(start + Vector3(turns[0].Evaluate(t), turns[1].Evaluate(t), turns[2].Evaluate(t)));
+            object->SetLocalEulerAngles(start +
+                                        Vector3(turns[0].Evaluate(t), turns[1].Evaluate(t), turns[2].Evaluate(t)));
         };
     };
     return Start(object, duration, begin).SetEase(Ease::Linear);

@@ -17,12 +17,11 @@ TEST(EaseTest, MatchesKnownValues) {
     const struct {
         Ease ease;
         float time, progress;
-    } cases[] = {{Ease::Unset, 0.5f, 0.75f},        {Ease::Linear, 0.3f, 0.3f},
-                 {Ease::InSine, 0.5f, 0.29289f},    {Ease::InOutCubic, 0.75f, 0.9375f},
-                 {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InExpo, 0.9f, 0.5f},
-                 {Ease::OutCirc, 0.2f, 0.6f},       {Ease::OutElastic, 0.15f, 1.35355f},
-                 {Ease::OutBack, 0.5f, 1.0877f},    {Ease::OutBounce, 0.5f, 0.765625f},
-                 {Ease::InOutBounce, 0.5f, 0.5f},   {Ease::Zero, 0, 1}};
+    } cases[] = {
+        {Ease::Unset, 0.5f, 0.75f},         {Ease::Linear, 0.3f, 0.3f},          {Ease::InSine, 0.5f, 0.29289f},
+        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::OutQuint, 0.5f, 0.96875f},    {Ease::InExpo, 0.9f, 0.5f},
+        {Ease::OutCirc, 0.2f, 0.6f},        {Ease::OutElastic, 0.15f, 1.35355f}, {Ease::OutBack, 0.5f, 1.0877f},
+        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 0.5f, 0.5f},     {Ease::Zero, 0, 1}};
     for (const auto& c : cases)
         EXPECT_NEAR(EvaluateEase(c.ease, c.time), c.progress, 1e-4) << static_cast<int>(c.ease);
 }
@@ -137,15 +136,33 @@ TEST(TextFormatTest, WritesValues) {
         FormatArg value;
         const char* format;
         const char* text;
-    } cases[] = {{3.0f, "", "3"},          {0.1f, "", "0.1"},           {1e-5, "", "1E-05"},
-                 {0.0001, "", "0.0001"},   {-2.5e20, "", "-2.5E+20"},   {1200, "", "1200"},
-                 {0, "", "0"},             {true, "", "True"},          {-HUGE_VAL, "F1", "-Infinity"},
-                 {2.675f, "F2", "2.68"},   {9.995, "F2", "10.00"},      {-0.001, "F2", "0.00"},
-                 {0.5, "F0", "1"},         {0.006, "F2", "0.01"},       {1234567, "N0", "1,234,567"},
-                 {-7, "D3", "-007"},       {255, "X4", "00FF"},         {0.256, "P1", "25.6 %"},
-                 {5, "00", "05"},          {1.5f, "0.##", "1.5"},       {2, "0.##", "2"},
-                 {0.5, "#.00", ".50"},     {1234.56, "#,0.0", "1,234.6"}, {0.25, "0%", "25%"},
-                 {1.26, "x0.0", "x1.3"},   {12345.0, "G2", "1.2E+04"},  {"text", "F2", "text"}};
+    } cases[] = {{3.0f, "", "3"},
+                 {0.1f, "", "0.1"},
+                 {1e-5, "", "1E-05"},
+                 {0.0001, "", "0.0001"},
+                 {-2.5e20, "", "-2.5E+20"},
+                 {1200, "", "1200"},
+                 {0, "", "0"},
+                 {true, "", "True"},
+                 {-HUGE_VAL, "F1", "-Infinity"},
+                 {2.675f, "F2", "2.68"},
+                 {9.995, "F2", "10.00"},
+                 {-0.001, "F2", "0.00"},
+                 {0.5, "F0", "1"},
+                 {0.006, "F2", "0.01"},
+                 {1234567, "N0", "1,234,567"},
+                 {-7, "D3", "-007"},
+                 {255, "X4", "00FF"},
+                 {0.256, "P1", "25.6 %"},
+                 {5, "00", "05"},
+                 {1.5f, "0.##", "1.5"},
+                 {2, "0.##", "2"},
+                 {0.5, "#.00", ".50"},
+                 {1234.56, "#,0.0", "1,234.6"},
+                 {0.25, "0%", "25%"},
+                 {1.26, "x0.0", "x1.3"},
+                 {12345.0, "G2", "1.2E+04"},
+                 {"text", "F2", "text"}};
     for (const auto& c : cases)
         EXPECT_EQ(ToText(c.value, c.format), c.text) << c.format;
 }

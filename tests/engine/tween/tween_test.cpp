@@ -71,12 +71,9 @@ TEST_F(TweenTest, EveryEarlyEndReleasesTheAwaiterAndRunsNoCallback) {
     Scope scope;
     const Ref<SceneObject> other = SceneObject::Create("Other");
     const std::function<void(Tween)> endings[] = {
-        [](Tween tween) { tween.Kill(); },
-        [](Tween tween) { tween.OnUpdate([tween] { tween.Kill(); }); },
-        [&](Tween) { Tweens::Kill(object); },
-        [&](Tween tween) { tween.SetTarget(other), Tweens::Kill(other); },
-        [&](Tween) { object->DestroyNow(); },
-        [&](Tween) { object->BeginNewLife(); },
+        [](Tween tween) { tween.Kill(); },    [](Tween tween) { tween.OnUpdate([tween] { tween.Kill(); }); },
+        [&](Tween) { Tweens::Kill(object); }, [&](Tween tween) { tween.SetTarget(other), Tweens::Kill(other); },
+        [&](Tween) { object->DestroyNow(); }, [&](Tween) { object->BeginNewLife(); },
         [&](Tween) { scope.Close(); },
     };
     for (const auto& end : endings) {
@@ -117,7 +114,9 @@ TEST_F(TweenTest, ASetterThatThrowsEndsOnlyItsOwnTween) {
 
 TEST_F(TweenTest, LeadingDelaysAddUpAndInnerDelaysDoNot) {
     std::array<float, 5> v{};
-    const auto wrapped = [&](float& value) { return Tweens::NewSequence(object).Append(Ramp(value, 1)).SetDelay(0.2f); };
+    const auto wrapped = [&](float& value) {
+        return Tweens::NewSequence(object).Append(Ramp(value, 1)).SetDelay(0.2f);
+    };
     Tweens::NewSequence(object).Join(Ramp(v[0], 1).SetDelay(0.1f)).Join(Ramp(v[1], 1).SetDelay(0.1f));
     Tweens::NewSequence(object).Join(wrapped(v[2])).Join(wrapped(v[3])).Append(wrapped(v[4]));
     Step(30);

@@ -1,7 +1,7 @@
 #include "framework/shell/audio/audio_system.h"
 
-#include "framework/settings/config_registry.h"
 #include "framework/save/tolmira_save.h"
+#include "framework/settings/config_registry.h"
 #include "framework/shell/audio/audio_system_save_data.h"
 
 namespace framework {

@@ -1,8 +1,8 @@
 #include "framework/shell/audio/sound_3d_sfx_source.h"
 
 #include "framework/runtime/delay_manager.h"
-#include "framework/state/game_container.h"
 #include "framework/shell/audio/audio_system.h"
+#include "framework/state/game_container.h"
 
 namespace framework {
 

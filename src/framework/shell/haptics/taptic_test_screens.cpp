@@ -102,9 +102,10 @@ void TapticComposerScreen::Play() {
 void TapticComposerScreen::Export() const {
     std::vector<std::string> lines;
     for (const ComplexTapticElement& element : Elements())
-        lines.push_back(fmt::format(R"(  {{ "time": {:.3f}, "impact": "{}" }})", element.Time, EnumName(element.Impact)));
-    WriteFileAtomically(ExportFile(),
-              fmt::format("{{ \"class\": \"ComplexTapticInfo\", \"elements\": [\n{}\n] }}\n", fmt::join(lines, ",\n")));
+        lines.push_back(
+            fmt::format(R"(  {{ "time": {:.3f}, "impact": "{}" }})", element.Time, EnumName(element.Impact)));
+    WriteFileAtomically(ExportFile(), fmt::format("{{ \"class\": \"ComplexTapticInfo\", \"elements\": [\n{}\n] }}\n",
+                                                  fmt::join(lines, ",\n")));
 }
 
 } // namespace framework

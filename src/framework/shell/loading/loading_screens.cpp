@@ -1,7 +1,7 @@
 #include "framework/shell/loading/loading_screens.h"
 
-#include "framework/ui/widgets/screen_fitting.h"
 #include "framework/ui/widgets/progress_elements.h"
+#include "framework/ui/widgets/screen_fitting.h"
 
 namespace framework {
 

@@ -6,8 +6,8 @@
 #include "framework/shell/loading/loading_game_entry_point.h"
 #include "framework/shell/loading/service_steps.h"
 #include "framework/shell/loading/template_steps.h"
-#include "framework/ui/widgets/screen_fitting.h"
 #include "framework/ui/widgets/progress_elements.h"
+#include "framework/ui/widgets/screen_fitting.h"
 
 namespace framework {
 

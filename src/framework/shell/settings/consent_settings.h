@@ -11,7 +11,9 @@ class SwitchableUiElementBase;
 /// The countries in which the privacy rules apply.
 class CountriesSettings : public Asset {
 public:
-    bool ContainsCountry(std::string_view country) const { return std::ranges::count(_countriesWithPrivacy, country) > 0; }
+    bool ContainsCountry(std::string_view country) const {
+        return std::ranges::count(_countriesWithPrivacy, country) > 0;
+    }
 
 private:
     std::vector<std::string> _countriesWithPrivacy;
