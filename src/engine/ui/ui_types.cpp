@@ -5,7 +5,6 @@
 #include "engine/core/context.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_groups.h"
 
@@ -30,7 +29,7 @@ AnimatedProperty SizeAxis(std::string name) {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasGroup, Mask, Image, Label, Font, EventSystem>();
     types.Add<Button, Toggle, InputField, Dropdown>();
-    types.Add<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SizeFitter, SafeAreaFitter>();
+    types.Add<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 
     AnimatedProperties& properties = Service<AnimatedProperties>();
     properties.Add({"alpha", AnimatedProperty::Mode::Multiply, &AnimatedProperty::FindComponent<CanvasGroup>,

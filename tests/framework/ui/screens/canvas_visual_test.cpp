@@ -1,4 +1,5 @@
 #include "framework/player/statistics_manager.h"
+#include "framework/scene_kit/feedback/animation_event_handlers.h"
 #include "framework/ui/conditions/state_switcher.h"
 #include "framework/ui/screens/screen_control_elements.h"
 #include "sample_screens.h"
@@ -34,7 +35,8 @@ protected:
     CanvasVisualTest() { Service<TypeRegistry>().Add<Witness, StateLamp>(); }
 
     void Make(std::string templateText) {
-        _visual = Spawn(std::move(templateText), &Screens().MainCanvas()->GetSceneObject())->GetComponent<ScreenBase>();
+        _visual =
+            Spawn(std::move(templateText), &Screens().MainCanvas()->GetSceneObject())->GetComponent<CanvasVisualBase>();
         _visual->Create();
     }
 
@@ -46,7 +48,7 @@ protected:
     Ref<SceneObject> Child(std::string_view path) const { return _visual->GetSceneObject().Find(path); }
     bool IsRevealed(std::string_view path) const { return Child(path)->GetComponent<CanvasGroup>()->Alpha() == 1; }
 
-    Ref<ScreenBase> _visual;
+    Ref<CanvasVisualBase> _visual;
 };
 
 TEST_F(CanvasVisualTest, ComponentsAreCalledInTheirOrder) {
@@ -87,6 +89,27 @@ TEST_F(CanvasVisualTest, AnAnimatorEndsTheHideByLeavingItsState) {
     _visual->HideScreen(ScreenBaseHideInfo{});
     Run(0.6f);
     EXPECT_FALSE(_visual->IsActive());
+}
+
+TEST_F(CanvasVisualTest, AClipTellsAnAnimatedCoverWhenItIsComplete) {
+    Make(R"({"Canvas": {}, "AnimationTransitionPopup": {"animators": ["@"]},
+        "AnimationGroupEventHandler": {"handlers": ["@Keys"]},
+        "children": {"Keys": {"AnimationKeysEventHandler": {"infos": {"Covered": "CommonTransitionAnimationShowed"}}}},
+        "Animator": {"graph": {"class": "AnimatorGraph", "layers": {"Base": {"states": {
+            "Idle": {}, "Out": {"when": "Hide", "next": "Idle"},
+            "In": {"when": "Show", "clip": {"class": "AnimationClip", "length": 1, "loop": true,
+                                            "events": [[0.1, "Other"], [0.5, "Covered"]]}}}}}},
+            "behaviours": {"Out": ["StateMachineCustomBehaviour"]}}})");
+    const auto cover = _visual.As<AnimationTransitionPopup>();
+    const auto keys = Child("Keys")->GetComponent<AnimationEventHandler>();
+    keys->IsLocked = true;
+    Show();
+    Run(0.8f);
+    keys->IsLocked = false;
+    Run(0.5f);
+    EXPECT_FALSE(cover->IsShowed());
+    Run(0.4f);
+    EXPECT_TRUE(cover->IsShowed());
 }
 
 TEST_F(CanvasVisualTest, ControlElementsWaitForEachOtherAlsoWhenShownDuringTheirHide) {
