@@ -5,6 +5,9 @@
 #include "engine/assets/type_registry.h"
 #include "engine/core/context.h"
 #include "framework/framework_types.h"
+#include "framework/runtime/delay_manager.h"
+#include "framework/shell/debug/marketing_manager.h"
+#include "framework/shell/loading/loading_game_entry_point.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
 #include "framework/shell/haptics/taptic_manager.h"
 #include "framework/shell/loading/game_manager.h"
@@ -27,6 +30,13 @@ void Compose() {
 void StartGame() {
     Service<framework::ConfigRegistry>().OnFirstUse.Add([] { framework::GameManager::Instance(); });
     Service<SceneLoader>().Load(0);
+}
+
+void EnableDebugMenu() {
+    using framework::LoadingGameEntryPoint;
+    framework::DelayManager::Instance()->ExecuteCustomRoutine(
+        [] { return LoadingGameEntryPoint::HasInstance() && LoadingGameEntryPoint::Instance()->IsFinished(); },
+        [] { framework::MarketingManager::Instance(); });
 }
 
 } // namespace app

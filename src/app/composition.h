@@ -9,4 +9,7 @@ void Compose();
 /// Loads the first scene. Outside services are replaced before this call.
 void StartGame();
 
+/// Brings up the debug menu as soon as the game has loaded.
+void EnableDebugMenu();
+
 } // namespace app

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
             "The window's size (default: upright, fitted to the display)")
         ->type_name("WxH");
     flags.add_option("--seed", options.seed, "The seed of all randomness (default: a new one)")->type_name("N");
+    bool hasDebugMenu = false;
+    flags.add_flag("--debug-menu", hasDebugMenu, "Add a menu for choosing a level, adding money and the like");
 
     try {
         flags.parse(argc, argv);
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
         Application application(options);
         app::Compose();
         app::StartGame();
+        if (hasDebugMenu)
+            app::EnableDebugMenu();
         application.Run();
         return 0;
     } catch (const CLI::Success& request) {

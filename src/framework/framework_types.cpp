@@ -14,6 +14,7 @@
 #include "framework/services/rate/rate_types.h"
 #include "framework/settings/settings_types.h"
 #include "framework/shell/audio/audio_system_types.h"
+#include "framework/shell/debug/debug_menu_types.h"
 #include "framework/shell/haptics/haptics_types.h"
 #include "framework/shell/loading/loading_types.h"
 #include "framework/shell/settings/settings_popup_types.h"
@@ -58,6 +59,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterHapticsTypes(types);
     RegisterSettingsPopupTypes(types);
     RegisterLoadingTypes(types);
+    RegisterDebugMenuTypes(types);
 }
 
 } // namespace framework

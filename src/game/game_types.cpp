@@ -5,6 +5,7 @@
 #include "game/board/level/layout_types.h"
 #include "game/board/tiles/tile_types.h"
 #include "game/characters/characters_types.h"
+#include "game/debug/debug_types.h"
 #include "game/enemies/enemy_types.h"
 #include "game/flow/flow_types.h"
 #include "game/hud/hud_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterEnemyTypes(types);
     RegisterBoardTypes(types);
+    RegisterDebugTypes(types);
     RegisterHudTypes(types);
     RegisterLivesTypes(types);
     RegisterFlowTypes(types);

@@ -44,8 +44,12 @@ DateTime CommonDateManager::Now() const {
 }
 
 void CommonDateManager::AddDebugTime(TimeSpan time) {
+    const TimeSpan offset = *CommonDateSaveData::DebugOffset + time;
+    const DateTime now = Clock::Now();
+    if (offset < DateTime::MinValue() - now || offset > DateTime::MaxValue() - now)
+        return LogError("The date must stay within the years 1 to 9999");
     *CommonDateSaveData::IsDebug = true;
-    *CommonDateSaveData::DebugOffset += time;
+    *CommonDateSaveData::DebugOffset = offset;
 }
 
 void CommonDateManager::ClearDebug() {

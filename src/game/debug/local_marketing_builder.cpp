@@ -1,0 +1,14 @@
+#include "game/debug/local_marketing_builder.h"
+
+#include "game/flow/game_game_state_entity.h"
+#include "game/flow/local_game_state_manager.h"
+
+namespace game {
+
+void LocalMarketingBuilder::CreateDebugLevel(CommonCreateLevelInfo request) {
+    GameGameStateEntity::Instance()->SetCreateLevelInfo(request.LevelInfo);
+    GameGameStateEntity::Instance()->SetCreateLocationInfo(request.LocationInfo);
+    GameStateManager::SpecificInstance<LocalGameStateManager>()->ShowTransition(GameState::Game);
+}
+
+} // namespace game
