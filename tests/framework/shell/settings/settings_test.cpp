@@ -33,6 +33,7 @@ protected:
     }
 
     void OpenSettings() {
+        RunUntil([] { return Screens().CurrentBlockType() == ScreenBlockType::None; });
         const auto gear = ShowOnTop(R"({ "extends": "UI/Settings/SettingsButton" })");
         TapOn(*gear);
         gear->SetActive(false);
