@@ -10,6 +10,8 @@
 #include "game/flow/flow_types.h"
 #include "game/hud/hud_types.h"
 #include "game/lives/lives_types.h"
+#include "game/results/result_types.h"
+#include "game/tutorials/level_extension_types.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterEnemyTypes(types);
     RegisterBoardTypes(types);
     RegisterDebugTypes(types);
+    RegisterLevelExtensionTypes(types);
+    RegisterResultTypes(types);
     RegisterHudTypes(types);
     RegisterLivesTypes(types);
     RegisterFlowTypes(types);

@@ -15,6 +15,7 @@
 #include "framework/ui/screens/popup_base.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/grid/grid_controller.h"
+#include "game/results/result_screens.h"
 
 namespace playtest {
 
@@ -24,6 +25,13 @@ constexpr int MostMoves = 200;
 constexpr int MostIdleFrames = 60 * 60;
 /// The last falls of a turn end a little after the next turn begins.
 constexpr int SettlingFrames = 45;
+/// Long enough for every reward to appear.
+constexpr int ResultFrames = 100;
+
+/// Whether the game waits for this button, unlike those of the HUD.
+bool LeadsOn(const Button& button) {
+    return button.GetComponentInParent<PopupBase>() || button.GetComponentInParent<ResultScreenBase>();
+}
 
 } // namespace
 
@@ -136,7 +144,7 @@ bool Playthrough::TapAButton() {
     std::vector<Vector2> reachable;
     for (const Ref<Button>& button : ScreensManager::Instance()->MainCanvas()->GetComponentsInChildren<Button>()) {
         const RectTransform* rect = RectTransform::Of(button->GetSceneObject());
-        if (!rect || !button->GetComponentInParent<PopupBase>())
+        if (!rect || !LeadsOn(*button))
             continue;
         const Vector2 point = button->GetComponentInParent<Canvas>()->WorldToScreen(rect->WorldCenter());
         if (const Ref<Graphic> top = EventSystem::Raycast(point); top && top->GetComponentInParent<Button>() == button)
@@ -144,8 +152,9 @@ bool Playthrough::TapAButton() {
     }
     if (reachable.empty())
         return false;
-    Step(20);
-    Shoot("popup");
+    const bool isResult = static_cast<bool>(ScreensManager::Instance()->GetCurrentScreen<ResultScreenBase>());
+    Step(!isResult ? 20 : _settings.IsRandom ? static_cast<int>(_random() % ResultFrames) : ResultFrames);
+    Shoot(isResult ? "result" : "popup");
     Drag({reachable[_random() % reachable.size()]});
     Step(15);
     return true;

@@ -1,7 +1,11 @@
 #include "game/flow/levels_manager.h"
 
 #include "framework/settings/config_registry.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "game/board/level/level.h"
+#include "game/board/level/level_target_controller.h"
 #include "game/flow/local_game_state_manager.h"
+#include "game/results/result_screens.h"
 
 namespace game {
 
@@ -47,10 +51,35 @@ Routine LevelsManager::FinishRoutine(bool isWin) {
     if (states->GetGameState() != GameState::Finish || level != CurrentLevel())
         co_return;
 
-    if (isLessonPassed && !isLastLesson)
-        states->ShowTutorialTransition(GameState::Game);
-    else
+    if (!isLessonPassed)
+        ShowResult(level.As<game::Level>(), isWin);
+    else if (isLastLesson)
         states->ShowTransition(GameState::Game);
+    else
+        states->ShowTutorialTransition(GameState::Game);
+}
+
+void LevelsManager::ShowResult(const Ref<game::Level>& level, bool isWin) const {
+    const Ref<LevelTargetController> targets = level->GetLevelTargetController();
+    const auto describe = [&](ResultScreenShowInfo& result) {
+        result.Level = level;
+        result.KillsCount = targets->FinishKillsCount();
+        result.IsWin = isWin;
+        result.Rewards = _config->PrepareRewards({.IsWin = isWin,
+                                                  .IsBoss = level->IsBossLevel(),
+                                                  .KillsReward = targets->KillsReward(),
+                                                  .BuildingCurrencyReward = level->BuildingCurrencyReward()});
+    };
+    if (isWin) {
+        const auto win = std::make_shared<WinScreenShowInfo>();
+        describe(*win);
+        win->StarsCount = StarsForAWin;
+        ScreensManager::Instance()->ShowScreen<WinScreen>(win);
+    } else {
+        const auto loss = std::make_shared<ResultScreenShowInfo>();
+        describe(*loss);
+        ScreensManager::Instance()->ShowScreen<LoseScreen>(loss);
+    }
 }
 
 } // namespace game

@@ -14,11 +14,14 @@ public:
     const std::vector<Owned<LevelExtensionBase>>& Extensions() const { return _extensions; }
 
 private:
+    static constexpr int StarsForAWin = 3;
+
     void Update() override;
     void PostInitializeLevel() override;
     void CurrentLevelOnOnLevelFinished(CommonLevelFinishInfo finishInfo) override;
 
     Routine FinishRoutine(bool isWin);
+    void ShowResult(const Ref<game::Level>& level, bool isWin) const;
 
     std::vector<Owned<LevelExtensionBase>> _extensions;
 

@@ -9,6 +9,7 @@
 #include "game/flow/local_game_state_manager.h"
 #include "game/flow/music_controller.h"
 #include "game/hud/level_info_popup.h"
+#include "game/results/result_screens.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -95,7 +96,7 @@ TEST_F(FlowTest, NothingFollowsALevelThatWasReplacedWhileItsEndPlayed) {
     States().SetGameState(GameState::Game);
     for (int frame = 0; frame < 180; ++frame) {
         Step();
-        ASSERT_FALSE(IsUp<TransitionPopup>());
+        ASSERT_FALSE(IsUp<LoseScreen>());
     }
 }
 
