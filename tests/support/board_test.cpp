@@ -3,47 +3,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/render/camera.h"
-#include "framework/camera/camera_controller.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/settings/guid_utils.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/hero/level_player_controller.h"
+#include "playtest/board_view.h"
 
 namespace game {
-
-namespace {
-
-char LetterOf(const Ref<Tile>& tile) {
-    if (!tile)
-        return '_';
-    if (tile->IsEmpty())
-        return '.';
-    if (tile->IsFinalTile() && !tile->HoldsPlayer())
-        return 'F';
-    switch (Ref<Character> occupant = tile->TileCharacter(); occupant->GetCharacterType()) {
-    case CharacterType::Basic:
-        return static_cast<char>(std::tolower(occupant->Color()[0]));
-    case CharacterType::Player:
-        return 'H';
-    case CharacterType::Key:
-        return 'K';
-    case CharacterType::Chest:
-        return 'C';
-    case CharacterType::ColorChanger:
-        return '*';
-    case CharacterType::Loot:
-        return 'o';
-    case CharacterType::Obstacle:
-        return 'X';
-    case CharacterType::Boss:
-        return 'B';
-    default:
-        return 'S';
-    }
-}
-
-} // namespace
 
 bool BoardTest::Board(std::vector<std::string> rows, const BoardOptions& options) {
     std::istringstream tokens(rows.front());
@@ -112,8 +78,7 @@ int BoardTest::HealthOf(Character& character) {
 }
 
 Vector2 BoardTest::ScreenPointOf(Vector2Int coords) {
-    return TheLevel().GetCameraController()->CurrentCamera()->WorldToScreenPoint(
-        Grid().GetGridData().WorldPositionGame(coords));
+    return playtest::CellOnScreen(TheLevel(), coords);
 }
 
 std::vector<std::string> BoardTest::Picture() const {
@@ -121,7 +86,7 @@ std::vector<std::string> BoardTest::Picture() const {
     for (int y = _size.y - 1; y >= 0; --y) {
         std::string letters;
         for (int x = 0; x < _size.x; ++x)
-            letters += LetterOf(Grid().GetTileAtPosition({x, y}));
+            letters += playtest::Token(Grid().GetTileAtPosition({x, y})).front();
         rows.push_back(fmt::format("{}", fmt::join(letters, " ")));
     }
     return rows;

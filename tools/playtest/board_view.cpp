@@ -12,8 +12,6 @@
 
 namespace playtest {
 
-namespace {
-
 std::string Token(const Ref<Tile>& tile) {
     if (!tile)
         return "_";
@@ -30,8 +28,6 @@ std::string Token(const Ref<Tile>& tile) {
         token += std::to_string(static_cast<int>(occupant.MinimalSize()));
     return occupant.Implementation()->IsAngry() ? token + "!" : token;
 }
-
-} // namespace
 
 bool IsChoosing(const Ref<Level>& level) {
     if (!level || level->CurrentState() != CommonLevelState::Started || level->IsLockInput().Value() ||
