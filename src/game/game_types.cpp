@@ -4,6 +4,8 @@
 #include "game/board/grid/grid_types.h"
 #include "game/board/level/layout_types.h"
 #include "game/board/tiles/tile_types.h"
+#include "game/buildings/building_types.h"
+#include "game/menu/menu_types.h"
 #include "game/characters/characters_types.h"
 #include "game/debug/debug_types.h"
 #include "game/enemies/enemy_types.h"
@@ -28,6 +30,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterLivesTypes(types);
     RegisterFlowTypes(types);
+    RegisterBuildingTypes(types);
+    RegisterMenuTypes(types);
 }
 
 } // namespace game

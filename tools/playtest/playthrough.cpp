@@ -59,11 +59,12 @@ void Playthrough::Start() {
     ++_settings.Application.seed;
     app::Compose();
     app::StartGame();
-    for (int waited = 0; !CommonLevelsManager::HasInstance() || !Level::Current(); ++waited) {
+    for (int waited = 0; !CommonLevelsManager::HasInstance() || GameStateManager::Instance()->GetGameState() == GameState::None; ++waited) {
         if (waited > MostIdleFrames)
             throw std::runtime_error("the game does not start");
         Step();
     }
+    Step();
 }
 
 std::vector<std::string> Playthrough::LevelNames() const {
@@ -97,7 +98,7 @@ Outcome Playthrough::PlayLevel() {
     for (int waited = 0; Level::Current() == _level || !Level::Current(); ++waited) {
         if (waited > MostIdleFrames)
             throw std::runtime_error("no level follows the last one");
-        if (!TapAButton())
+        if (!TapAButton() && !WalkTheCity())
             Step();
     }
     _level = Level::Current();
@@ -158,6 +159,26 @@ bool Playthrough::TapAButton() {
     Drag({reachable[_random() % reachable.size()]});
     Step(15);
     return true;
+}
+
+bool Playthrough::WalkTheCity() {
+    const GameState state = GameStateManager::Instance()->GetGameState();
+    const Ref<CanvasVisualBase> screen = ScreensManager::Instance()->CurrentScreen().Value();
+    if (!screen || (state != GameState::Menu && state != GameState::Guns))
+        return false;
+    for (const char* path : {"Safe/Ready/Add", "Safe/Onward/Next", "Safe/Start"}) {
+        const Ref<SceneObject> button = screen->GetSceneObject().Find(path);
+        if (!button)
+            continue;
+        const Vector2 point = screen->ScreenCanvas()->WorldToScreen(button->Position());
+        if (const Ref<Graphic> top = EventSystem::Raycast(point); !top || !top->GetSceneObject().IsChildOf(button))
+            continue;
+        Step(20);
+        Shoot(state == GameState::Menu ? "menu" : "building");
+        Drag({point});
+        return true;
+    }
+    return false;
 }
 
 bool Playthrough::MakeMove() {

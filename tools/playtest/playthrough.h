@@ -41,6 +41,8 @@ private:
     /// False when the level has ended instead.
     bool WaitForTurn();
     bool TapAButton();
+    /// In the menu and on the building screen: builds if it can, and otherwise goes on.
+    bool WalkTheCity();
     bool MakeMove();
     void Fidget();
     void Drag(const std::vector<Vector2>& points, bool isShot = false);

@@ -89,6 +89,9 @@ public:
             _stateObject->SetActive(isActive);
     }
 
+protected:
+    const Ref<SceneObject>& StateObject() const { return _stateObject; }
+
 private:
     Ref<SceneObject> _stateObject;
     GameState _gameState = GameState::None;

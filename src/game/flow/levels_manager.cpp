@@ -4,6 +4,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/level/level.h"
 #include "game/board/level/level_target_controller.h"
+#include "game/buildings/building_manager.h"
 #include "game/flow/local_game_state_manager.h"
 #include "game/results/result_screens.h"
 
@@ -39,6 +40,10 @@ Routine LevelsManager::FinishRoutine(bool isWin) {
     states->SetGameState(GameState::Finish);
 
     const Ref<CommonLevel> level = CurrentLevel();
+    // Before the wait, or a save made meanwhile would carry the amount over to the next building.
+    if (isWin && level->IsBossLevel() && !level->IsTutorial())
+        *BuildingManagerSaveData::BuildingCollectedAmount = 0;
+
     const bool isLessonPassed = isWin && level->IsTutorial();
     const bool isLastLesson = level->LevelIndex() == CurrentLocationInfo()->LevelCount() - 1;
     if (isLessonPassed)

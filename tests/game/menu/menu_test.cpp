@@ -1,0 +1,142 @@
+#include "framework/economy/currencies/currency_handlers.h"
+#include "framework/levels/common_levels_manager.h"
+#include "framework/player/statistics_manager.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "game/buildings/building_manager.h"
+#include "game/buildings/building_screen.h"
+#include "game/menu/menu_screen.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+/// The whole game, with the tutorial behind the player.
+class MenuTest : public GameTest {
+protected:
+    MenuTest() {
+        Boot();
+        Complete(*Campaign().TutorialLocationInfos().front());
+        *CommonStatisticsManagerData::CurrentLocationIndex = 1;
+        Reopen();
+    }
+
+    static CommonLocationsSettings& Campaign() { return *CommonLevelsManager::Instance()->CurrentLocationsSettings(); }
+    static MenuGameStateEntity& Menu() { return *MenuGameStateEntity::Instance(); }
+    static BuildingGameStateEntity& Site() { return *BuildingGameStateEntity::Instance(); }
+    static BuildingCurrencyHandler& Bricks() { return *BuildingCurrencyHandler::Instance(); }
+    static double& Collected() { return *BuildingManagerSaveData::BuildingCollectedAmount; }
+    static GameState State() { return GameStateManager::Instance()->GetGameState(); }
+    static SceneObject& Widget(const std::string& path) {
+        return *ScreensManager::Instance()->CurrentScreen().Value()->GetSceneObject().Find("Safe/" + path);
+    }
+    static bool IsShown(const std::string& path) { return Widget(path).IsActiveInHierarchy(); }
+    static std::string Text(const std::string& path) { return Widget(path + "/Text").GetComponent<TextUniversal>()->Text(); }
+
+    static void Complete(const CommonLocationInfo& location) {
+        for (const auto& level : location.LevelInfos) {
+            StatisticsManager::Instance()->SaveLevelProgress(level->Name, CommonLevelSaveInfo::CompletedDefault());
+            auto& count = *CommonStatisticsManagerData::CompletedLevelsCount;
+            count.SetValue(count.Value() + 1);
+        }
+    }
+    void CompleteLocation() {
+        Complete(*Menu().GetMenuLocationInfo().LocationInfo);
+        Touch("TabBar/Tabs/Build");
+        Touch("TabBar/Tabs/City");
+    }
+    void Reopen() {
+        Reboot();
+        Run(1);
+    }
+    void Touch(const std::string& path, float wait = 0.7f) {
+        TapOn(Widget(path));
+        Run(wait);
+    }
+    void Build() {
+        Touch("Ready/Add", 0.1f);
+        RunUntil([] { return Site().State.Value() != ActiveBuildingState::Adding; }, 5);
+        Run(0.5f);
+    }
+};
+
+TEST_F(MenuTest, TheStartButtonPlaysTheNextLevel) {
+    ASSERT_EQ(State(), GameState::Menu);
+    EXPECT_EQ(Text("Title"), "1. Harbour");
+    EXPECT_EQ(Text("Start"), "Level 1");
+    EXPECT_FALSE(IsShown("Prev/Button") || IsShown("Next/Button"));
+    Touch("Start", 1.5f);
+    ASSERT_EQ(State(), GameState::Game);
+    EXPECT_EQ(CommonLevelsManager::Instance()->CurrentLevelInfo()->Name, "harbour_1");
+}
+
+TEST_F(MenuTest, PagingShowsFinishedLocationsAndComesBack) {
+    CompleteLocation();
+    EXPECT_EQ(Text("Title"), "2. Park");
+    Touch("Prev");
+    EXPECT_EQ(Text("Title"), "1. Harbour");
+    EXPECT_TRUE(IsShown("Saved") && Menu().GetBuilding()->IsComplete());
+    EXPECT_FALSE(IsShown("Progress") || IsShown("Prev/Button"));
+    Touch("Next");
+    EXPECT_TRUE(IsShown("Progress"));
+    EXPECT_FALSE(IsShown("Saved") || IsShown("Next/Button"));
+    EXPECT_EQ(Menu().GetComponentsInChildren<Building>().size(), 1);
+}
+
+TEST_F(MenuTest, LocationsRepeatUnderNewNumbersAndLevelNames) {
+    for (int number = 2; number <= 8; ++number) {
+        const int previous = *CommonStatisticsManagerData::CurrentLocationIndex;
+        CompleteLocation();
+        EXPECT_THAT(Text("Title"), testing::StartsWith(fmt::format("{}. ", number)));
+        EXPECT_NE(*CommonStatisticsManagerData::CurrentLocationIndex, previous);
+        EXPECT_EQ(Menu().MenuLocationIndex(), std::min(number - 1, 3));
+        EXPECT_THAT(Menu().GetMenuLocationInfo().LevelInfos.front().LevelInfo->Name,
+                    testing::EndsWith(number < 4 ? "_1" : number < 7 ? "_1_0" : "_1_1"));
+    }
+    const std::string title = Text("Title");
+    Reopen();
+    EXPECT_EQ(Text("Title"), title);
+}
+
+TEST_F(MenuTest, BricksPayOneStageAtATime) {
+    Bricks().SetResource(15);
+    Reopen();
+    ASSERT_EQ(State(), GameState::Guns);
+    Build();
+    EXPECT_EQ(Bricks().Balance(), 5);
+    EXPECT_EQ(Site().GetBuilding()->AmountForNextUpgrade(), 20);
+    Build();
+    EXPECT_EQ(Site().State.Value(), ActiveBuildingState::NoResource);
+    EXPECT_EQ(Text("Progress"), "21%");
+    Touch("Onward/Next", 1.5f);
+    EXPECT_EQ(State(), GameState::Menu);
+    Reopen();
+    EXPECT_EQ(State(), GameState::Menu);
+    EXPECT_EQ(Text("Progress"), "21%");
+}
+
+TEST_F(MenuTest, AFinishedBuildingTakesTheSpareBricksAndLeadsToTheLastLevel) {
+    Collected() = 60;
+    Bricks().SetResource(25);
+    Touch("TabBar/Tabs/Build");
+    Build();
+    EXPECT_EQ(Site().State.Value(), ActiveBuildingState::FinishCollectItem);
+    EXPECT_EQ(Bricks().Balance(), 0);
+    Touch("Onward/Next", 2.5f);
+    EXPECT_TRUE(IsShown("Warning"));
+    Touch("Start", 1.5f);
+    const Ref<CommonLevelsManager> levels = CommonLevelsManager::Instance();
+    EXPECT_EQ(levels->CurrentLevelInfo(), Campaign().LocationInfos().front()->LevelInfos.back());
+}
+
+TEST_F(MenuTest, LeavingWhileBricksFlyKeepsThePayment) {
+    Bricks().SetResource(4);
+    Touch("TabBar/Tabs/Build");
+    Touch("Ready/Add", 0.1f);
+    Touch("TabBar/Tabs/City", 2);
+    EXPECT_EQ(Menu().GetBuilding()->CurrentAmount.Value(), 4);
+    EXPECT_EQ(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::None);
+}
+
+
+} // namespace
+} // namespace game
