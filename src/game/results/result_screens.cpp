@@ -1,5 +1,6 @@
 #include "game/results/result_screens.h"
 
+#include "framework/economy/currencies/currency_handlers.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
 #include "framework/player/statistics_manager.h"
@@ -53,7 +54,11 @@ void ResultScreenBase::ExitStepInterstitial() {
 
 void ResultScreenBase::ExitStepFinal() {
     ReleaseInput();
-    GameStateManager::SpecificInstance<LocalGameStateManager>()->ShowTransition(GameState::Game);
+    GameState next = BuildingCurrencyHandler::Instance()->Balance() == 0 ? GameState::Menu : GameState::Guns;
+    // The menu would move the player past the lessons that are left.
+    if (CommonLevelsManager::Instance()->CurrentLocationsSettings()->IsTutorialSequence())
+        next = GameState::Game;
+    GameStateManager::SpecificInstance<LocalGameStateManager>()->ShowTransition(next);
 }
 
 void ResultScreenBase::ReleaseInput() {

@@ -1,9 +1,11 @@
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/statistics_manager.h"
+#include "framework/settings/guid_utils.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/buildings/building_manager.h"
 #include "game/buildings/building_screen.h"
+#include "game/flow/game_game_state_entity.h"
 #include "game/menu/menu_screen.h"
 #include "support/game_test.h"
 
@@ -30,7 +32,9 @@ protected:
         return *ScreensManager::Instance()->CurrentScreen().Value()->GetSceneObject().Find("Safe/" + path);
     }
     static bool IsShown(const std::string& path) { return Widget(path).IsActiveInHierarchy(); }
-    static std::string Text(const std::string& path) { return Widget(path + "/Text").GetComponent<TextUniversal>()->Text(); }
+    static std::string Text(const std::string& path) {
+        return Widget(path + "/Text").GetComponent<TextUniversal>()->Text();
+    }
 
     static void Complete(const CommonLocationInfo& location) {
         for (const auto& level : location.LevelInfos) {
@@ -90,7 +94,9 @@ TEST_F(MenuTest, LocationsRepeatUnderNewNumbersAndLevelNames) {
         EXPECT_NE(*CommonStatisticsManagerData::CurrentLocationIndex, previous);
         EXPECT_EQ(Menu().MenuLocationIndex(), std::min(number - 1, 3));
         EXPECT_THAT(Menu().GetMenuLocationInfo().LevelInfos.front().LevelInfo->Name,
-                    testing::EndsWith(number < 4 ? "_1" : number < 7 ? "_1_0" : "_1_1"));
+                    testing::EndsWith(number < 4   ? "_1"
+                                      : number < 7 ? "_1_0"
+                                                   : "_1_1"));
     }
     const std::string title = Text("Title");
     Reopen();
@@ -128,6 +134,18 @@ TEST_F(MenuTest, AFinishedBuildingTakesTheSpareBricksAndLeadsToTheLastLevel) {
     EXPECT_EQ(levels->CurrentLevelInfo(), Campaign().LocationInfos().front()->LevelInfos.back());
 }
 
+TEST_F(MenuTest, AWonBossLevelClearsTheSiteAtOnce) {
+    AddContent("Test/Boss.prefab", R"({"extends": "Levels/Harbour/Quay", "Level": {"levelType": "Boss"}})");
+    GuidUtils::GuidMap()["boss"] = "Resources/Test/Boss.prefab";
+    const auto boss = std::make_shared<CommonLevelInfo>();
+    boss->LevelPrefabAsset.AssetGuid = "boss";
+    GameGameStateEntity::Instance()->SetCreateLevelInfo(boss);
+    Touch("Start", 2);
+    Collected() = 70;
+    CommonLevelsManager::Instance()->CurrentLevel()->FinishLevel(true);
+    EXPECT_EQ(Collected(), 0);
+}
+
 TEST_F(MenuTest, LeavingWhileBricksFlyKeepsThePayment) {
     Bricks().SetResource(4);
     Touch("TabBar/Tabs/Build");
@@ -136,7 +154,6 @@ TEST_F(MenuTest, LeavingWhileBricksFlyKeepsThePayment) {
     EXPECT_EQ(Menu().GetBuilding()->CurrentAmount.Value(), 4);
     EXPECT_EQ(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::None);
 }
-
 
 } // namespace
 } // namespace game
