@@ -10,6 +10,7 @@
 #include "framework/shell/debug/marketing_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/game.h"
+#include "game/hud/game_screen.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -165,6 +166,31 @@ TEST_F(DebugMenuTest, AChosenLevelStartsAtOnceUnlessOneIsBeingPlayed) {
     EXPECT_EQ(states.GetGameState(), GameState::Game);
     EXPECT_EQ(levels.CurrentLevelInfo(), last.Level);
     EXPECT_EQ(levels.CurrentLocationInfo(), last.Location);
+}
+
+TEST_F(DebugMenuTest, AChosenLevelReplacesTheResultMenuAndBuildingScreens) {
+    Open();
+    CommonLevelsManager& levels = *CommonLevelsManager::Instance();
+    ScreensManager& screens = *ScreensManager::Instance();
+    const CommonLocationsSettings& campaign = *levels.CurrentLocationsSettings();
+    int number = campaign.TutorialLevelsCount();
+    for (const GameState state : {GameState::Finish, GameState::Menu, GameState::Guns}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        if (state == GameState::Finish)
+            levels.CurrentLevel()->FinishLevel(false);
+        else
+            GameStateManager::Instance()->SetGameState(state);
+        Run(2.5f);
+        ASSERT_EQ(GameStateManager::Instance()->GetGameState(), state);
+        ASSERT_FALSE(screens.GetCurrentScreen<GameScreen>());
+
+        const LocatedLevel chosen = campaign.LevelInfoByNumber(number += 2).value();
+        Choose("Choose level", chosen.Level->Name);
+        Run(2.5f);
+        EXPECT_EQ(levels.CurrentLevelInfo(), chosen.Level);
+        EXPECT_TRUE(screens.GetCurrentScreen<GameScreen>());
+        EXPECT_EQ(screens.CurrentBlockType(), ScreenBlockType::None);
+    }
 }
 
 TEST_F(DebugMenuTest, AGameCanAddAndRemoveEntries) {

@@ -7,6 +7,7 @@
 #include "game/buildings/building_screen.h"
 #include "game/flow/game_game_state_entity.h"
 #include "game/menu/menu_screen.h"
+#include "game/results/result_screens.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -144,6 +145,49 @@ TEST_F(MenuTest, AWonBossLevelClearsTheSiteAtOnce) {
     Collected() = 70;
     CommonLevelsManager::Instance()->CurrentLevel()->FinishLevel(true);
     EXPECT_EQ(Collected(), 0);
+}
+
+TEST_F(MenuTest, ARestartPicksUpWhereverTheGameWasClosed) {
+    const auto coins = [] { return MainMoneyHandler::Instance()->Balance(); };
+    const auto playAndEarn = [&] {
+        Touch("Start", 1.5f);
+        ASSERT_EQ(State(), GameState::Game);
+        MainMoneyHandler::Instance()->AddResource(7);
+    };
+    const auto finish = [&](bool isWin) {
+        CommonLevelsManager::Instance()->CurrentLevel()->FinishLevel(isWin);
+        Run(4);
+        ASSERT_TRUE(ScreensManager::Instance()->GetCurrentScreen<ResultScreenBase>());
+    };
+    const double start = coins();
+
+    playAndEarn();
+    Bricks().AddResource(3);
+    Reopen();
+    ASSERT_EQ(State(), GameState::Menu) << "closed in a level";
+    EXPECT_EQ(coins(), start);
+
+    playAndEarn();
+    finish(false);
+    Reopen();
+    ASSERT_EQ(State(), GameState::Menu) << "closed on the lose screen";
+    EXPECT_EQ(coins(), start);
+    EXPECT_EQ(Text("Start"), "Level 1");
+
+    playAndEarn();
+    finish(true);
+    const double bricks = Bricks().Balance();
+    ASSERT_GT(bricks, 0);
+    Reopen();
+    ASSERT_EQ(State(), GameState::Guns) << "closed on the win screen";
+    EXPECT_EQ(coins(), start + 7);
+    EXPECT_EQ(Bricks().Balance(), bricks);
+
+    Touch("Ready/Add", 0.1f);
+    Reopen();
+    EXPECT_GT(Collected(), 0) << "closed while bricks flew";
+    EXPECT_EQ(Collected() + Bricks().Balance(), bricks);
+    EXPECT_EQ(State(), Bricks().Balance() > 0 ? GameState::Guns : GameState::Menu);
 }
 
 TEST_F(MenuTest, LeavingWhileBricksFlyKeepsThePayment) {
