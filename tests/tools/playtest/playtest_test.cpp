@@ -15,18 +15,38 @@ protected:
         return settings;
     }
 
+    static Outcome PlayUntilWon(Playthrough& game) {
+        Outcome outcome = game.PlayLevel();
+        for (int retry = 0; retry < 5 && outcome.Result != "win"; ++retry)
+            outcome = game.PlayLevel();
+        return outcome;
+    }
+
     TemporaryFolder _folder;
 };
 
 TEST_P(PlaytestTest, TheGreedyPlayerGoesThroughEveryLevelInTurn) {
     Playthrough game(SettingsFor(false));
     for (const std::string& name : game.LevelNames()) {
-        Outcome outcome = game.PlayLevel();
-        for (int retry = 0; retry < 5 && outcome.Result != "win"; ++retry)
-            outcome = game.PlayLevel();
+        const Outcome outcome = PlayUntilWon(game);
         ASSERT_EQ(outcome.Level, name);
         ASSERT_EQ(outcome.Result, "win") << name;
     }
+}
+
+TEST_P(PlaytestTest, TheLocationsRepeatAfterTheLastAndASecondRunGoesOnThere) {
+    std::optional<Playthrough> game(std::in_place, SettingsFor(false));
+    game->PlaceBefore(game->LevelNames().back());
+    ASSERT_EQ(PlayUntilWon(*game).Result, "win");
+
+    const Outcome repeat = PlayUntilWon(*game);
+    ASSERT_EQ(repeat.Result, "win");
+    EXPECT_TRUE(repeat.Level.ends_with("_1_0")) << repeat.Level;
+
+    game.emplace(SettingsFor(false));
+    const std::string next = game->PlayLevel().Level;
+    EXPECT_TRUE(next.ends_with("_0")) << next;
+    EXPECT_NE(next, repeat.Level);
 }
 
 TEST_P(PlaytestTest, TheRandomPlayerBreaksNothingAndASeedRepeatsItself) {
