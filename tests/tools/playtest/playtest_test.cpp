@@ -25,19 +25,13 @@ protected:
     TemporaryFolder _folder;
 };
 
-TEST_P(PlaytestTest, TheGreedyPlayerGoesThroughEveryLevelInTurn) {
-    Playthrough game(SettingsFor(false));
-    for (const std::string& name : game.LevelNames()) {
-        const Outcome outcome = PlayUntilWon(game);
+TEST_P(PlaytestTest, TheGreedyPlayerGoesThroughEveryLevelIntoTheRepeatsAndASecondRunGoesOnThere) {
+    std::optional<Playthrough> game(std::in_place, SettingsFor(false));
+    for (const std::string& name : game->LevelNames()) {
+        const Outcome outcome = PlayUntilWon(*game);
         ASSERT_EQ(outcome.Level, name);
         ASSERT_EQ(outcome.Result, "win") << name;
     }
-}
-
-TEST_P(PlaytestTest, TheLocationsRepeatAfterTheLastAndASecondRunGoesOnThere) {
-    std::optional<Playthrough> game(std::in_place, SettingsFor(false));
-    game->PlaceBefore(game->LevelNames().back());
-    ASSERT_EQ(PlayUntilWon(*game).Result, "win");
 
     const Outcome repeat = PlayUntilWon(*game);
     ASSERT_EQ(repeat.Result, "win");
