@@ -6,11 +6,11 @@
 #include "engine/core/context.h"
 #include "framework/framework_types.h"
 #include "framework/runtime/delay_manager.h"
-#include "framework/shell/debug/marketing_manager.h"
-#include "framework/shell/loading/loading_game_entry_point.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
+#include "framework/shell/debug/marketing_manager.h"
 #include "framework/shell/haptics/taptic_manager.h"
 #include "framework/shell/loading/game_manager.h"
+#include "framework/shell/loading/loading_game_entry_point.h"
 #include "game/game_types.h"
 
 namespace app {

@@ -12,8 +12,8 @@
 #include "framework/shell/audio/audio_system_save_data.h"
 #include "framework/shell/haptics/taptic_manager_save_data.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
-#include "game/lives/game_lives_manager.h"
 #include "game/buildings/building_manager.h"
+#include "game/lives/game_lives_manager.h"
 #include "game/menu/menu_locations.h"
 #include "game/tutorials/level_extension_save_data.h"
 

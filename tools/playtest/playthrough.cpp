@@ -59,7 +59,9 @@ void Playthrough::Start() {
     ++_settings.Application.seed;
     app::Compose();
     app::StartGame();
-    for (int waited = 0; !CommonLevelsManager::HasInstance() || GameStateManager::Instance()->GetGameState() == GameState::None; ++waited) {
+    for (int waited = 0;
+         !CommonLevelsManager::HasInstance() || GameStateManager::Instance()->GetGameState() == GameState::None;
+         ++waited) {
         if (waited > MostIdleFrames)
             throw std::runtime_error("the game does not start");
         Step();

@@ -15,8 +15,8 @@ void BuildingEntityProgressElement::Initialize(Ref<BuildingEntity> entity) {
 void BuildingEntityProgressElement::AnimateChange(double change) {
     _addProgressTween.Kill();
     const double left = _entity->AmountLeft();
-    _addProgressTween =
-        Tweens::FromTo(this, left, left - change, _animateChangeDuration, [this](double amount) { ShowAmount(amount); });
+    _addProgressTween = Tweens::FromTo(this, left, left - change, _animateChangeDuration,
+                                       [this](double amount) { ShowAmount(amount); });
 }
 
 void BuildingEntityProgressElement::Dispose() {

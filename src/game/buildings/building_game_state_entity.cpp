@@ -71,7 +71,8 @@ void BuildingGameStateEntity::AddResource(Vector3 spawnPosition) {
     const Ref<Building> building = GetBuilding();
     const double amount = std::min(bricks->Balance(), building->AmountForNextUpgrade());
 
-    const Vector2 target = MonoBehaviourUtils::GetScreenPosition(building->CurrentEntity()->TargetCurrencyPoint()->Position());
+    const Vector2 target =
+        MonoBehaviourUtils::GetScreenPosition(building->CurrentEntity()->TargetCurrencyPoint()->Position());
     const CurrencyAnimationSpawnInfo flight{
         .SpawnPosition = spawnPosition,
         .IsAnchoredPosition = true,

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/ui/controls.h"
 #include "framework/ui/screens/screen_base.h"
 #include "framework/ui/widgets/pointer_components.h"
 #include "game/buildings/building_game_state_entity.h"
 #include "game/characters/widgets/health_ui_element.h"
-#include "engine/ui/controls.h"
 
 namespace game {
 

@@ -53,11 +53,10 @@ Ref<Building> MenuBuildingController::CreateBuilding(const Ref<Building>& prefab
 
 void MenuBuildingController::FinishPaging() {
     for (const auto& [number, building] : std::exchange(_spawnedBuildings, {}))
-        if (number != _currentLocationNumber)
-        {
- building->SetActive(false);
+        if (number != _currentLocationNumber) {
+            building->SetActive(false);
             building->GetSceneObject().Destroy();
-}
+        }
     _switchCount = _currentLocationNumber = 0;
     _building->Value()->GetSceneObject().SetOffset({});
     _backgroundSpawnRoot->SetOffset({});

@@ -101,10 +101,12 @@ Routine MenuButtonPanel::RefreshOtherTabs(GameState prev, GameState current) {
 }
 
 void MenuButtonPanel::ShowMessage(std::string text) {
-    const Ref<AnimatedNumberInfoUiElement> message = PoolUtils::GetFromPool<AnimatedNumberInfoUiElement>(_animatedTextPrefab, _animatedTextRoot);
+    const Ref<AnimatedNumberInfoUiElement> message =
+        PoolUtils::GetFromPool<AnimatedNumberInfoUiElement>(_animatedTextPrefab, _animatedTextRoot);
     _animatedNumbers.push_back(message);
     message->SetupForTransform(_animatedTextRoot);
-    message->Initialize(std::move(text), Color::White(), {this, [this, message] { std::erase(_animatedNumbers, message); }});
+    message->Initialize(std::move(text), Color::White(),
+                        {this, [this, message] { std::erase(_animatedNumbers, message); }});
 }
 
 } // namespace game

@@ -63,7 +63,8 @@ void MenuGameStateEntity::ChooseLevel() const {
     // A finished building leads straight to the boss.
     if (GetBuilding()->IsComplete())
         levelIndex = location->LevelCount() - 1;
-    GameGameStateEntity::Instance()->SetCreateLevelInfo(ListUtills::GetElementSafeByIndex(location->LevelInfos, levelIndex));
+    GameGameStateEntity::Instance()->SetCreateLevelInfo(
+        ListUtills::GetElementSafeByIndex(location->LevelInfos, levelIndex));
     GameGameStateEntity::Instance()->SetCreateLocationInfo(location);
 }
 

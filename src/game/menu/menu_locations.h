@@ -16,7 +16,8 @@ public:
     /// The normal locations still to come in this cycle.
     static inline AppStatic<std::optional<std::vector<int>>> NextExtendLocations;
 
-    BOOST_DESCRIBE_CLASS(MenuSaveData, (), (ExtendLocationIndex, ExtendMenuIndex, ExtendRepeatCount, NextExtendLocations), (), ())
+    BOOST_DESCRIBE_CLASS(MenuSaveData, (),
+                         (ExtendLocationIndex, ExtendMenuIndex, ExtendRepeatCount, NextExtendLocations), (), ())
 };
 
 struct MenuLevelInfo {

@@ -118,7 +118,8 @@ void BuildingDescriptionMenuUiController::Initialize(const ShowInfoPtr& info) {
     const auto menuInfo = std::dynamic_pointer_cast<MenuScreenShowInfo>(info);
     if (!menuInfo)
         return;
-    _buildingChanges = menuInfo->Building->OnValueChangedEvent.Add(this, &BuildingDescriptionMenuUiController::SetBuilding);
+    _buildingChanges =
+        menuInfo->Building->OnValueChangedEvent.Add(this, &BuildingDescriptionMenuUiController::SetBuilding);
     SetBuilding(menuInfo->Building->Value());
     _locationSwitches = FollowLocation(menuInfo->Menu, this, [this](const MenuLocationInfo& location) {
         _buildingCompletedSwitcher.SwitchActivity(!location.IsLocationCompleted());

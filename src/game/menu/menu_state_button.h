@@ -62,7 +62,8 @@ private:
 
     DummyMenuButtonController _controller;
 
-    BOOST_DESCRIBE_CLASS(DummyMenuButtonImpl, (MenuStateButtonImpl), (), (), (_isEnabled, _failChooseTextFormat, _targetLevel))
+    BOOST_DESCRIBE_CLASS(DummyMenuButtonImpl, (MenuStateButtonImpl), (), (),
+                         (_isEnabled, _failChooseTextFormat, _targetLevel))
 };
 
 /// A tab that enters a game state. The active one is wider, lifts its icon and shows its label.

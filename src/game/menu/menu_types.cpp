@@ -8,7 +8,8 @@ namespace game {
 
 void RegisterMenuTypes(TypeRegistry& types) {
     types.Add<MenuGameStateEntity, MenuBuildingController, MenuScreen, LocalSettingsPopup>();
-    types.Add<StartButtonMenuUiController, MenuSideButton, MenuSideButtonUiController, BuildingDescriptionMenuUiController>();
+    types.Add<StartButtonMenuUiController, MenuSideButton, MenuSideButtonUiController,
+              BuildingDescriptionMenuUiController>();
     types.Add<MenuButtonPanel, MenuButtonPanelActiveBackgroundElement, MenuStateButton, DummyMenuButtonImpl>();
 }
 
