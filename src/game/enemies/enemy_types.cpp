@@ -1,11 +1,19 @@
 #include "game/enemies/enemy_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "framework/scene_kit/feedback/effects.h"
+#include "framework/shell/audio/audio_system_unit.h"
 #include "game/board/tiles/damage_addon.h"
 #include "game/characters/character.h"
 #include "game/enemies/basic_enemy.h"
+#include "game/enemies/blast_states.h"
+#include "game/enemies/dashers.h"
+#include "game/enemies/followers.h"
+#include "game/enemies/jumper_enemy.h"
 #include "game/enemies/key_and_chest.h"
 #include "game/enemies/passive_states.h"
+#include "game/enemies/pushed_states.h"
+#include "game/enemies/trouble_makers.h"
 
 namespace game {
 
@@ -13,6 +21,9 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<HighlightAttackTilesEnemy, AngryEnemyState, BasicEnemy>();
     types.Add<DummyEnemy, IdleEnemyState, LootEnemyState, ColorChangerEnemy>();
     types.Add<ChestEnemy, KeyEnemy>();
+    types.Add<FollowerAttackerEnemy, FollowerEnemy, JumperEnemy, LineDasherEnemy, AttackSegwayBossEnemyState>();
+    types.Add<TrashCanEnemy, BarrelEnemy, BombEnemy, LineBomb, RadiusAttackEnemy>();
+    types.Add<BoxWithBombEnemy, AngryGeneratorEnemy, FireEnemy>();
 }
 
 } // namespace game

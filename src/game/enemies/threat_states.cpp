@@ -1,9 +1,11 @@
 #include "game/enemies/threat_states.h"
 
+#include "game/board/grid/grid_controller.h"
 #include "game/board/level/level.h"
 #include "game/board/tiles/tile.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
+#include "game/enemies/attack_helpers.h"
 
 namespace game {
 
@@ -47,6 +49,34 @@ Task HighlightAttackTilesEnemy::AttackOnDeath(Ref<Character> /*attackerCharacter
 void HighlightAttackTilesEnemy::DisposeImpl() {
     RemoveAttackHighlightTiles();
     SetActiveAttackHighlightTiles(false);
+}
+
+Task HighlightAttackTilesEnemy::Step(Vector3 target, TimedStep step, std::function<Task()> hit) {
+    const Task move = Main()->Movement().MoveTo(step.Time, target, step.Easing);
+    const float untilHit = step.Time * step.DamageTimeCoef;
+    co_await Delay(untilHit);
+    const Task damage = hit();
+    co_await Delay(step.Time - untilHit);
+    co_await WhenAll(move, damage);
+}
+
+Task HighlightAttackTilesEnemy::StepAndHit(Ref<Tile> tile, TimedStep step) {
+    return Step(tile->Root()->Position(), std::move(step), [this, tile] { return AttackTile(tile, false); });
+}
+
+Ref<Tile> HighlightAttackTilesEnemy::OwnTile() const {
+    return _gridController->GetTileAtPosition(Main()->Coords());
+}
+
+void HighlightAttackTilesEnemy::LeaveTile() const {
+    if (const Ref<Tile> tile = OwnTile(); tile && tile->TileCharacter() == Main())
+        tile->SetCharacter(nullptr);
+}
+
+Task HighlightAttackTilesEnemy::Relocate(Ref<Tile> tile) {
+    LeaveTile();
+    TrySpawnOnAttackCharacter(OwnTile());
+    return tile->SetCharacter(Main());
 }
 
 void HighlightAttackTilesEnemy::MarkThreatenedCells(Marks& marks) {

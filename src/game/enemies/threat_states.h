@@ -7,6 +7,7 @@
 namespace game {
 
 class EnemyImplementation;
+struct TimedStep;
 
 /// The mark to use when the attack is that many turns away.
 struct TileHighlightEntity {
@@ -32,6 +33,17 @@ public:
 protected:
     void DisposeImpl() override;
     void RemoveAttackHighlightTiles() { Unmark(_tilesHighlight); }
+
+    /// Moves the body towards a cell and starts `hit` on the way; ends when both are over.
+    Task Step(Vector3 target, TimedStep step, std::function<Task()> hit);
+    /// The same, with the enemy's own hit on that cell.
+    Task StepAndHit(Ref<Tile> tile, TimedStep step);
+    /// The cell at the enemy's coordinates.
+    Ref<Tile> OwnTile() const;
+    /// Clears that cell, unless another has taken it.
+    void LeaveTile() const;
+    /// Leaves the cell to whatever the state spawns on attack, and takes another.
+    Task Relocate(Ref<Tile> tile);
 
 private:
     using Marks = std::vector<std::shared_ptr<TileHighlight>>;

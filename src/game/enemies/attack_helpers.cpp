@@ -1,0 +1,84 @@
+#include "game/enemies/attack_helpers.h"
+
+#include "framework/scene_kit/feedback/effects.h"
+#include "framework/utils/list_utills.h"
+#include "game/board/level/level.h"
+#include "game/board/level/level_enemies_controller.h"
+#include "game/board/level/level_target_controller.h"
+#include "game/board/tiles/tile.h"
+#include "game/characters/character.h"
+#include "game/characters/kinds/enemy_implementation.h"
+
+namespace game {
+
+Mortal::Mortal(Ref<Character> character)
+    : _character(std::move(character)),
+      _life(_character ? _character->CurrentLife() : Life()),
+      _wasAlive(_character && _character->IsAlive()) {}
+
+Mortal Mortal::On(const Ref<Tile>& tile) {
+    return Mortal(tile->TileCharacter());
+}
+
+bool Mortal::IsAlive() const {
+    return _wasAlive && _life && _character->IsAlive();
+}
+
+void Mortal::RegisterIfKilled(const Level& level) const {
+    if (_wasAlive && !IsAlive() && _character.IsReadable())
+        level.GetLevelTargetController()->RegisterKill(_character);
+}
+
+std::vector<Vector2Int> NeighboursOf(Vector2Int centre) {
+    std::vector<Vector2Int> cells{{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+    for (Vector2Int& cell : cells)
+        cell += centre;
+    return cells;
+}
+
+std::vector<Vector2Int> SquareAround(Vector2Int centre, int radius) {
+    std::vector<Vector2Int> cells;
+    for (int x = -radius; x <= radius; ++x)
+        for (int y = -radius; y <= radius; ++y)
+            cells.push_back(centre + Vector2Int(x, y));
+    return cells;
+}
+
+std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int length) {
+    std::vector<Vector2Int> cells;
+    for (int step = 1; step <= length; ++step)
+        cells.push_back(start + direction * step);
+    return cells;
+}
+
+std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count) {
+    std::vector<Ref<EnemyImplementation>> enemies = level.EnemiesLevelController()->Enemies();
+    std::erase_if(enemies, [](const auto& enemy) { return !enemy->IsBasic() || enemy->IsLoot() || enemy->IsAngry(); });
+    ListUtills::Shuffle(enemies);
+    return ListUtills::GetFirstNElements(enemies, count);
+}
+
+bool HoldsKeyOrColorChanger(const Ref<Tile>& tile) {
+    return tile->Holds(CharacterType::Key) || tile->Holds(CharacterType::ColorChanger);
+}
+
+void RemoveDeathDelayOn(const Ref<Tile>& tile) {
+    const Ref<Character> occupant = tile->TileCharacter();
+    if (!tile->IsEmpty() && occupant->MinimalSize() <= 0 && occupant->Implementation().Is<EnemyImplementation>())
+        occupant->RemoveDeathDelay();
+}
+
+void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
+    if (!indicator)
+        return;
+    indicator->SetActive(direction != Vector2Int(0));
+    const Vector2 way(direction);
+    indicator->SetEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+}
+
+void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
+    if (effect)
+        effect->Spawn();
+}
+
+} // namespace game

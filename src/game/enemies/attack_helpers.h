@@ -1,0 +1,58 @@
+// Shapes, choices and small actions that several kinds of enemy share.
+#pragma once
+
+#include "engine/core/curve.h"
+#include "game/characters/damage_info.h"
+
+namespace framework {
+class EffectSpawner;
+}
+
+namespace game {
+
+class EnemyImplementation;
+class Level;
+class Tile;
+
+/// A move during which a hit lands.
+struct TimedStep {
+    Curve Easing;
+    float Time = 1;
+    /// The share of the time after which the hit starts.
+    float DamageTimeCoef = 0;
+};
+
+/// A character as it is now. It stays dead when the pool gives its body another life.
+class Mortal {
+public:
+    /// Nobody is never alive.
+    explicit Mortal(Ref<Character> character);
+    static Mortal On(const Ref<Tile>& tile);
+
+    bool IsAlive() const;
+    /// Counts it for the level's targets, if it was alive when noted and has died since.
+    void RegisterIfKilled(const Level& level) const;
+
+private:
+    Ref<Character> _character;
+    Life _life;
+    bool _wasAlive;
+};
+
+/// The sides first, then the corners.
+std::vector<Vector2Int> NeighboursOf(Vector2Int centre);
+/// Column by column, with the centre.
+std::vector<Vector2Int> SquareAround(Vector2Int centre, int radius);
+/// The `length` cells beyond `start`.
+std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int length);
+/// At most `count`, in random order.
+std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count);
+
+bool HoldsKeyOrColorChanger(const Ref<Tile>& tile);
+/// Makes an enemy without armour vanish as soon as it dies, so that its killer can stand there.
+void RemoveDeathDelayOn(const Ref<Tile>& tile);
+/// Both do nothing without the object. An indicator for no direction is hidden.
+void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction);
+void TrySpawnEffect(const Ref<EffectSpawner>& effect);
+
+} // namespace game

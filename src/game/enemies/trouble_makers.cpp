@@ -1,0 +1,77 @@
+#include "game/enemies/trouble_makers.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/board/grid/grid_controller.h"
+#include "game/board/grid/spawner_controller.h"
+#include "game/board/level/level.h"
+#include "game/board/tiles/tile.h"
+#include "game/characters/character.h"
+#include "game/characters/kinds/enemy_implementation.h"
+#include "game/enemies/attack_helpers.h"
+
+namespace game {
+
+Task BoxWithBombEnemy::AttackAfterDeath(Ref<Character> /*attacker*/) {
+    if (std::exchange(_isAttacked, true))
+        co_return;
+    co_await PreAttackDelay();
+    const std::vector<Ref<Tile>> targets = GetRandomTiles();
+    _throwBombImpact.Impact();
+    std::vector<Task> throws;
+    for (const Ref<Tile>& tile : targets)
+        throws.push_back(ThrowBomb(SpawnBomb(), tile));
+    co_await WhenAll(throws);
+    _explosionBombImpact.Impact();
+    co_await AfterAttackDelay();
+    _isAttacked = false;
+}
+
+std::vector<Ref<Tile>> BoxWithBombEnemy::GetRandomTiles() const {
+    const int count = Random::Range(_bombsCountMin, _bombsCountMax + 1);
+    std::vector<Ref<Tile>> tiles;
+    for (const auto& enemy : RandomCalmBasics(*_level, count))
+        tiles.push_back(_gridController->GetTileAtPosition(enemy->GetCharacter()->Coords()));
+    while (std::ssize(tiles) < count)
+        tiles.push_back(_gridController->GetRandomTileForLootDrop());
+    std::erase_if(tiles, [](const Ref<Tile>& tile) { return !tile; });
+    return tiles;
+}
+
+Ref<Character> BoxWithBombEnemy::SpawnBomb() const {
+    return _level->GetSpawnerController()->SpawnCharacterAtTile(_bombsPrefab, Main()->WorldPosition());
+}
+
+Task BoxWithBombEnemy::ThrowBomb(Ref<Character> bomb, Ref<Tile> tile) {
+    co_await bomb->Movement().Implementation()->JumpToTarget(tile->Root()->Position());
+    co_await bomb->AttackTarget(tile);
+}
+
+Task AngryGeneratorEnemy::Attack() {
+    return PerformAttack([this] { return SpreadAnger(); });
+}
+
+Ref<Character> AngryGeneratorEnemy::SpawnAngryGenerator() const {
+    return _level->GetSpawnerController()->SpawnCharacterAtTile(_angryMakerPrefab, Main()->WorldPosition());
+}
+
+Task AngryGeneratorEnemy::SpreadAnger() {
+    const int count = Random::Range(_angryCountMin, _angryCountMax + 1);
+    LogWarning("{}", count);
+    for (const auto& enemy : RandomCalmBasics(*_level, count)) {
+        Main()->GetAnimatorController().Attack(Vector3(0), 0);
+        const Ref<Character> maker = SpawnAngryGenerator();
+        co_await maker->Movement().Implementation()->JumpToTarget(enemy->GetCharacter()->WorldPosition());
+        enemy->SetAngry(true);
+        co_await maker->Kill(DamageInfo::Default());
+    }
+}
+
+Task FireEnemy::AttackOnCharacterMovement(DamageInfo info) {
+    // A hit on the dead would make them die, and drop their loot, a second time.
+    if (!info.Owner || !info.Owner->IsAlive())
+        return {};
+    return info.Owner->TakeDamage(Main()->CharacterDamageInfo());
+}
+
+} // namespace game
