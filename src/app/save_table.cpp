@@ -13,6 +13,7 @@
 #include "framework/shell/haptics/taptic_manager_save_data.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/buildings/building_manager.h"
+#include "game/inventory/inventory_save_data.h"
 #include "game/lives/game_lives_manager.h"
 #include "game/menu/menu_locations.h"
 #include "game/tutorials/level_extension_save_data.h"
@@ -43,6 +44,7 @@ void RegisterSaveClasses() {
     AddSaveClass<game::GameLivesSaveData>();
     AddSaveClass<game::BuildingManagerSaveData>();
     AddSaveClass<game::MenuSaveData>();
+    AddSaveClass<game::InventorySaveData>();
     AddSaveClass<game::LevelExtensionSaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");

@@ -10,6 +10,7 @@
 #include "game/enemies/enemy_types.h"
 #include "game/flow/flow_types.h"
 #include "game/hud/hud_types.h"
+#include "game/inventory/inventory_types.h"
 #include "game/lives/lives_types.h"
 #include "game/menu/menu_types.h"
 #include "game/results/result_types.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterEnemyTypes(types);
     RegisterBoardTypes(types);
+    RegisterInventoryTypes(types);
     RegisterDebugTypes(types);
     RegisterLevelExtensionTypes(types);
     RegisterResultTypes(types);

@@ -20,6 +20,7 @@
 #include "game/board/loot/level_loot_controller.h"
 #include "game/board/turn/level_states.h"
 #include "game/characters/character.h"
+#include "game/inventory/inventory_controller.h"
 
 namespace game {
 

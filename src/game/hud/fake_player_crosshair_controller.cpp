@@ -14,6 +14,8 @@
 #include "game/board/tiles/tile.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/player_implementation.h"
+#include "game/hud/inventory_ui_controller.h"
+#include "game/inventory/inventory_controller.h"
 
 namespace game {
 
@@ -47,6 +49,7 @@ void FakePlayerCrosshairController::Show() {
         return;
     _currentLevel->OnLastTileChanged.Add(this, &FakePlayerCrosshairController::UpdateCrosshair);
     _currentLevel->OnMoveStarts.Add(this, [this] { HideAll(); });
+    _inventoryActivateButton->OnClick.Add(this, &FakePlayerCrosshairController::ActivateInventoryButton);
 }
 
 void FakePlayerCrosshairController::Hide() {
@@ -58,15 +61,22 @@ void FakePlayerCrosshairController::Hide() {
 
 void FakePlayerCrosshairController::UpdateCrosshair() {
     const GridController& grid = *_currentLevel->GetGridController();
-    const Ref<Tile> tile = grid.LastTile();
+    const InventoryController& inventory = *_currentLevel->GetInventoryController();
+    const bool isAiming = inventory.HasAttackAction();
+    const Ref<Tile> tile = isAiming ? inventory.SelectedTile() : grid.LastTile();
     const int points = _currentLevel->PlayerController()->GetPlayerImplementation()->SelectedCaractersCounter();
     const bool isDeadEnd = !tile || (!tile->IsFinalTile() && !tile->IsEmpty() &&
                                      !tile->TileCharacter()->Implementation()->CanContinueSelection());
 
     _root->SetActive(static_cast<bool>(tile));
-    _lockSelectionSwitchable->SwitchActivity(isDeadEnd);
-    _aimImage->SetSprite(_defaultAimSprite);
-    _aimRotatable->SetRotateVector({0, 0, _defaultAimSpeed});
+    _inventorySwitchable->SwitchActivity(isAiming);
+    _lockSelectionSwitchable->SwitchActivity(isDeadEnd && !isAiming);
+    if (isAiming) {
+        ShowItemAim();
+    } else {
+        _aimImage->SetSprite(_defaultAimSprite);
+        _aimRotatable->SetRotateVector({0, 0, _defaultAimSpeed});
+    }
     _animator->SetFloat("Count", static_cast<float>(points));
     if (!tile) {
         ResetCounters();
@@ -76,12 +86,34 @@ void FakePlayerCrosshairController::UpdateCrosshair() {
 
     RefreshText(points);
     TrySetLoot(points);
-    RefreshDamageInfo();
+    if (isAiming)
+        _damageInfoRoot->SetActive(false);
+    else
+        RefreshDamageInfo();
     PlaceOn(*tile);
     const auto length = std::ssize(grid.SelectedTiles());
     _animator->SetTrigger("Select");
     _animator->SetLayerWeight(ShakeLayer, _crosshairShakeAnimation.Evaluate(static_cast<float>(length)));
     RefreshEffect(length >= _playEffectAfter);
+}
+
+void FakePlayerCrosshairController::ShowItemAim() const {
+    for (const auto& item : _inventoryUiController->InventoryItems()) {
+        const InventoryItemInfo& info = *item->ItemInfo();
+        if (!info.IsSelected)
+            continue;
+        _aimImage->SetSprite(info.AimSprite);
+        _inventoryActivateButtonSprite->SetSprite(info.AimButtonSprite);
+        _inventoryActivateButtonText->SetText(info.AimButtonText);
+        _aimRotatable->SetRotateVector({0, 0, info.AimRotationSpeed});
+        if (std::abs(info.AimRotationSpeed) < 0.001f)
+            _aimRotatable->GetSceneObject().SetLocalEulerAngles(Vector3(0));
+    }
+}
+
+void FakePlayerCrosshairController::ActivateInventoryButton() {
+    HideAll();
+    _inventoryUiController->ItemActivate();
 }
 
 void FakePlayerCrosshairController::PlaceOn(const Tile& tile) const {

@@ -1,6 +1,7 @@
 // The marker on the last cell of the chain that is being drawn.
 #pragma once
 
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/scene_kit/movers.h"
@@ -13,6 +14,7 @@ namespace game {
 class Tile;
 
 /// Tells what the chain is worth: its points, the loot that it earns, what its traps cost, and whether it can go on.
+/// While an item aims, it marks the target instead, and carries the button that uses the item.
 class FakePlayerCrosshairController : public HudComponent {
 public:
     void Show() override;
@@ -28,6 +30,8 @@ private:
     };
 
     void Follow(const Ref<Level>& level) override;
+    void ActivateInventoryButton();
+    void ShowItemAim() const;
     void PlaceOn(const Tile& tile) const;
     void RefreshText(int newValue);
     void TrySetLoot(int pointsCount) const;
@@ -55,6 +59,11 @@ private:
     Required<SwitchableUiElementBase> _lockSelectionSwitchable;
     Required<SceneObject> _damageInfoRoot;
     Required<TextUniversal> _damageText;
+    Required<InventoryUiController> _inventoryUiController;
+    Required<SwitchableUiElementBase> _inventorySwitchable;
+    Required<Button> _inventoryActivateButton;
+    Required<Image> _inventoryActivateButtonSprite;
+    Required<TextUniversal> _inventoryActivateButtonText;
 
     Ref<Level> _currentLevel;
     std::shared_ptr<SpawnedEffect> _effect;
@@ -64,7 +73,9 @@ private:
                          (_root, _text, _animator, _aimImage, _lootImage, _defaultAimSprite, _aimRotatable,
                           _defaultAimSpeed, _crosshairShakeAnimation, _effectSpawner, _playEffectAfter,
                           _durationOfAccrual, _textFormat, _zeroPointsTextFormat, _finalTileText, _damageTextFormat,
-                          _lockSelectionSwitchable, _damageInfoRoot, _damageText))
+                          _lockSelectionSwitchable, _damageInfoRoot, _damageText, _inventoryUiController,
+                          _inventorySwitchable, _inventoryActivateButton, _inventoryActivateButtonSprite,
+                          _inventoryActivateButtonText))
 };
 
 } // namespace game

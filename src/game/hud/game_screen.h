@@ -8,6 +8,7 @@
 namespace game {
 
 class CompleteLevelUiController;
+class InventoryUiController;
 class Level;
 class LootUiController;
 class PlayerHealthUIController;
@@ -34,16 +35,19 @@ private:
 class GameScreen : public ScreenBase {
 public:
     const Ref<LootUiController>& GetLootUiController() const { return _lootUiController; }
+    const Ref<InventoryUiController>& GetInventoryUiController() const { return _inventoryUiController; }
     const Ref<PlayerHealthUIController>& GetPlayerHealthUIController() const { return _playerHealthUIController; }
     const Ref<CompleteLevelUiController>& ForceFinishLevelButton() const { return _forceFinishLevelButton; }
 
 private:
     Required<LootUiController> _lootUiController;
+    Required<InventoryUiController> _inventoryUiController;
     Required<PlayerHealthUIController> _playerHealthUIController;
     Required<CompleteLevelUiController> _forceFinishLevelButton;
 
     BOOST_DESCRIBE_CLASS(GameScreen, (ScreenBase), (), (),
-                         (_lootUiController, _playerHealthUIController, _forceFinishLevelButton))
+                         (_lootUiController, _inventoryUiController, _playerHealthUIController,
+                          _forceFinishLevelButton))
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/characters/character.h"
 #include "game/hud/complete_level_ui_controller.h"
 #include "game/hud/fake_player_crosshair_controller.h"
+#include "game/hud/inventory_ui_controller.h"
 #include "game/hud/level_info_popup.h"
 #include "game/hud/level_target_ui.h"
 #include "game/hud/level_tutorial_popup.h"
@@ -17,7 +18,7 @@ namespace game {
 void RegisterHudTypes(TypeRegistry& types) {
     types.Add<GameScreen, LevelTargetUiController, LevelTargetUiElement, BossLevelTargetUiElement>();
     types.Add<PlayerHealthUIController, PlayerAttackUiController, LootUiController, RewardOnKilledCharacterExtention>();
-    types.Add<CompleteLevelUiController, FakePlayerCrosshairController>();
+    types.Add<InventoryUiController, CompleteLevelUiController, FakePlayerCrosshairController>();
     types.Add<LevelInfoPopup, LevelTutorialPopup, DialogTutorItem, LevelTutorialSettings>();
 }
 

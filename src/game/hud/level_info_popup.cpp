@@ -6,6 +6,7 @@
 #include "framework/levels/common_locations_settings.h"
 #include "framework/state/statistics_data.h"
 #include "game/board/level/level.h"
+#include "game/inventory/inventory_controller.h"
 
 namespace game {
 
@@ -65,8 +66,10 @@ void LevelInfoPopup::CloseButtonOnClick() {
 }
 
 void LevelInfoPopup::Finish() {
-    if (_level)
+    if (_level) {
+        _level->GetInventoryController()->TryUnlockDescriptionItem();
         _level->CloseLevelInfoPopup();
+    }
     ClosePopup();
 }
 

@@ -8,6 +8,7 @@
 #include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level.h"
 #include "game/characters/character.h"
+#include "game/inventory/inventory_controller.h"
 
 namespace game {
 
@@ -53,9 +54,9 @@ Task LootUiController::SpawnElements(LootRewardInfo info, Vector3 spawnPoint) {
         if (showing == _showing && --_rewards == 0 && _level)
             _level->AllRewardsFinish();
     };
-    // Money is the player's whenever it arrives; health is only of use to the level that dropped it.
+    // Money is the player's whenever it arrives; health and charges are only of use to the level that dropped it.
     const auto credit = [this, info, level = _level] {
-        if (level || info.Type != "Health")
+        if (level || info.Type == "Main" || info.Type == "Build")
             Collect(info);
     };
     ++_rewards;
@@ -79,6 +80,12 @@ void LootUiController::Collect(const LootRewardInfo& info) const {
             _buildShowHideSequence->AnimateHide();
     } else if (info.Type == "Health") {
         _level->PlayerController()->IncrementHp(MathUtils::RoundToInt(info.Reward), false);
+    } else {
+        const std::map<std::string_view, InventoryType> items{{"InventorySniperBullet", InventoryType::Sniper},
+                                                              {"InventoryBomb", InventoryType::Bomb},
+                                                              {"Armor", InventoryType::Armor}};
+        if (const auto item = items.find(info.Type); item != items.end())
+            _level->GetInventoryController()->AddInventoryResource(item->second, MathUtils::RoundToInt(info.Reward));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/board/turn/level_state_controller.h"
 #include "game/characters/character.h"
 #include "game/flow/music_controller.h"
+#include "game/inventory/inventory_controller.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void Level::Initialize() {
     _finalLevelController->Initialize(this);
     _stateController->Initialize(this);
     _highlightController->Initialize(this);
+    _inventoryController->Initialize(this);
     _startupController->Initialize(this);
     _finishController->Initialize(this);
     _lootController->Initialize(this);
@@ -82,6 +84,11 @@ void Level::DisposeImpl() {
     _levelTargetController->Dispose();
 }
 
+void Level::PostFinishImpl(bool isWin) {
+    CommonLevel::PostFinishImpl(isWin);
+    _inventoryController->FinishLevel();
+}
+
 void Level::StartLevel() {
     CommonLevel::StartLevel();
     SetEnabled(true);
@@ -106,6 +113,10 @@ Ref<SpawnerController> Level::GetSpawnerController() const {
 
 Ref<GridController> Level::GetGridController() const {
     return _gridController;
+}
+
+Ref<InventoryController> Level::GetInventoryController() const {
+    return _inventoryController;
 }
 
 Ref<LevelPlayerController> Level::PlayerController() const {
@@ -175,12 +186,19 @@ void Level::TrySelect(const Ref<Collider2D>& hit, bool isStartSelected) const {
     const Ref<Tile> tile = hit ? hit->GetComponent<Tile>() : Ref<Tile>();
     if (!tile || _playerController->IsMovement())
         return;
+    if (_inventoryController->IsActive()) {
+        _gridController->TrySelectPlayer();
+        _inventoryController->TrySelect(tile);
+        return;
+    }
     _gridController->TrySelect(tile->GetTileCoords(hit));
     if (isStartSelected)
         _highlightController->TryHighlightTiles(tile);
 }
 
 void Level::Release() {
+    if (_inventoryController->IsActive())
+        return;
     if (!_playerController->IsAttackLocked().Value()) {
         MakeMove(false);
         return;

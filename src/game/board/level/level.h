@@ -16,6 +16,7 @@ namespace game {
 
 class GridController;
 class HighlightGridController;
+class InventoryController;
 class LevelCameraController;
 class LevelEnemiesController;
 class LevelFinalController;
@@ -52,6 +53,7 @@ public:
 
     Ref<SpawnerController> GetSpawnerController() const;
     Ref<GridController> GetGridController() const;
+    Ref<InventoryController> GetInventoryController() const;
     Ref<LevelPlayerController> PlayerController() const;
     Ref<LevelFinalController> FinalLevelController() const;
     Ref<LevelEnemiesController> EnemiesLevelController() const;
@@ -86,12 +88,14 @@ public:
 
 private:
     void DisposeImpl() override;
+    void PostFinishImpl(bool isWin) override;
     void TouchAt(Vector2 screenPoint, bool isStartSelected) const;
     void Release();
 
     Required<CommonInputReader> _levelInput;
     Owned<SpawnerController> _spawnerController;
     Owned<GridController> _gridController;
+    Owned<InventoryController> _inventoryController;
     Owned<LevelPlayerController> _playerController;
     Owned<LevelFinalController> _finalLevelController;
     Owned<LevelEnemiesController> _enemiesLevelController;
@@ -111,10 +115,10 @@ private:
     bool _lastActionIsInventory = false, _isAllRewardsFinished = true;
 
     BOOST_DESCRIBE_CLASS(Level, (CommonLevel), (), (),
-                         (_levelInput, _spawnerController, _gridController, _playerController, _finalLevelController,
-                          _enemiesLevelController, _stateController, _playerPathController, _highlightController,
-                          _startupController, _finishController, _levelCameraController, _lootController,
-                          _levelTargetController, _buildingCurrencyReward))
+                         (_levelInput, _spawnerController, _gridController, _inventoryController, _playerController,
+                          _finalLevelController, _enemiesLevelController, _stateController, _playerPathController,
+                          _highlightController, _startupController, _finishController, _levelCameraController,
+                          _lootController, _levelTargetController, _buildingCurrencyReward))
 };
 
 } // namespace game

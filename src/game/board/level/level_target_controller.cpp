@@ -10,6 +10,8 @@
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
 #include "game/hud/level_info_popup.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/inventory/inventory_item.h"
 
 namespace game {
 
@@ -98,6 +100,11 @@ void LevelTargetController::ShowPopup() {
         info->LevelNumber = Main()->LevelIndex() + 1;
         info->LevelTextFormat = _levelInfoTextFormat;
         info->Infos.assign(_targetInfos.begin(), _targetInfos.end());
+        if (const auto item = Main()->GetInventoryController()->DescriptionInventoryItem()) {
+            info->InventoryDescriptionPrefab = item->DescriptionPrefab;
+            info->InventoryDescriptionText = item->DescriptionText;
+            info->InventoryTargetPosition = item->Item->Position();
+        }
         ScreensManager::Instance()->ShowPopup<LevelInfoPopup>(info);
         ScreensManager::Instance()->UnBlockUi(ScreenBlockType::Custom1);
     };

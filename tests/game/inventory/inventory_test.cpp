@@ -1,0 +1,136 @@
+#include "framework/economy/currencies/currency_handlers.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "game/board/hero/level_player_controller.h"
+#include "game/hud/inventory_ui_controller.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/tutorials/level_extension_save_data.h"
+#include "support/board_test.h"
+
+namespace game {
+namespace {
+
+using enum InventoryType;
+using testing::ElementsAre;
+
+class InventoryTest : public BoardTest {
+protected:
+    /// Unlocks one item, with whatever charges that gives.
+    void Start(InventoryType type, std::vector<std::string> rows) {
+        ASSERT_TRUE(Board(std::move(rows)));
+        LevelExtensionSaveData::CanShowInventoryUi->SetValue(true);
+        Inventory().SetDescriptionItem(&Info(type));
+        Inventory().TryUnlockDescriptionItem();
+        Run(0.5f);
+    }
+
+    static InventoryController& Inventory() { return *TheLevel().GetInventoryController(); }
+    static InventoryItemInfo& Info(InventoryType type) { return *Inventory().ItemInfos().at(type); }
+    static double Coins() { return MainMoneyHandler::Instance()->Balance(); }
+
+    void Push(InventoryType type) {
+        TapOn(*Info(type).Item);
+        Run(0.5f);
+    }
+
+    void Fire() {
+        Run(0.2f);
+        const int moves = TheLevel().Moves();
+        TapOn(*ScreensManager::Instance()->GetScreen<GameScreen>()->GetSceneObject().Find("Crosshair/Root/Item/Use"));
+        ASSERT_TRUE(RunUntil([moves] { return TheLevel().Moves() > moves; }));
+        WaitForTurn();
+    }
+};
+
+TEST_F(InventoryTest, TheBombClearsItsCrossAndTheRobotsDoNotStrikeBack) {
+    Start(Bomb, {"F _ _ _", "g g b g", "r! y y y", "H b r b"});
+    Push(Bomb);
+    EXPECT_EQ(Inventory().SelectedTile(), Cell({0, 1})) << "the hero's cell is no target";
+    Tap(ScreenPointOf({2, 2}));
+    Run(0.3f);
+    SaveScreenshot("bomb_aim");
+    Fire();
+    EXPECT_THAT(Picture(), ElementsAre("F _ _ _", ". . . .", "r y . y", "H b . b"));
+    EXPECT_EQ(HealthOf(Hero()), 5);
+    EXPECT_EQ(Info(Bomb).ActivationsCount, 0);
+    EXPECT_FALSE(Inventory().IsActive());
+}
+
+TEST_F(InventoryTest, CancellingKeepsTheChargeAndALatePickUpKeepsTheAim) {
+    Start(Bomb, {"F _ _", "H r r"});
+    Push(Bomb);
+    EXPECT_EQ(Inventory().SelectedTile(), Cell({1, 0})) << "the first cell that can be aimed at";
+    Inventory().AddInventoryResource(Sniper, 1);
+    EXPECT_TRUE(Inventory().IsActive());
+    Push(Bomb);
+    EXPECT_EQ(Info(Bomb).ActivationsCount, 1);
+    Move({{1, 0}, {2, 0}});
+    EXPECT_THAT(Picture(), ElementsAre("F _ _", ". . H"));
+}
+
+TEST_F(InventoryTest, TheSniperHitsOneCellAndIsBoughtWhileTheCoinsLast) {
+    Start(Sniper, {"F _ _ _", "H r g3 b"});
+    Push(Sniper);
+    Tap(ScreenPointOf({2, 0}));
+    Fire();
+    EXPECT_THAT(Picture(), ElementsAre("F _ _ _", "H r g b"));
+    EXPECT_EQ(At({2, 0})->MinimalSize(), 0) << "its armour took the hit";
+
+    MainMoneyHandler::Instance()->RemoveResource(Coins() - Info(Sniper).Price);
+    Push(Sniper);
+    EXPECT_EQ(Coins(), 0);
+    Fire();
+    EXPECT_THAT(Picture(), ElementsAre("F _ _ _", "H . g b"));
+    Push(Sniper);
+    EXPECT_FALSE(Inventory().IsActive());
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(InventoryTest, ArmourCostsAChargeOnlyOnceItHasBeenWornForATurn) {
+    Start(Armor, {"F _ _", "H r b!"});
+    Push(Armor);
+    EXPECT_TRUE(TheLevel().PlayerController()->HasArmor());
+    Push(Armor);
+    EXPECT_FALSE(TheLevel().PlayerController()->HasArmor());
+    EXPECT_EQ(Info(Armor).ActivationsCount, 1);
+    Push(Armor);
+    Move({{1, 0}});
+    Run(0.3f);
+    EXPECT_EQ(HealthOf(Hero()), 5);
+    EXPECT_EQ(Info(Armor).ActivationsCount, 0);
+}
+
+TEST_F(InventoryTest, TheHealIsSoldOnlyToAHurtHero) {
+    Start(Hp, {"F _ _", "H r b!"});
+    const double coins = Coins();
+    Push(Hp);
+    EXPECT_EQ(Coins(), coins);
+    Move({{1, 0}});
+    ASSERT_EQ(HealthOf(Hero()), 4);
+    SaveScreenshot("heal_offer");
+    Push(Hp);
+    EXPECT_EQ(HealthOf(Hero()), 5);
+    EXPECT_EQ(Coins(), coins - Info(Hp).Price);
+}
+
+TEST_F(InventoryTest, TheHeroCanFallToHisOwnBomb) {
+    Start(Bomb, {"F _ _ _", "H r r r"});
+    Hero().GetHealthController().HealthVitality()->SetCurrentValue(1);
+    Push(Bomb);
+    ScreensManager::Instance()->GetScreen<GameScreen>()->GetInventoryUiController()->ItemActivate();
+    EXPECT_TRUE(RunUntil([] { return TheLevel().IsLevelFinished(); }));
+    Run(3);
+}
+
+TEST_F(InventoryTest, UnlocksAndChargesSurviveARestart) {
+    Start(Bomb, {"F _", "H r"});
+    Inventory().AddInventoryResource(Bomb, 2);
+    TheLevel().FinishLevel(false);
+    Run(3);
+    ASSERT_TRUE(Reboot() && WaitForTurn());
+    EXPECT_FALSE(Info(Bomb).IsLocked);
+    EXPECT_EQ(Info(Bomb).ActivationsCount, 3);
+    EXPECT_TRUE(Info(Sniper).IsLocked);
+}
+
+} // namespace
+} // namespace game
