@@ -15,6 +15,7 @@
 #include "framework/ui/screens/popup_base.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/grid/grid_controller.h"
+#include "game/inventory/inventory_controller.h"
 #include "game/results/result_screens.h"
 
 namespace playtest {
@@ -133,21 +134,27 @@ void Playthrough::Step(int frames) {
 
 bool Playthrough::WaitForTurn() {
     for (const int since = _frames; !_level->IsLevelFinished();) {
-        if (IsChoosing(_level))
+        if (IsChoosing(_level) && !IsAiming())
             return true;
         if (_frames - since > MostIdleFrames)
             throw std::runtime_error("the game has taken no touch for 60 seconds");
-        if (!TapAButton())
+        if (IsAiming() && _random() % 2 == 0)
+            Fidget();
+        else if (!TapAButton())
             Step(5);
     }
     return false;
+}
+
+bool Playthrough::IsAiming() const {
+    return _level && !_level->IsLevelFinished() && _level->GetInventoryController()->IsActive();
 }
 
 bool Playthrough::TapAButton() {
     std::vector<Vector2> reachable;
     for (const Ref<Button>& button : ScreensManager::Instance()->MainCanvas()->GetComponentsInChildren<Button>()) {
         const RectTransform* rect = RectTransform::Of(button->GetSceneObject());
-        if (!rect || !LeadsOn(*button))
+        if (!rect || !(LeadsOn(*button) || IsAiming()))
             continue;
         const Vector2 point = button->GetComponentInParent<Canvas>()->WorldToScreen(rect->WorldCenter());
         if (const Ref<Graphic> top = EventSystem::Raycast(point); top && top->GetComponentInParent<Button>() == button)
@@ -185,7 +192,7 @@ bool Playthrough::WalkTheCity() {
 
 bool Playthrough::MakeMove() {
     Step(SettlingFrames);
-    if (!IsChoosing(_level))
+    if (!IsChoosing(_level) || IsAiming())
         return true;
     if (const auto disorder = FindDisorder(*_level))
         throw std::runtime_error(*disorder);

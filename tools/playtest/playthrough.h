@@ -40,6 +40,8 @@ private:
     void Step(int frames = 1);
     /// False when the level has ended instead.
     bool WaitForTurn();
+    /// A stray tap has picked up an item; more taps will use it or put it back.
+    bool IsAiming() const;
     bool TapAButton();
     /// In the menu and on the building screen: builds if it can, and otherwise goes on.
     bool WalkTheCity();
