@@ -6,6 +6,7 @@
 #include "game/board/level/level_enemies_controller.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/board/tiles/tile.h"
+#include "game/board/tiles/tile_addon.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
 
@@ -79,6 +80,18 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();
+}
+
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner) {
+    for (const auto& data : trail)
+        data->SpawnAddon(tile, owner);
+}
+
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner) {
+    for (const auto& addon : std::vector(tile->Addons().rbegin(), tile->Addons().rend()))
+        if (addon->Owner() == owner)
+            tile->RemoveAddon(addon, true);
 }
 
 } // namespace game

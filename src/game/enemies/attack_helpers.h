@@ -13,6 +13,7 @@ namespace game {
 class EnemyImplementation;
 class Level;
 class Tile;
+class TileAddonData;
 
 /// A move during which a hit lands.
 struct TimedStep {
@@ -54,5 +55,9 @@ void RemoveDeathDelayOn(const Ref<Tile>& tile);
 /// Both do nothing without the object. An indicator for no direction is hidden.
 void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction);
 void TrySpawnEffect(const Ref<EffectSpawner>& effect);
+/// A trail is add-ons that a character leaves on cells, and takes up again where it stands.
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner);
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner);
 
 } // namespace game
