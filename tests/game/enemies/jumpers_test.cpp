@@ -156,6 +156,23 @@ TEST_F(JumpersTest, JumperDoesNotLandOnLootThatItsHitDropped) {
     EXPECT_TRUE(IsInOrder());
 }
 
+TEST_F(JumpersTest, AJumperFromThePoolChoosesItsTargetAfresh) {
+    ASSERT_TRUE(BoardOf({"H r . g ."}));
+    const auto spawnJumper = [] {
+        const Ref<Character> jumper = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
+            Load<Character>("Tests/Jumper"), Cell({4, 0})->Root()->Position());
+        Cell({4, 0})->SetCharacter(jumper);
+        return jumper;
+    };
+    const Ref<Character> first = spawnJumper();
+    const Vector2Int target = StateAt({4, 0}).GetAttackTilesCoords().front();
+    At(target)->GetHealthController().Kill(DamageInfo::Default());
+    TheLevel().GetSpawnerController()->DestroyCharacter(first);
+    Run(1);
+    ASSERT_EQ(spawnJumper(), first);
+    EXPECT_NE(StateAt({4, 0}).GetAttackTilesCoords().front(), target);
+}
+
 TEST_F(JumpersTest, BossStrikesTheMarkedSquareAndLeavesGooAroundWhereItLands) {
     ASSERT_TRUE(BoardOf({"H . . . . .",
                          ". . ~ . . .",
