@@ -2,6 +2,7 @@
 
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/utils/list_utills.h"
+#include "game/board/grid/grid_controller.h"
 #include "game/board/level/level.h"
 #include "game/board/level/level_enemies_controller.h"
 #include "game/board/level/level_target_controller.h"
@@ -50,6 +51,20 @@ std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int len
     for (int step = 1; step <= length; ++step)
         cells.push_back(start + direction * step);
     return cells;
+}
+
+std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
+                                             int length, const std::function<bool(const Tile&)>& passes) {
+    std::vector<Vector2Int> ray;
+    for (Vector2Int coords : LineFrom(start, direction, length)) {
+        const Ref<Tile> tile = grid.GetTileAtPosition(coords);
+        if (!tile || tile->IsFinalTile() || !tile->CanBeSelected())
+            break;
+        ray.push_back(coords);
+        if (!passes(*tile))
+            break;
+    }
+    return ray;
 }
 
 std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count) {

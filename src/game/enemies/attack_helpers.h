@@ -11,6 +11,7 @@ class EffectSpawner;
 namespace game {
 
 class EnemyImplementation;
+class GridController;
 class Level;
 class Tile;
 class TileAddonData;
@@ -46,6 +47,10 @@ std::vector<Vector2Int> NeighboursOf(Vector2Int centre);
 std::vector<Vector2Int> SquareAround(Vector2Int centre, int radius);
 /// The `length` cells beyond `start`.
 std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int length);
+/// Up to `length` cells beyond `start`. The ray ends before a cell that is missing, the finish cell or one that cannot
+/// be entered, and at the first cell that `passes` refuses, which it keeps.
+std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
+                                             int length, const std::function<bool(const Tile&)>& passes);
 /// At most `count`, in random order.
 std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count);
 
