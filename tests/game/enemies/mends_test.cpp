@@ -90,6 +90,14 @@ TEST_F(EnemyMendsTest, ABarrelExplodesWhereItStandsWhenWhatItHitsHopsAway) {
     EXPECT_EQ(HealthOf(Hero()), 4);
 }
 
+TEST_F(EnemyMendsTest, ARolledBarrelMarksAroundItsNewCell) {
+    ASSERT_TRUE(BoardOf("Barrel", {"H E . . . ."}));
+    EXPECT_EQ(Marked(), (Cells{{0, 0}, {1, 0}}));
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{". H . . X ."});
+    EXPECT_EQ(Marked(), (Cells{{4, 0}}));
+}
+
 TEST_F(EnemyMendsTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
     ASSERT_TRUE(BoardOf("Barrel", {"H E Z . r"}));
     ASSERT_TRUE(Move({{1, 0}}));
