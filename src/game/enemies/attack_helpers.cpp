@@ -1,5 +1,6 @@
 #include "game/enemies/attack_helpers.h"
 
+#include "engine/core/random.h"
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/utils/list_utills.h"
 #include "game/board/grid/grid_controller.h"
@@ -67,11 +68,14 @@ std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2
     return ray;
 }
 
-std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count) {
-    std::vector<Ref<EnemyImplementation>> enemies = level.EnemiesLevelController()->Enemies();
-    std::erase_if(enemies, [](const auto& enemy) { return !enemy->IsBasic() || enemy->IsLoot() || enemy->IsAngry(); });
-    ListUtills::Shuffle(enemies);
-    return ListUtills::GetFirstNElements(enemies, count);
+CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax) {
+    LevelEnemiesController& enemies = *level.EnemiesLevelController();
+    enemies.ShuffleEnemies();
+    CalmBasics chosen{.DrawnCount = Random::Range(countMin, countMax + 1)};
+    for (const Ref<EnemyImplementation>& enemy : std::vector(enemies.Enemies()))
+        if (std::ssize(chosen.Enemies) < chosen.DrawnCount && enemy->IsBasic() && !enemy->IsLoot() && !enemy->IsAngry())
+            chosen.Enemies.push_back(enemy);
+    return chosen;
 }
 
 bool HoldsKeyOrColorChanger(const Ref<Tile>& tile) {
