@@ -13,6 +13,10 @@ struct Settings {
     bool IsRandom = false;
     /// Where pictures go, if anywhere.
     std::filesystem::path Shots;
+    /// Logged errors that contain one of these are passed to stderr instead of ending the play.
+    std::vector<std::string> AllowedErrors;
+    /// Told of each level as soon as the game has made it.
+    std::function<void(const Level&)> OnLevelMade;
 };
 
 struct Outcome {
@@ -54,7 +58,7 @@ private:
     std::mt19937 _random;
     std::optional<Application> _application;
     std::vector<std::string> _errors;
-    Ref<Level> _level;
+    Ref<Level> _level, _madeLevel;
     int _frames = 0, _shots = 0;
 };
 
