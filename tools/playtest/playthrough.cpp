@@ -126,8 +126,12 @@ std::string Playthrough::Board() const {
 }
 
 void Playthrough::Step(int frames) {
-    for (; frames > 0; --frames, ++_frames)
-        _application->Step();
+    for (; frames > 0; --frames, ++_frames) {
+        if (_settings.RunFrame)
+            _settings.RunFrame(*_application);
+        else
+            _application->Step();
+    }
     if (!_errors.empty())
         throw std::runtime_error("an error was logged: " + _errors.front());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "engine/app/application.h"
@@ -13,6 +14,8 @@ struct Settings {
     bool IsRandom = false;
     /// Where pictures go, if anywhere.
     std::filesystem::path Shots;
+    /// Runs one frame of the game; without it, a step of the clock. A benchmark times it.
+    std::function<void(engine::Application&)> RunFrame;
 };
 
 struct Outcome {
