@@ -133,7 +133,10 @@ std::string Playthrough::Board() const {
 
 void Playthrough::Step(int frames) {
     for (; frames > 0; --frames, ++_frames) {
-        _application->Step();
+        if (_settings.RunFrame)
+            _settings.RunFrame(*_application);
+        else
+            _application->Step();
         if (!_settings.OnLevelMade || !CommonLevelsManager::HasInstance())
             continue;
         if (const Ref<Level> made = Level::Current(); made && made != _madeLevel)

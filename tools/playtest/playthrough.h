@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "engine/app/application.h"
@@ -17,6 +18,8 @@ struct Settings {
     std::vector<std::string> AllowedErrors;
     /// Told of each level as soon as the game has made it.
     std::function<void(const Level&)> OnLevelMade;
+    /// Runs one frame of the game; without it, a step of the clock. A benchmark times it.
+    std::function<void(engine::Application&)> RunFrame;
 };
 
 struct Outcome {
