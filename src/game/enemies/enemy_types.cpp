@@ -7,6 +7,7 @@
 #include "game/characters/character.h"
 #include "game/enemies/basic_enemy.h"
 #include "game/enemies/blast_states.h"
+#include "game/enemies/cannons.h"
 #include "game/enemies/dashers.h"
 #include "game/enemies/followers.h"
 #include "game/enemies/jumper_boss.h"
@@ -26,6 +27,7 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<TrashCanEnemy, BarrelEnemy, BombEnemy, LineBomb, RadiusAttackEnemy>();
     types.Add<BoxWithBombEnemy, AngryGeneratorEnemy, FireEnemy>();
     types.Add<JumpAttackJumperBossEnemyState>();
+    types.Add<BulletBase, DroneBullet, CannonEnemyState, CannonMovementEnemyState>();
 }
 
 } // namespace game
