@@ -180,7 +180,7 @@ TEST_F(JumpersTest, BossStrikesTheMarkedSquareAndLeavesGooAroundWhereItLands) {
                          ". K . . . B"}));
     const Ref<Character> boss = At({5, 0});
     EXPECT_EQ(HealthOf(*boss), 3);
-    EXPECT_EQ(boss->MinimalSize(), 3);
+    EXPECT_EQ(boss->MinimalSize(), 2);
     Warn({5, 0});
     EXPECT_TRUE(FacesLeft(boss));
     EXPECT_EQ(StateAt({5, 0}).GetAttackTilesCoords(),
