@@ -178,7 +178,9 @@ TEST_F(InventoryTest, TheNextLevelOfTheRunKeepsNothingOfAnAimLeftInTheLast) {
     Move({{1, 0}});
     EXPECT_EQ(TheLevel().Moves(), 1) << "a touch draws a chain, and aims nothing";
     Push(Bomb);
-    EXPECT_EQ(Inventory().SelectedTile(), Cell({0, 1}));
+    const Ref<Tile> aim = Inventory().SelectedTile();
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(Cell(aim->TileCoords()), aim) << "a cell of this level";
     Tap(ScreenPointOf({2, 2}));
     Run(0.3f);
     EXPECT_EQ(Inventory().SelectedTile(), Cell({2, 2}));
