@@ -1,5 +1,6 @@
 #include "game/enemies/attack_helpers.h"
 
+#include "engine/core/random.h"
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/utils/list_utills.h"
 #include "game/board/grid/grid_controller.h"
@@ -7,6 +8,7 @@
 #include "game/board/level/level_enemies_controller.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/board/tiles/tile.h"
+#include "game/board/tiles/tile_addon.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
 
@@ -66,11 +68,14 @@ std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2
     return ray;
 }
 
-std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count) {
-    std::vector<Ref<EnemyImplementation>> enemies = level.EnemiesLevelController()->Enemies();
-    std::erase_if(enemies, [](const auto& enemy) { return !enemy->IsBasic() || enemy->IsLoot() || enemy->IsAngry(); });
-    ListUtills::Shuffle(enemies);
-    return ListUtills::GetFirstNElements(enemies, count);
+CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax) {
+    LevelEnemiesController& enemies = *level.EnemiesLevelController();
+    enemies.ShuffleEnemies();
+    CalmBasics chosen{.DrawnCount = Random::Range(countMin, countMax + 1)};
+    for (const Ref<EnemyImplementation>& enemy : std::vector(enemies.Enemies()))
+        if (std::ssize(chosen.Enemies) < chosen.DrawnCount && enemy->IsBasic() && !enemy->IsLoot() && !enemy->IsAngry())
+            chosen.Enemies.push_back(enemy);
+    return chosen;
 }
 
 bool HoldsKeyOrColorChanger(const Ref<Tile>& tile) {
@@ -94,6 +99,18 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();
+}
+
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner) {
+    for (const auto& data : trail)
+        data->SpawnAddon(tile, owner);
+}
+
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner) {
+    for (const auto& addon : std::vector(tile->Addons().rbegin(), tile->Addons().rend()))
+        if (addon->Owner() == owner)
+            tile->RemoveAddon(addon, true);
 }
 
 } // namespace game
