@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PlaytestTest, testing::Values(1, 2, 3));
 
 /// Every level is played once, and a share of them in each case, so that the cases can run side by side.
 class EveryLevelTest : public PlaytestTest {
-protected:
+public:
     static constexpr int Shares = 9;
 };
 
