@@ -51,11 +51,25 @@ std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int len
     return cells;
 }
 
+std::vector<Vector2Int> BlockFrom(Vector2Int anchor) {
+    return {anchor, anchor + Vector2Int(1, 0), anchor + Vector2Int(0, 1), anchor + Vector2Int(1, 1)};
+}
+
 std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count) {
     std::vector<Ref<EnemyImplementation>> enemies = level.EnemiesLevelController()->Enemies();
     std::erase_if(enemies, [](const auto& enemy) { return !enemy->IsBasic() || enemy->IsLoot() || enemy->IsAngry(); });
     ListUtills::Shuffle(enemies);
     return ListUtills::GetFirstNElements(enemies, count);
+}
+
+Vector2Int DrawDirection(const std::vector<Vector2Int>& candidates, std::vector<Vector2Int> excluded, int redraws,
+                         const std::function<bool(Vector2Int)>& isBlocked) {
+    Vector2Int direction = ListUtills::GetRandomElement(candidates, excluded);
+    while (isBlocked(direction) && redraws-- > 0) {
+        excluded.push_back(direction);
+        direction = ListUtills::GetRandomElement(candidates, excluded);
+    }
+    return direction;
 }
 
 bool HoldsKeyOrColorChanger(const Ref<Tile>& tile) {
@@ -79,6 +93,13 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();
+}
+
+void TrySpawnEffect(const Ref<EffectSpawner>& effect, Vector3 position) {
+    if (!effect)
+        return;
+    if (const std::shared_ptr<SpawnedEffect> spawned = effect->Spawn(); spawned && spawned->Effect)
+        spawned->Effect->GetSceneObject().SetPosition(position);
 }
 
 } // namespace game

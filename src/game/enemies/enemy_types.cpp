@@ -1,6 +1,7 @@
 #include "game/enemies/enemy_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/shell/audio/audio_system_unit.h"
 #include "game/board/tiles/damage_addon.h"
@@ -13,6 +14,7 @@
 #include "game/enemies/key_and_chest.h"
 #include "game/enemies/passive_states.h"
 #include "game/enemies/pushed_states.h"
+#include "game/enemies/tank_boss.h"
 #include "game/enemies/trouble_makers.h"
 
 namespace game {
@@ -24,6 +26,7 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<FollowerAttackerEnemy, FollowerEnemy, JumperEnemy, LineDasherEnemy, AttackSegwayBossEnemyState>();
     types.Add<TrashCanEnemy, BarrelEnemy, BombEnemy, LineBomb, RadiusAttackEnemy>();
     types.Add<BoxWithBombEnemy, AngryGeneratorEnemy, FireEnemy>();
+    types.Add<MovementTankBossEnemyState, AttackTankBossEnemyState>();
 }
 
 } // namespace game
