@@ -87,7 +87,11 @@ TEST_F(TankBossTest, DrivesItsDistanceAndMarksTheLeadingEdges) {
     ASSERT_TRUE(BoardOf(OpenToTheRight));
     Warn({0, 0}, Drive);
     EXPECT_EQ(Marked(), (Cells{{2, 0}, {3, 0}, {2, 1}, {3, 1}}));
-    ASSERT_TRUE(Act({0, 0}));
+    SaveScreenshot("tank_warns_of_a_drive");
+    const Task drive = EnemyAt({0, 0}).Attack();
+    Run(0.4f);
+    SaveScreenshot("tank_drives");
+    ASSERT_TRUE(Finish(drive));
     EXPECT_TRUE(StandsOn({2, 0}));
     EXPECT_EQ(Picture()[2], ". . B B . .") << "its old cells are free";
     EXPECT_TRUE(Marked().empty());
@@ -231,7 +235,11 @@ TEST_F(TankBossTest, ShootsTwoLinesThatStopAtSurvivorsAndLeaveFire) {
     EXPECT_EQ(StateAt({0, 0}).GetAttackTilesCoords(),
               (Cells{{2, 1}, {2, 0}, {3, 1}, {3, 0}, {4, 1}, {4, 0}, {5, 1}, {5, 0}})) << "the left line is on top";
     EXPECT_EQ(Marked().size(), 8u);
-    ASSERT_TRUE(Act({0, 0}));
+    SaveScreenshot("tank_warns_of_a_shot");
+    const Task shot = EnemyAt({0, 0}).Attack();
+    Run(0.3f);
+    SaveScreenshot("tank_shoots");
+    ASSERT_TRUE(Finish(shot));
     EXPECT_EQ(Picture()[1], "B B . . . . .") << "the left shell flies on through both robots";
     EXPECT_EQ(Picture()[2], "B B . r b . .") << "the right one stops at the armoured robot";
     EXPECT_EQ(Burning(), (Cells{{2, 0}, {5, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
