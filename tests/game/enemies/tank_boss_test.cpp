@@ -26,6 +26,11 @@ protected:
         StateAt(tank).PreAttack();
     }
     bool Act(Vector2Int tank) { return Finish(EnemyAt(tank).Attack()); }
+    /// Both halves of the state's turn.
+    bool Play(Vector2Int tank, int state) {
+        Warn(tank, state);
+        return Act(tank);
+    }
 
     static MovementTankBossEnemyState& Mover(Vector2Int tank) {
         return *EnemyAt(tank).GetAttackController().GetState(Drive).As<MovementTankBossEnemyState>();
@@ -67,11 +72,15 @@ protected:
         return DefaultPoolManager::Instance()->GetContainer(Load<SpriteRenderer>("Effects/TankShell")).Count();
     }
 
-    bool WearArmour() { return Finish(TheLevel().PlayerController()->SetArmor(true, false)); }
-    /// One more hit of any kind finishes it.
-    static void Weaken(Vector2Int tank) {
-        At(tank)->SetMinimalSize(0);
-        At(tank)->GetHealthController().HealthVitality()->SetCurrentValue(1);
+    /// The hero wears armour, which hits back, and one more hit finishes the tank. True when the state's attack has
+    /// wrecked it.
+    bool WreckOnArmour(Vector2Int tank, int state) {
+        if (!Finish(TheLevel().PlayerController()->SetArmor(true, false)))
+            return false;
+        const Ref<Character> body = At(tank);
+        body->SetMinimalSize(0);
+        body->GetHealthController().HealthVitality()->SetCurrentValue(1);
+        return Play(tank, state) && !body->IsAlive();
     }
 };
 
@@ -101,8 +110,7 @@ TEST_F(TankBossTest, RamsThroughARobotAndBacksUpFromAnArmouredOne) {
     ASSERT_TRUE(BoardOf({"H ~ ~ ~ ~ ~",
                          ". . . r5 . .",
                          "T . g . . ."}));
-    Warn({0, 0}, Drive);
-    ASSERT_TRUE(Act({0, 0}));
+    ASSERT_TRUE(Play({0, 0}, Drive));
     EXPECT_TRUE(StandsOn({1, 0}));
     EXPECT_EQ(Picture(), (Rows{"H . . . . .",
                                ". B B r . .",
@@ -115,8 +123,7 @@ TEST_F(TankBossTest, BacksUpFromTheHeroWhomItHurts) {
     ASSERT_TRUE(BoardOf({"~ ~ ~ ~ ~ ~",
                          ". . . . . .",
                          "T . H . . ."}));
-    Warn({0, 0}, Drive);
-    ASSERT_TRUE(Act({0, 0}));
+    ASSERT_TRUE(Play({0, 0}, Drive));
     EXPECT_TRUE(StandsOn({0, 0}));
     EXPECT_EQ(HealthOf(Hero()), 4);
     EXPECT_TRUE(Cell({2, 0})->HoldsPlayer());
@@ -147,8 +154,7 @@ TEST_F(TankBossTest, DoesNotDriveWhereItsGunPoints) {
     EXPECT_TRUE(StandsOn({0, 0})) << "up is the only way, and the gun points there";
 
     Gun({0, 0}).FinishAttack();
-    Warn({0, 0}, Drive);
-    ASSERT_TRUE(Act({0, 0}));
+    ASSERT_TRUE(Play({0, 0}, Drive));
     EXPECT_TRUE(StandsOn({0, 2}));
 }
 
@@ -156,12 +162,7 @@ TEST_F(TankBossTest, WreckedByItsOwnRamItTakesNoCell) {
     ASSERT_TRUE(BoardOf({"~ ~ ~ ~",
                          ". . . .",
                          "T . H ."}));
-    ASSERT_TRUE(WearArmour());
-    Weaken({0, 0});
-    const Ref<Character> tank = At({0, 0});
-    Warn({0, 0}, Drive);
-    ASSERT_TRUE(Act({0, 0}));
-    EXPECT_FALSE(tank->IsAlive());
+    ASSERT_TRUE(WreckOnArmour({0, 0}, Drive));
     EXPECT_TRUE(HoldsNothingDead());
     EXPECT_EQ(Picture()[1], ". . . .");
     EXPECT_EQ(Picture()[2], ". . H .");
@@ -252,8 +253,7 @@ TEST_F(TankBossTest, AKeyStopsAShellUnhurt) {
     ASSERT_TRUE(BoardOf({"~ ~ . . . . H",
                          ". . . K g . .",
                          "T . . . . . ."}));
-    Warn({0, 0}, Shoot);
-    ASSERT_TRUE(Act({0, 0}));
+    ASSERT_TRUE(Play({0, 0}, Shoot));
     EXPECT_EQ(Picture()[1], "B B . K g . .");
     EXPECT_EQ(At({3, 1})->GetHealthController().HealthVitality()->CurrentValue(), 1);
 }
@@ -289,12 +289,7 @@ TEST_F(TankBossTest, WreckedByItsOwnShotItStopsShooting) {
     ASSERT_TRUE(BoardOf({"~ ~ . . . .",
                          ". . H . g .",
                          "T . . . . ."}));
-    ASSERT_TRUE(WearArmour());
-    Weaken({0, 0});
-    const Ref<Character> tank = At({0, 0});
-    Warn({0, 0}, Shoot);
-    ASSERT_TRUE(Act({0, 0}));
-    EXPECT_FALSE(tank->IsAlive());
+    ASSERT_TRUE(WreckOnArmour({0, 0}, Shoot));
     EXPECT_EQ(Picture()[1], ". . H . g .") << "the robot behind the hero is not reached";
     EXPECT_EQ(ParkedShells(), 2);
     EXPECT_TRUE(HoldsNothingDead());
