@@ -13,8 +13,10 @@ class EffectSpawner;
 namespace game {
 
 class EnemyImplementation;
+class GridController;
 class Level;
 class Tile;
+class TileAddonData;
 
 /// A move during which a hit lands.
 struct TimedStep {
@@ -49,8 +51,16 @@ std::vector<Vector2Int> SquareAround(Vector2Int centre, int radius);
 std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int length);
 /// The block of two by two cells whose lower-left cell is `anchor`: its own row first.
 std::vector<Vector2Int> BlockFrom(Vector2Int anchor);
-/// At most `count`, in random order.
-std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count);
+/// Up to `length` cells beyond `start`. The ray ends before a cell that is missing, the finish cell or one that cannot
+/// be entered, and at the first cell that `passes` refuses, which it keeps.
+std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
+                                             int length, const std::function<bool(const Tile&)>& passes);
+/// Up to a number drawn from the range, of the basic enemies that are calm, after shuffling the level's own list.
+struct CalmBasics {
+    int DrawnCount = 0;
+    std::vector<Ref<EnemyImplementation>> Enemies;
+};
+CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax);
 
 /// Draws a direction that is not excluded. While `isBlocked` refuses it, it is excluded too and another is drawn, at
 /// most `redraws` times. Zero once nothing is left to draw; `isBlocked` has always just been asked about the result.
@@ -65,5 +75,9 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction);
 void TrySpawnEffect(const Ref<EffectSpawner>& effect);
 /// With the copy moved to a point of the world.
 void TrySpawnEffect(const Ref<EffectSpawner>& effect, Vector3 position);
+/// A trail is add-ons that a character leaves on cells, and takes up again where it stands.
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner);
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner);
 
 } // namespace game

@@ -8,8 +8,10 @@
 #include "game/characters/character.h"
 #include "game/enemies/basic_enemy.h"
 #include "game/enemies/blast_states.h"
+#include "game/enemies/cannons.h"
 #include "game/enemies/dashers.h"
 #include "game/enemies/followers.h"
+#include "game/enemies/jumper_boss.h"
 #include "game/enemies/jumper_enemy.h"
 #include "game/enemies/key_and_chest.h"
 #include "game/enemies/passive_states.h"
@@ -27,6 +29,8 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<TrashCanEnemy, BarrelEnemy, BombEnemy, LineBomb, RadiusAttackEnemy>();
     types.Add<BoxWithBombEnemy, AngryGeneratorEnemy, FireEnemy>();
     types.Add<MovementTankBossEnemyState, AttackTankBossEnemyState>();
+    types.Add<JumpAttackJumperBossEnemyState>();
+    types.Add<BulletBase, DroneBullet, CannonEnemyState, CannonMovementEnemyState>();
 }
 
 } // namespace game
