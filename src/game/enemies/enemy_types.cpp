@@ -1,7 +1,6 @@
 #include "game/enemies/enemy_types.h"
 
 #include "engine/assets/type_registry.h"
-#include "engine/render/sprite_renderer.h"
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/shell/audio/audio_system_unit.h"
 #include "game/board/tiles/damage_addon.h"

@@ -1,6 +1,5 @@
 #include "game/enemies/tank_boss.h"
 
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/pool/default_pool.h"
 #include "framework/runtime/delay_manager.h"
@@ -14,6 +13,7 @@
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
 #include "game/enemies/attack_helpers.h"
+#include "game/enemies/cannons.h"
 
 namespace game {
 namespace {
@@ -295,17 +295,19 @@ Task AttackTankBossEnemyState::Shoot(std::vector<Ref<Tile>> left, std::vector<Re
         if (cells[1])
             PassOrStop(bullets[1], cells[1]);
     }
-    for (Ref<SpriteRenderer>& bullet : bullets)
+    for (Ref<BulletBase>& bullet : bullets)
         StopBullet(bullet);
     Main()->GetAnimatorController().SetIsAttacking(false);
 }
 
-Ref<SpriteRenderer> AttackTankBossEnemyState::TakeBullet(const Ref<SceneObject>& spawnPoint) const {
+Ref<BulletBase> AttackTankBossEnemyState::TakeBullet(const Ref<SceneObject>& spawnPoint) const {
     if (!_bulletPrefab || !spawnPoint)
         return {};
     TrySpawnEffect(_shotEffect, spawnPoint->Position());
-    return PoolUtils::GetFromPool(_bulletPrefab, spawnPoint->Position(), spawnPoint->Rotation(),
-                                  _level->SpawnObjectsRoot());
+    const Ref<BulletBase> bullet = PoolUtils::GetFromPool(_bulletPrefab, spawnPoint->Position(), spawnPoint->Rotation(),
+                                                          _level->SpawnObjectsRoot());
+    bullet->Initialize();
+    return bullet;
 }
 
 Task AttackTankBossEnemyState::Fly(Bullets bullets, Cells cells) {
@@ -339,7 +341,7 @@ Task AttackTankBossEnemyState::Fly(Bullets bullets, Cells cells) {
         .SetEase(Ease::Linear);
 }
 
-void AttackTankBossEnemyState::PassOrStop(Ref<SpriteRenderer>& bullet, const Ref<Tile>& tile) const {
+void AttackTankBossEnemyState::PassOrStop(Ref<BulletBase>& bullet, const Ref<Tile>& tile) const {
     if (tile->IsEmpty() && tile->CanBeSelected()) {
         for (const auto& data : _tileAddonsDatas)
             data->SpawnAddon(tile, Main());
@@ -348,10 +350,11 @@ void AttackTankBossEnemyState::PassOrStop(Ref<SpriteRenderer>& bullet, const Ref
     StopBullet(bullet);
 }
 
-void AttackTankBossEnemyState::StopBullet(Ref<SpriteRenderer>& bullet) const {
+void AttackTankBossEnemyState::StopBullet(Ref<BulletBase>& bullet) const {
     if (!bullet)
         return;
     TrySpawnEffect(_destroyBulletEffect, bullet->GetSceneObject().Position());
+    bullet->Dispose();
     PoolUtils::ReturnObject(std::exchange(bullet, {}));
 }
 

@@ -7,10 +7,6 @@
 #include "engine/core/curve.h"
 #include "game/enemies/threat_states.h"
 
-namespace engine {
-class SpriteRenderer;
-}
-
 namespace framework {
 class AudioSystemAudioSource;
 class AudioSystemUnit;
@@ -20,6 +16,7 @@ class EffectSpawner;
 namespace game {
 
 class AttackTankBossEnemyState;
+class BulletBase;
 class TileAddonData;
 
 /// Drives up to a few cells in a free direction, ramming whatever stands in the way, and backs up one cell when
@@ -93,22 +90,22 @@ protected:
     void InitializeImpl() override;
 
 private:
-    using Bullets = std::array<Ref<SpriteRenderer>, 2>;
+    using Bullets = std::array<Ref<BulletBase>, 2>;
     using Cells = std::array<Ref<Tile>, 2>;
 
     bool IsBlocked();
     /// Empty without a template or a spawn point.
-    Ref<SpriteRenderer> TakeBullet(const Ref<SceneObject>& spawnPoint) const;
+    Ref<BulletBase> TakeBullet(const Ref<SceneObject>& spawnPoint) const;
     Task Shoot(std::vector<Ref<Tile>> left, std::vector<Ref<Tile>> right);
     /// Both flying bullets together, each to its cell of the step.
     Task Fly(Bullets bullets, Cells cells);
     /// Lays the trail on a cell that is free after the hit, and else stops the bullet there.
-    void PassOrStop(Ref<SpriteRenderer>& bullet, const Ref<Tile>& tile) const;
+    void PassOrStop(Ref<BulletBase>& bullet, const Ref<Tile>& tile) const;
     /// Sends it back to its pool, once.
-    void StopBullet(Ref<SpriteRenderer>& bullet) const;
+    void StopBullet(Ref<BulletBase>& bullet) const;
 
     std::vector<Vector2Int> _attackDirections;
-    Ref<SpriteRenderer> _bulletPrefab;
+    Ref<BulletBase> _bulletPrefab;
     float _bulletSpeed = 10;
     int _attackDistance = 1;
     Ref<SceneObject> _bulletsRoot;

@@ -1,9 +1,9 @@
 #include "enemy_test.h"
-#include "engine/render/sprite_renderer.h"
 #include "framework/pool/default_pool.h"
 #include "framework/shell/audio/audio_system.h"
 #include "game/board/grid/spawner_controller.h"
 #include "game/board/hero/level_player_controller.h"
+#include "game/enemies/cannons.h"
 #include "game/enemies/tank_boss.h"
 
 namespace game {
@@ -69,7 +69,7 @@ protected:
 
     /// Shells waiting in their pool.
     static int ParkedShells() {
-        return DefaultPoolManager::Instance()->GetContainer(Load<SpriteRenderer>("Effects/TankShell")).Count();
+        return DefaultPoolManager::Instance()->GetContainer(Load<BulletBase>("Characters/Bullets/TankShell")).Count();
     }
 
     /// The hero wears armour, which hits back, and one more hit finishes the tank. True when the state's attack has
