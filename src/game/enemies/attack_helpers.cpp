@@ -54,6 +54,10 @@ std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int len
     return cells;
 }
 
+std::vector<Vector2Int> BlockFrom(Vector2Int anchor) {
+    return {anchor, anchor + Vector2Int(1, 0), anchor + Vector2Int(0, 1), anchor + Vector2Int(1, 1)};
+}
+
 std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
                                              int length, const std::function<bool(const Tile&)>& passes) {
     std::vector<Vector2Int> ray;
@@ -78,6 +82,16 @@ CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax) {
     return chosen;
 }
 
+Vector2Int DrawDirection(const std::vector<Vector2Int>& candidates, std::vector<Vector2Int> excluded, int redraws,
+                         const std::function<bool(Vector2Int)>& isBlocked) {
+    Vector2Int direction = ListUtills::GetRandomElement(candidates, excluded);
+    while (isBlocked(direction) && redraws-- > 0) {
+        excluded.push_back(direction);
+        direction = ListUtills::GetRandomElement(candidates, excluded);
+    }
+    return direction;
+}
+
 bool HoldsKeyOrColorChanger(const Ref<Tile>& tile) {
     return tile->Holds(CharacterType::Key) || tile->Holds(CharacterType::ColorChanger);
 }
@@ -99,6 +113,13 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();
+}
+
+void TrySpawnEffect(const Ref<EffectSpawner>& effect, Vector3 position) {
+    if (!effect)
+        return;
+    if (const std::shared_ptr<SpawnedEffect> spawned = effect->Spawn(); spawned && spawned->Effect)
+        spawned->Effect->GetSceneObject().SetPosition(position);
 }
 
 void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,

@@ -38,11 +38,11 @@ bool LineDasherEnemy::CanPass(const Ref<Tile>& tile) const {
 }
 
 void LineDasherEnemy::SelectAttackDirection() {
-    do {
-        _attackDirection = ListUtills::GetRandomElement(_attackDirections, _excludedDirections);
-        _excludedDirections.push_back(_attackDirection);
-    } while (_attackDirection != Vector2Int(0) && GetAttackTilesCoords().empty());
-    _excludedDirections.clear();
+    _attackDirection = DrawDirection(_attackDirections, std::exchange(_excludedDirections, {}),
+                                     ListUtills::Count(_attackDirections), [this](Vector2Int direction) {
+                                         _attackDirection = direction;
+                                         return GetAttackTilesCoords().empty();
+                                     });
     Main()->GetAnimatorController().SetLeftDirection(_attackDirection.x < 0);
 }
 

@@ -15,6 +15,7 @@
 #include "game/enemies/key_and_chest.h"
 #include "game/enemies/passive_states.h"
 #include "game/enemies/pushed_states.h"
+#include "game/enemies/tank_boss.h"
 #include "game/enemies/trouble_makers.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<FollowerAttackerEnemy, FollowerEnemy, JumperEnemy, LineDasherEnemy, AttackSegwayBossEnemyState>();
     types.Add<TrashCanEnemy, BarrelEnemy, BombEnemy, LineBomb, RadiusAttackEnemy>();
     types.Add<BoxWithBombEnemy, AngryGeneratorEnemy, FireEnemy>();
+    types.Add<MovementTankBossEnemyState, AttackTankBossEnemyState>();
     types.Add<JumpAttackJumperBossEnemyState>();
     types.Add<BulletBase, DroneBullet, CannonEnemyState, CannonMovementEnemyState>();
 }
