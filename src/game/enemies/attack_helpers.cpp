@@ -2,7 +2,10 @@
 
 #include "engine/core/random.h"
 #include "framework/scene_kit/feedback/effects.h"
+#include "framework/shell/audio/audio_system.h"
+#include "framework/shell/audio/audio_system_unit.h"
 #include "framework/utils/list_utills.h"
+#include "game/board/grid/grid_controller.h"
 #include "game/board/level/level.h"
 #include "game/board/level/level_enemies_controller.h"
 #include "game/board/level/level_target_controller.h"
@@ -83,6 +86,31 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();
+}
+
+void TryPlay(const Ref<AudioSystemUnit>& sound) {
+    if (sound)
+        SfxAudioSystem::Instance()->Play(sound);
+}
+
+Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool (*accepts)(const Tile&)) {
+    grid.UpdateTilesAround(coords);
+    Ref<Tile> nearest;
+    int best = std::numeric_limits<int>::max();
+    for (const auto& [at, tile] : grid.TilesAround()) {
+        const Vector2Int gap = at - grid.StartPlayerTile()->TileCoords();
+        const int distance = gap.x * gap.x + gap.y * gap.y;
+        if (distance < best && tile->CanBeSelected() && accepts(*tile)) {
+            best = distance;
+            nearest = tile;
+        }
+    }
+    return nearest;
+}
+
+void FaceAndAttack(Character& character, Vector3 direction) {
+    character.GetAnimatorController().SetLeftDirection(direction.x < 0);
+    character.GetAnimatorController().Attack(direction, 0);
 }
 
 } // namespace game

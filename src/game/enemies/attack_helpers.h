@@ -5,12 +5,14 @@
 #include "game/characters/damage_info.h"
 
 namespace framework {
+class AudioSystemUnit;
 class EffectSpawner;
-}
+} // namespace framework
 
 namespace game {
 
 class EnemyImplementation;
+class GridController;
 class Level;
 class Tile;
 
@@ -58,5 +60,12 @@ void RemoveDeathDelayOn(const Ref<Tile>& tile);
 /// Both do nothing without the object. An indicator for no direction is hidden.
 void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction);
 void TrySpawnEffect(const Ref<EffectSpawner>& effect);
+void TryPlay(const Ref<AudioSystemUnit>& sound);
+
+/// Of the cells around `coords` that can be entered and that `accepts`, the one nearest to the hero; of equally near
+/// ones, the first in the grid's order.
+Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool (*accepts)(const Tile&));
+/// Turns the character to face the direction, and plays its attack there.
+void FaceAndAttack(Character& character, Vector3 direction);
 
 } // namespace game
