@@ -90,12 +90,28 @@ TEST_F(EnemyMendsTest, ABarrelExplodesWhereItStandsWhenWhatItHitsHopsAway) {
     EXPECT_EQ(HealthOf(Hero()), 4);
 }
 
-TEST_F(EnemyMendsTest, ARolledBarrelMarksAroundItsNewCell) {
-    ASSERT_TRUE(BoardOf("Barrel", {"H E . . . ."}));
-    EXPECT_EQ(Marked(), (Cells{{0, 0}, {1, 0}}));
+TEST_F(EnemyMendsTest, ARolledBarrelCountsWhatItKillsAndMarksAroundItsNewCell) {
+    ASSERT_TRUE(BoardOf("Barrel", {"H E r . . ."}));
+    EXPECT_EQ(Marked(), (Cells{{0, 0}, {1, 0}, {2, 0}}));
+    const int before = Kills();
     ASSERT_TRUE(Move({{1, 0}}));
     EXPECT_EQ(Picture(), Rows{". H . . X ."});
+    EXPECT_EQ(Kills() - before, 1);
     EXPECT_EQ(Marked(), (Cells{{4, 0}}));
+}
+
+TEST_F(EnemyMendsTest, TheGeneratorAngersEveryCalmRobotWhenItWantsMore) {
+    AddContent("Tests/Generator.prefab", R"({"extends": "Characters/AngerGenerator", "Character": {"implementation": {
+        "attackController": {"implementations": [{"class": "AngryGeneratorEnemy", "angryCountMin": 5,
+                                                  "angryCountMax": 5, "angryMakerPrefab": "Characters/AngerMaker"}]}}}})");
+    ASSERT_TRUE(Board({"H r o r b! x r G"}, {.Legend = R"("G": {"places": "Tests/Generator"})"}));
+    const auto makers = CountSpawned(CharacterType::Special);
+    ASSERT_TRUE(Act({7, 0}));
+    EXPECT_EQ(*makers, 3);
+    for (int x : {1, 3, 4, 6})
+        EXPECT_TRUE(EnemyAt({x, 0}).IsAngry()) << x;
+    EXPECT_FALSE(EnemyAt({5, 0}).IsAngry());
+    EXPECT_EQ(Picture(), Rows{"H r o r b X r S"});
 }
 
 TEST_F(EnemyMendsTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
