@@ -10,6 +10,7 @@
 #include "game/board/level/level_enemies_controller.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/board/tiles/tile.h"
+#include "game/board/tiles/tile_addon.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
 
@@ -53,6 +54,20 @@ std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int len
     for (int step = 1; step <= length; ++step)
         cells.push_back(start + direction * step);
     return cells;
+}
+
+std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
+                                             int length, const std::function<bool(const Tile&)>& passes) {
+    std::vector<Vector2Int> ray;
+    for (Vector2Int coords : LineFrom(start, direction, length)) {
+        const Ref<Tile> tile = grid.GetTileAtPosition(coords);
+        if (!tile || tile->IsFinalTile() || !tile->CanBeSelected())
+            break;
+        ray.push_back(coords);
+        if (!passes(*tile))
+            break;
+    }
+    return ray;
 }
 
 CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax) {
@@ -111,6 +126,18 @@ Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool
 void FaceAndAttack(Character& character, Vector3 direction) {
     character.GetAnimatorController().SetLeftDirection(direction.x < 0);
     character.GetAnimatorController().Attack(direction, 0);
+}
+
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner) {
+    for (const auto& data : trail)
+        data->SpawnAddon(tile, owner);
+}
+
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner) {
+    for (const auto& addon : std::vector(tile->Addons().rbegin(), tile->Addons().rend()))
+        if (addon->Owner() == owner)
+            tile->RemoveAddon(addon, true);
 }
 
 } // namespace game

@@ -15,6 +15,7 @@ class EnemyImplementation;
 class GridController;
 class Level;
 class Tile;
+class TileAddonData;
 
 /// A move during which a hit lands.
 struct TimedStep {
@@ -47,6 +48,10 @@ std::vector<Vector2Int> NeighboursOf(Vector2Int centre);
 std::vector<Vector2Int> SquareAround(Vector2Int centre, int radius);
 /// The `length` cells beyond `start`.
 std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int length);
+/// Up to `length` cells beyond `start`. The ray ends before a cell that is missing, the finish cell or one that cannot
+/// be entered, and at the first cell that `passes` refuses, which it keeps.
+std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
+                                             int length, const std::function<bool(const Tile&)>& passes);
 /// Up to a number drawn from the range, of the basic enemies that are calm, after shuffling the level's own list.
 struct CalmBasics {
     int DrawnCount = 0;
@@ -67,5 +72,9 @@ void TryPlay(const Ref<AudioSystemUnit>& sound);
 Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool (*accepts)(const Tile&));
 /// Turns the character to face the direction, and plays its attack there.
 void FaceAndAttack(Character& character, Vector3 direction);
+/// A trail is add-ons that a character leaves on cells, and takes up again where it stands.
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner);
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner);
 
 } // namespace game

@@ -10,10 +10,12 @@
 #include "game/enemies/basic_enemy.h"
 #include "game/enemies/bomb_enemy.h"
 #include "game/enemies/box_with_bomb_enemy.h"
+#include "game/enemies/cannons.h"
 #include "game/enemies/dashers.h"
 #include "game/enemies/fire_enemy.h"
 #include "game/enemies/follower_attacker_enemy.h"
 #include "game/enemies/follower_enemy.h"
+#include "game/enemies/jumper_boss.h"
 #include "game/enemies/jumper_enemy.h"
 #include "game/enemies/key_and_chest.h"
 #include "game/enemies/line_bomb.h"
@@ -30,6 +32,8 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<FollowerAttackerEnemy, FollowerEnemy, JumperEnemy, LineDasherEnemy, AttackSegwayBossEnemyState>();
     types.Add<TrashCanEnemy, BarrelEnemy, BombEnemy, LineBomb, RadiusAttackEnemy>();
     types.Add<BoxWithBombEnemy, AngryGeneratorEnemy, FireEnemy>();
+    types.Add<JumpAttackJumperBossEnemyState>();
+    types.Add<BulletBase, DroneBullet, CannonEnemyState, CannonMovementEnemyState>();
 }
 
 } // namespace game

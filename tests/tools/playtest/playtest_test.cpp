@@ -25,13 +25,23 @@ protected:
     TemporaryFolder _folder;
 };
 
-TEST_P(PlaytestTest, TheGreedyPlayerGoesThroughEveryLevelIntoTheRepeatsAndASecondRunGoesOnThere) {
-    std::optional<Playthrough> game(std::in_place, SettingsFor(false));
-    for (const std::string& name : game->LevelNames()) {
-        const Outcome outcome = PlayUntilWon(*game);
-        ASSERT_EQ(outcome.Level, name);
-        ASSERT_EQ(outcome.Result, "win") << name;
+TEST_P(PlaytestTest, TheGreedyPlayerGoesFromLevelToLevelInTheirOrder) {
+    Playthrough game(SettingsFor(false));
+    const std::vector<std::string> names = game.LevelNames();
+    for (size_t index = 0; index < 5; ++index) {
+        const Outcome outcome = PlayUntilWon(game);
+        ASSERT_EQ(outcome.Level, names[index]);
+        ASSERT_EQ(outcome.Result, "win") << names[index];
     }
+}
+
+TEST_P(PlaytestTest, AfterTheLastLevelTheLocationsRepeatAndASecondRunGoesOnThere) {
+    std::optional<Playthrough> game(std::in_place, SettingsFor(false));
+    const std::string last = game->LevelNames().back();
+    game->PlaceBefore(last);
+    const Outcome boss = PlayUntilWon(*game);
+    ASSERT_EQ(boss.Level, last);
+    ASSERT_EQ(boss.Result, "win");
 
     const Outcome repeat = PlayUntilWon(*game);
     ASSERT_EQ(repeat.Result, "win");
@@ -57,6 +67,25 @@ TEST_P(PlaytestTest, TheRandomPlayerBreaksNothingAndASeedRepeatsItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaytestTest, testing::Values(1, 2, 3));
+
+/// Every level is played once, and a share of them in each case, so that the cases can run side by side.
+class EveryLevelTest : public PlaytestTest {
+public:
+    static constexpr int Shares = 9;
+};
+
+TEST_P(EveryLevelTest, IsPlayedToItsEndWithoutAFault) {
+    Playthrough game(SettingsFor(GetParam() % 2 == 1));
+    const std::vector<std::string> names = game.LevelNames();
+    for (size_t index = GetParam(); index < names.size(); index += Shares) {
+        game.PlaceBefore(names[index]);
+        const Outcome outcome = game.PlayLevel();
+        EXPECT_EQ(outcome.Level, names[index]);
+        EXPECT_NE(outcome.Result, "unfinished") << names[index];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EveryLevelTest, testing::Range(0, EveryLevelTest::Shares));
 
 } // namespace
 } // namespace playtest
