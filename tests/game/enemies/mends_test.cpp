@@ -170,6 +170,20 @@ TEST_F(EnemyMendsTest, FireBurnsOnlyALivingAttacker) {
     EXPECT_EQ(HealthOf(Hero()), 5);
 }
 
+TEST_F(EnemyMendsTest, AHunterLeavesItsSpawnOnTheCellThatItGivesUpButNotWhenItDies) {
+    ASSERT_TRUE(BoardWith(R"({"extends": "Characters/Base/Lunge", "class": "FollowerAttackerEnemy",
+                              "spawnOnAttackCharacter": "Characters/Crate"})",
+                          {"H Z E .",
+                           ". . . E"}));
+    ASSERT_TRUE(Act({2, 1}));
+    Run(1);
+    EXPECT_EQ(Picture()[0], "H . . .") << "the hunter that burnt took no cell and left nothing";
+    ASSERT_TRUE(Act({3, 0}));
+    EXPECT_EQ(Picture()[1], ". . . X") << "the one that moved left a crate";
+    EXPECT_TRUE(At({2, 1}));
+    ExpectEveryoneOnTheirCells();
+}
+
 TEST_F(EnemyMendsTest, AnAttackerKilledByTheHerosArmourLeavesNoBody) {
     ASSERT_TRUE(BoardOf("Follower", {"H E"}));
     At({1, 0})->SetMinimalSize(0);
