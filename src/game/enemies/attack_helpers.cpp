@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "framework/scene_kit/feedback/effects.h"
+#include "framework/shell/audio/audio_system.h"
+#include "framework/shell/audio/audio_system_unit.h"
 #include "framework/utils/list_utills.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/level/level.h"
@@ -120,6 +122,31 @@ void TrySpawnEffect(const Ref<EffectSpawner>& effect, Vector3 position) {
         return;
     if (const std::shared_ptr<SpawnedEffect> spawned = effect->Spawn(); spawned && spawned->Effect)
         spawned->Effect->GetSceneObject().SetPosition(position);
+}
+
+void TryPlay(const Ref<AudioSystemUnit>& sound) {
+    if (sound)
+        SfxAudioSystem::Instance()->Play(sound);
+}
+
+Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool (*accepts)(const Tile&)) {
+    grid.UpdateTilesAround(coords);
+    Ref<Tile> nearest;
+    int best = std::numeric_limits<int>::max();
+    for (const auto& [at, tile] : grid.TilesAround()) {
+        const Vector2Int gap = at - grid.StartPlayerTile()->TileCoords();
+        const int distance = gap.x * gap.x + gap.y * gap.y;
+        if (distance < best && tile->CanBeSelected() && accepts(*tile)) {
+            best = distance;
+            nearest = tile;
+        }
+    }
+    return nearest;
+}
+
+void FaceAndAttack(Character& character, Vector3 direction) {
+    character.GetAnimatorController().SetLeftDirection(direction.x < 0);
+    character.GetAnimatorController().Attack(direction, 0);
 }
 
 void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,

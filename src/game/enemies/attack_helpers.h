@@ -7,8 +7,9 @@
 #include "game/characters/damage_info.h"
 
 namespace framework {
+class AudioSystemUnit;
 class EffectSpawner;
-}
+} // namespace framework
 
 namespace game {
 
@@ -75,6 +76,13 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction);
 void TrySpawnEffect(const Ref<EffectSpawner>& effect);
 /// With the copy moved to a point of the world.
 void TrySpawnEffect(const Ref<EffectSpawner>& effect, Vector3 position);
+void TryPlay(const Ref<AudioSystemUnit>& sound);
+
+/// Of the cells around `coords` that can be entered and that `accepts`, the one nearest to the hero; of equally near
+/// ones, the first in the grid's order.
+Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool (*accepts)(const Tile&));
+/// Turns the character to face the direction, and plays its attack there.
+void FaceAndAttack(Character& character, Vector3 direction);
 /// A trail is add-ons that a character leaves on cells, and takes up again where it stands.
 void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
               const Ref<Character>& owner);

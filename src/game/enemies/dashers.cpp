@@ -175,15 +175,11 @@ Task AttackSegwayBossEnemyState::Attack() {
 }
 
 void AttackSegwayBossEnemyState::SpawnAddon(const Ref<Tile>& tile) {
-    for (const auto& data : _tileAddonsDatas)
-        data->SpawnAddon(tile, Main());
+    LayTrail(tile, _tileAddonsDatas, Main());
 }
 
 void AttackSegwayBossEnemyState::FinishMove() {
-    const Ref<Tile> tile = OwnTile();
-    for (const auto& addon : std::vector(tile->Addons().rbegin(), tile->Addons().rend()))
-        if (addon->Owner() == Main())
-            tile->RemoveAddon(addon, true);
+    ClearTrail(OwnTile(), Main());
 }
 
 } // namespace game
