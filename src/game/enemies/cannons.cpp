@@ -87,7 +87,7 @@ Task CannonEnemyState::Shoot(std::vector<Ref<Tile>> tiles) {
     animator.SetIsAttacking(true);
     animator.Attack(Vector3(Vector2(_attackDirection), 0), 0);
     DelayManager::Instance()->StopExecuter(_backgroundAudioHandle);
-    SfxAudioSystem::Instance()->Play(_shotAudioUnit);
+    TryPlay(_shotAudioUnit);
     _backgroundAudioHandle =
         DelayManager::Instance()->ExecuteInTime(_backgroundAudioPlayDelay, {this, [this] { StartBackgroundAudio(); }});
 
@@ -227,7 +227,7 @@ Task CannonMovementEnemyState::Attack() {
 
 Task CannonMovementEnemyState::Walk(Ref<Tile> from, Ref<Tile> to) {
     Main()->GetAnimatorController().SetMoving(true);
-    SfxAudioSystem::Instance()->Play(_moveAudio);
+    TryPlay(_moveAudio);
     const float time = glm::distance(from->Root()->Position(), to->Root()->Position()) / _speed;
     const Ref<Character> other = to->IsEmpty() ? Ref<Character>() : to->TileCharacter();
     if (other)
