@@ -53,10 +53,14 @@ std::vector<Vector2Int> CannonEnemyState::GetAttackTilesCoords() {
     if (_attackDirection == Vector2Int(0))
         return {};
     const DamageInfo damage = Main()->CharacterDamageInfo();
-    return RayToFirstUnkillable(
-        *_gridController, Main()->Coords(), _attackDirection, _radius, [&damage](const Tile& tile) {
-            return tile.IsEmpty() || (!tile.HoldsPlayer() && tile.TileCharacter()->CanKill(damage));
-        });
+    // A barrier passes the rules of armour and health, yet survives the shell, which stops there.
+    return RayToFirstUnkillable(*_gridController, Main()->Coords(), _attackDirection, _radius,
+                                [&damage](const Tile& tile) {
+                                    if (tile.IsEmpty())
+                                        return true;
+                                    const Character& occupant = *tile.TileCharacter();
+                                    return !tile.HoldsPlayer() && occupant.CanKill(damage) && !occupant.IsImmortal();
+                                });
 }
 
 Task CannonEnemyState::PreAttack() {
