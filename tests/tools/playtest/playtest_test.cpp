@@ -69,10 +69,8 @@ TEST_P(PlaytestTest, TheRandomPlayerBreaksNothingAndASeedRepeatsItself) {
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaytestTest, testing::Values(1, 2, 3));
 
 /// Every level is played once, and a share of them in each case, so that the cases can run side by side.
-class EveryLevelTest : public PlaytestTest {
-protected:
-    static constexpr int Shares = 9;
-};
+constexpr int Shares = 9;
+using EveryLevelTest = PlaytestTest;
 
 TEST_P(EveryLevelTest, IsPlayedToItsEndWithoutAFault) {
     Playthrough game(SettingsFor(GetParam() % 2 == 1));
@@ -85,7 +83,7 @@ TEST_P(EveryLevelTest, IsPlayedToItsEndWithoutAFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, EveryLevelTest, testing::Range(0, EveryLevelTest::Shares));
+INSTANTIATE_TEST_SUITE_P(Shares, EveryLevelTest, testing::Range(0, Shares));
 
 } // namespace
 } // namespace playtest
