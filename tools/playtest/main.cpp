@@ -4,6 +4,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "framework/levels/common_location_info.h"
 #include "playtest/playthrough.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     Settings settings;
     int levels = 1;
     std::string level, player = "greedy", size = "540x960";
-    bool isList = false;
+    bool isList = false, isAnnouncing = false;
     CLI::App flags("Plays the game by touches, on a stepped clock.", "playtest");
     flags.add_option("--data-dir", settings.Application.dataFolder, "Where saves are kept")->type_name("DIR");
     flags.add_option("--seed", settings.Application.seed, "The seed of all randomness")->type_name("N");
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     flags.add_option("--size", size, "The screen's size")->type_name("WxH");
     flags.add_option("--shots", settings.Shots, "Save a picture of each popup and turn")->type_name("DIR");
     flags.add_flag("--list", isList, "Print the names of the levels");
+    flags.add_flag("--announce", isAnnouncing, "Also print a line as soon as each level is made");
+    flags.add_option("--allow-error", settings.AllowedErrors, "Go on after a logged error that contains TEXT")
+        ->type_name("TEXT");
     CLI11_PARSE(flags, argc, argv);
 
     if (settings.Application.dataFolder.empty() && !isList)
@@ -33,6 +37,12 @@ int main(int argc, char** argv) {
     std::optional<Playthrough> playthrough;
     try {
         settings.IsRandom = player == "random";
+        if (isAnnouncing)
+            settings.OnLevelMade = [](const Level& made) {
+                const nlohmann::ordered_json line{{"made", made.LevelInfo()->Name}, {"number", made.LevelIndex() + 1}};
+                fmt::print("{}\n", line.dump());
+                std::fflush(stdout);
+            };
         settings.Application.size = Screen::ParseSize(size);
         if (!level.empty())
             settings.Application.dataFolder /= "fresh";
@@ -50,6 +60,7 @@ int main(int argc, char** argv) {
                                               {"moves", outcome.Moves},
                                               {"frames", outcome.Frames}};
             fmt::print("{}\n", line.dump());
+            std::fflush(stdout);
         }
         return 0;
     } catch (const std::exception& error) {

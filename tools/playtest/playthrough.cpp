@@ -39,7 +39,13 @@ bool LeadsOn(const Button& button) {
 Playthrough::Playthrough(Settings settings)
     : _settings(std::move(settings)), _random(static_cast<unsigned>(_settings.Application.seed)) {
     SetLogSink([this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error)
+        if (level != LogLevel::Error)
+            return;
+        if (std::ranges::any_of(_settings.AllowedErrors, [&](const std::string& allowed) {
+                return message.find(allowed) != std::string_view::npos;
+            }))
+            fmt::print(stderr, "error: {}\n", message);
+        else
             _errors.emplace_back(message);
     });
     Start();
@@ -126,8 +132,16 @@ std::string Playthrough::Board() const {
 }
 
 void Playthrough::Step(int frames) {
-    for (; frames > 0; --frames, ++_frames)
-        _application->Step();
+    for (; frames > 0; --frames, ++_frames) {
+        if (_settings.RunFrame)
+            _settings.RunFrame(*_application);
+        else
+            _application->Step();
+        if (!_settings.OnLevelMade || !CommonLevelsManager::HasInstance())
+            continue;
+        if (const Ref<Level> made = Level::Current(); made && made != _madeLevel)
+            _settings.OnLevelMade(*(_madeLevel = made));
+    }
     if (!_errors.empty())
         throw std::runtime_error("an error was logged: " + _errors.front());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "engine/app/application.h"
@@ -13,6 +14,12 @@ struct Settings {
     bool IsRandom = false;
     /// Where pictures go, if anywhere.
     std::filesystem::path Shots;
+    /// Logged errors that contain one of these are passed to stderr instead of ending the play.
+    std::vector<std::string> AllowedErrors;
+    /// Told of each level as soon as the game has made it.
+    std::function<void(const Level&)> OnLevelMade;
+    /// Runs one frame of the game; without it, a step of the clock. A benchmark times it.
+    std::function<void(engine::Application&)> RunFrame;
 };
 
 struct Outcome {
@@ -54,7 +61,7 @@ private:
     std::mt19937 _random;
     std::optional<Application> _application;
     std::vector<std::string> _errors;
-    Ref<Level> _level;
+    Ref<Level> _level, _madeLevel;
     int _frames = 0, _shots = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/files.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -15,6 +17,15 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The names of the files that a write makes on its way; mkostemp fills in the Xs.
+constexpr std::string_view DraftName = ".draft-XXXXXX", ProbeName = ".probe-XXXXXX";
+
+bool IsUnfinishedWrite(const std::string& name) {
+    return std::ranges::any_of(std::array{DraftName, ProbeName}, [&](std::string_view pattern) {
+        return name.size() == pattern.size() && name.starts_with(pattern.substr(0, pattern.find('X')));
+    });
+}
 
 class Descriptor {
 public:
@@ -87,7 +98,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = fs::absolute(path).parent_path();
     MakeFolder(folder);
 
-    std::string draft = (folder / ".draft-XXXXXX").string();
+    std::string draft = (folder / DraftName).string();
     Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (!file.IsOpen())
         Fail("write", path);
@@ -102,9 +113,16 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
         fsync(parent.Get());
 }
 
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code error, ignored;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (IsUnfinishedWrite(entry->path().filename().string()) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
+}
+
 void RequireWritableFolder(const fs::path& folder) {
     MakeFolder(folder);
-    std::string probe = (folder / ".probe-XXXXXX").string();
+    std::string probe = (folder / ProbeName).string();
     if (!Descriptor(mkostemp(probe.data(), O_CLOEXEC)).IsOpen())
         Fail("write to the folder", folder);
     unlink(probe.c_str());

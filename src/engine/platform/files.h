@@ -16,6 +16,10 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::s
 /// Throws std::system_error on failure, with the old file untouched.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes the drafts and probes that the two calls above leave in a folder when the process is killed in the middle of
+/// one. Only one process may write to the folder meanwhile.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// Makes the folder if need be and proves that a file can be made in it. Throws std::system_error otherwise.
 void RequireWritableFolder(const std::filesystem::path& folder);
 

@@ -1,11 +1,14 @@
 #include "framework/save/tolmira_save.h"
 
+#include "engine/platform/files.h"
 #include "engine/platform/installation.h"
 #include "framework/runtime/main_game_mono_behavour.h"
 
 namespace framework {
 
 void TolmiraSave::Initialize() {
+    // A run that was killed while it saved may have left a draft beside the file, which is whole either way.
+    RemoveUnfinishedWrites(MainPath());
     MainGameMonoBehavour::Instance()->ApplicationPauseEvent.Add(this, &TolmiraSave::OnApplicationPause);
     for (const SaveClass& type : *Classes)
         _infos.push_back({type, type.create(), GetFilePath(*type.type)});

@@ -96,6 +96,7 @@ public:
     /// A time of -1 is the authored one. Forced, it applies at once.
     void SetCharacterScale(CharacterScaleState state, float time = -1, bool isForce = false);
     void ResetScale() { SetCharacterScale(CharacterScaleState::Normal, _resetScaleTime); }
+    CharacterScaleState ScaleState() const { return _scaleState; }
 
     std::string Color() const { return _implementation->Color(); }
     /// Both do nothing unless it is an enemy; SetColor also when the template lacks that colour.

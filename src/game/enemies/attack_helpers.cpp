@@ -1,11 +1,14 @@
 #include "game/enemies/attack_helpers.h"
 
+#include "engine/core/random.h"
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/utils/list_utills.h"
+#include "game/board/grid/grid_controller.h"
 #include "game/board/level/level.h"
 #include "game/board/level/level_enemies_controller.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/board/tiles/tile.h"
+#include "game/board/tiles/tile_addon.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
 
@@ -51,11 +54,28 @@ std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int len
     return cells;
 }
 
-std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count) {
-    std::vector<Ref<EnemyImplementation>> enemies = level.EnemiesLevelController()->Enemies();
-    std::erase_if(enemies, [](const auto& enemy) { return !enemy->IsBasic() || enemy->IsLoot() || enemy->IsAngry(); });
-    ListUtills::Shuffle(enemies);
-    return ListUtills::GetFirstNElements(enemies, count);
+std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
+                                             int length, const std::function<bool(const Tile&)>& passes) {
+    std::vector<Vector2Int> ray;
+    for (Vector2Int coords : LineFrom(start, direction, length)) {
+        const Ref<Tile> tile = grid.GetTileAtPosition(coords);
+        if (!tile || tile->IsFinalTile() || !tile->CanBeSelected())
+            break;
+        ray.push_back(coords);
+        if (!passes(*tile))
+            break;
+    }
+    return ray;
+}
+
+CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax) {
+    LevelEnemiesController& enemies = *level.EnemiesLevelController();
+    enemies.ShuffleEnemies();
+    CalmBasics chosen{.DrawnCount = Random::Range(countMin, countMax + 1)};
+    for (const Ref<EnemyImplementation>& enemy : std::vector(enemies.Enemies()))
+        if (std::ssize(chosen.Enemies) < chosen.DrawnCount && enemy->IsBasic() && !enemy->IsLoot() && !enemy->IsAngry())
+            chosen.Enemies.push_back(enemy);
+    return chosen;
 }
 
 bool HoldsKeyOrColorChanger(const Ref<Tile>& tile) {
@@ -79,6 +99,18 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();
+}
+
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner) {
+    for (const auto& data : trail)
+        data->SpawnAddon(tile, owner);
+}
+
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner) {
+    for (const auto& addon : std::vector(tile->Addons().rbegin(), tile->Addons().rend()))
+        if (addon->Owner() == owner)
+            tile->RemoveAddon(addon, true);
 }
 
 } // namespace game

@@ -11,8 +11,10 @@ class EffectSpawner;
 namespace game {
 
 class EnemyImplementation;
+class GridController;
 class Level;
 class Tile;
+class TileAddonData;
 
 /// A move during which a hit lands.
 struct TimedStep {
@@ -45,8 +47,16 @@ std::vector<Vector2Int> NeighboursOf(Vector2Int centre);
 std::vector<Vector2Int> SquareAround(Vector2Int centre, int radius);
 /// The `length` cells beyond `start`.
 std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int length);
-/// At most `count`, in random order.
-std::vector<Ref<EnemyImplementation>> RandomCalmBasics(const Level& level, int count);
+/// Up to `length` cells beyond `start`. The ray ends before a cell that is missing, the finish cell or one that cannot
+/// be entered, and at the first cell that `passes` refuses, which it keeps.
+std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
+                                             int length, const std::function<bool(const Tile&)>& passes);
+/// Up to a number drawn from the range, of the basic enemies that are calm, after shuffling the level's own list.
+struct CalmBasics {
+    int DrawnCount = 0;
+    std::vector<Ref<EnemyImplementation>> Enemies;
+};
+CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax);
 
 bool HoldsKeyOrColorChanger(const Ref<Tile>& tile);
 /// Makes an enemy without armour vanish as soon as it dies, so that its killer can stand there.
@@ -54,5 +64,9 @@ void RemoveDeathDelayOn(const Ref<Tile>& tile);
 /// Both do nothing without the object. An indicator for no direction is hidden.
 void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction);
 void TrySpawnEffect(const Ref<EffectSpawner>& effect);
+/// A trail is add-ons that a character leaves on cells, and takes up again where it stands.
+void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,
+              const Ref<Character>& owner);
+void ClearTrail(const Ref<Tile>& tile, const Ref<Character>& owner);
 
 } // namespace game

@@ -5,15 +5,20 @@
 
 namespace game {
 
-Task LungingState::AttackPlayer(Ref<Tile> playerTile) {
+Task LungingState::AttackPlayer(Ref<Tile> playerTile, bool showsAttacking) {
     if (!playerTile->HoldsPlayer())
         co_return;
     const Life life = Main()->CurrentLife();
     const Vector3 home = Main()->WorldPosition();
     const Vector3 target = playerTile->TileCharacter()->WorldPosition();
+    AnimatorController& animator = Main()->GetAnimatorController();
 
-    Main()->GetAnimatorController().Attack(target - home, 0);
+    if (showsAttacking)
+        animator.SetLeftDirection(target.x < home.x);
+    animator.Attack(target - home, 0);
+    animator.SetIsAttacking(showsAttacking);
     co_await Main()->Movement().MoveTo(_attackTime, target, _attackEasing);
+    animator.SetIsAttacking(false);
     co_await AttackTile(playerTile, false);
     // The hero's armour can kill the attacker, whose body may be gone by now.
     if (life)

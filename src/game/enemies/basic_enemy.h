@@ -12,8 +12,9 @@ public:
     bool IsAttackState() const override { return true; }
 
 protected:
-    /// Lunges, hits and steps back; does nothing when the hero has died meanwhile.
-    Task AttackPlayer(Ref<Tile> playerTile);
+    /// Lunges, hits and steps back; does nothing when the hero has died meanwhile. A state that `showsAttacking` also
+    /// turns to face him and holds the attacking pose until it reaches him.
+    Task AttackPlayer(Ref<Tile> playerTile, bool showsAttacking = false);
 
     float _attackTime = 1, _backTime = 1;
     Curve _attackEasing, _backEasing;

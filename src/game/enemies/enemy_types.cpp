@@ -7,8 +7,10 @@
 #include "game/characters/character.h"
 #include "game/enemies/basic_enemy.h"
 #include "game/enemies/blast_states.h"
+#include "game/enemies/cannons.h"
 #include "game/enemies/dashers.h"
 #include "game/enemies/followers.h"
+#include "game/enemies/jumper_boss.h"
 #include "game/enemies/jumper_enemy.h"
 #include "game/enemies/key_and_chest.h"
 #include "game/enemies/passive_states.h"
@@ -24,6 +26,8 @@ void RegisterEnemyTypes(TypeRegistry& types) {
     types.Add<FollowerAttackerEnemy, FollowerEnemy, JumperEnemy, LineDasherEnemy, AttackSegwayBossEnemyState>();
     types.Add<TrashCanEnemy, BarrelEnemy, BombEnemy, LineBomb, RadiusAttackEnemy>();
     types.Add<BoxWithBombEnemy, AngryGeneratorEnemy, FireEnemy>();
+    types.Add<JumpAttackJumperBossEnemyState>();
+    types.Add<BulletBase, DroneBullet, CannonEnemyState, CannonMovementEnemyState>();
 }
 
 } // namespace game

@@ -46,10 +46,7 @@ Task FollowerAttackerEnemy::Attack() {
     co_await LungingState::Attack();
     co_await PerformAttack([this] {
         const Ref<Tile> playerTile = AdjacentPlayerTile();
-        if (!playerTile)
-            return AttackEnemy();
-        Main()->GetAnimatorController().SetLeftDirection(playerTile->TileCoords().x < Main()->Coords().x);
-        return AttackPlayer(playerTile);
+        return playerTile ? AttackPlayer(playerTile, true) : AttackEnemy();
     });
 }
 

@@ -8,43 +8,130 @@
 #include "game/board/tiles/tile.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
-#include "game/enemies/attack_helpers.h"
 
 namespace game {
-namespace {
 
-constexpr int MostJumps = 20;
-
-} // namespace
-
-void JumperEnemy::InitializeImpl() {
+void LeapingEnemyState::InitializeImpl() {
     AngryEnemyState::InitializeImpl();
     _tileForAttack = {};
 }
 
-void JumperEnemy::InitFirstState() {
-    auto select = [this, self = Mortal(Main())] {
+void LeapingEnemyState::InitFirstState() {
+    AngryEnemyState::InitFirstState();
+    auto select = [this, life = Main()->CurrentLife()] {
         // A target that was asked for meanwhile may be marked already.
-        if (self.IsAlive() && !_tileForAttack)
+        if (life && Main()->IsAlive() && !_tileForAttack)
             SelectTileForAttack();
     };
     DelayManager::Instance()->ExecuteInOneFrame({this, select});
 }
 
-void JumperEnemy::SelectTileForAttack() {
-    _damageTileIndex = ListUtills::GetRandomIndex(_damageTilesInfos);
+Task LeapingEnemyState::Attack() {
+    co_await AngryEnemyState::Attack();
+    co_await PerformAttack([this] { return TryLandOnTile(); });
+}
+
+Ref<Tile> LeapingEnemyState::RandomOtherEnemyTile() const {
     std::vector<Ref<Tile>> candidates;
-    for (const auto& enemy : _level->EnemiesLevelController()->Enemies()) {
+    for (const auto& enemy : std::vector(_level->EnemiesLevelController()->Enemies())) {
         const Vector2Int coords = enemy->GetCharacter()->Coords();
-        const Ref<Tile> tile = _gridController->GetTileAtPosition(coords);
-        if (tile && !enemy->IsLoot() && coords != Main()->Coords())
-            candidates.push_back(tile);
+        if (enemy->IsLoot() || coords == Main()->Coords())
+            continue;
+        if (Ref<Tile> tile = _gridController->GetTileAtPosition(coords))
+            candidates.push_back(std::move(tile));
     }
-    if (candidates.empty()) {
+    return ListUtills::GetRandomElement(candidates);
+}
+
+Task LeapingEnemyState::TryLandOnTile() {
+    if (!_tileForAttack)
+        SelectTileForAttack();
+    // With nowhere to go it stays where it is for this turn.
+    if (!_tileForAttack)
+        co_return;
+    const Mortal self(Main());
+    std::vector<Task> hits;
+    for (int leap = 0; leap < MostLeaps && _tileForAttack; ++leap) {
+        const Ref<Tile> target = _tileForAttack;
+        TakeOff();
+        co_await LeapTo(target);
+        if (self.IsAlive()) {
+            Task strike = Strike(target);
+            if (StrikesInTurn())
+                co_await strike;
+            else
+                hits.push_back(std::move(strike));
+        }
+        SetLeaping(false);
+        if (self.IsAlive() && target->IsEmpty())
+            co_await WhenAll(std::exchange(hits, {}));
+        if (!self.IsAlive())
+            break;
+        // Loot that the hits dropped may have landed there meanwhile.
+        if (target->IsEmpty()) {
+            co_await LandOnTile(target);
+            co_return;
+        }
+        SelectTileForAttack();
+    }
+    co_await WhenAll(std::move(hits));
+    if (self.IsAlive())
+        co_await LandAnywhere();
+}
+
+void LeapingEnemyState::TakeOff() {
+    const Ref<Tile> tile = OwnTile();
+    if (!tile || tile->TileCharacter() != Main())
+        return;
+    LeaveTile();
+    TrySpawnOnAttackCharacter(tile);
+}
+
+Task LeapingEnemyState::LeapTo(Ref<Tile> tile) {
+    TrySpawnEffect(_startJumpEffect);
+    SetLeaping(true);
+    _jumpImpact.Impact();
+    co_await Main()->Movement().Implementation()->JumpToTarget(tile->Root()->Position());
+    TrySpawnEffect(_endJumpEffect);
+    _landingImpact.Impact();
+}
+
+Task LeapingEnemyState::LandAnywhere() {
+    Ref<Tile> tile = OwnTile();
+    if (!tile)
+        co_return;
+    if (const Ref<Tile> free = AnyFreeTile(); free && !tile->IsEmpty())
+        tile = free;
+    const Mortal self(Main());
+    co_await LeapTo(tile);
+    SetLeaping(false);
+    if (!self.IsAlive())
+        co_return;
+    if (!tile->IsEmpty())
+        tile->TileCharacter()->GetHealthController().Kill(DamageInfo::Default());
+    co_await LandOnTile(tile);
+}
+
+Task LeapingEnemyState::LandOnTile(Ref<Tile> tile) {
+    return tile->SetCharacter(Main());
+}
+
+void JumperEnemy::InitializeImpl() {
+    LeapingEnemyState::InitializeImpl();
+    _damageTileIndex = 0;
+}
+
+bool JumperEnemy::IsBlockAttack(const Ref<Tile>& tile) const {
+    return HoldsKeyOrColorChanger(tile);
+}
+
+void JumperEnemy::SelectTileForAttack() {
+    _damageTileIndex = _damageTilesInfos.empty() ? 0 : ListUtills::GetRandomIndex(_damageTilesInfos);
+    _tileForAttack = RandomOtherEnemyTile();
+    if (!_tileForAttack) {
         _tileForAttack = _gridController->GetRandomTileForLootDrop();
         return;
     }
-    _tileForAttack = ListUtills::GetRandomElement(candidates);
     Main()->GetAnimatorController().SetLeftDirection(_tileForAttack->Root()->Position().x < Main()->WorldPosition().x);
 }
 
@@ -53,88 +140,35 @@ std::vector<Vector2Int> JumperEnemy::GetAttackTilesCoords() {
         SelectTileForAttack();
     if (!_tileForAttack)
         return {};
-    std::vector<Vector2Int> cells{_tileForAttack->TileCoords()};
+    const Vector2Int target = _tileForAttack->TileCoords();
+    std::vector<Vector2Int> cells{target};
     if (_damageTilesInfos.empty())
         return cells;
-    for (Vector2Int offset : _damageTilesInfos[_damageTileIndex].Tiles) {
-        const Vector2Int coords = _tileForAttack->TileCoords() + offset;
-        if (const Ref<Tile> tile = _gridController->GetTileAtPosition(coords); tile && !tile->IsFinalTile())
-            cells.push_back(coords);
-    }
+    for (Vector2Int offset : _damageTilesInfos[_damageTileIndex].Tiles)
+        if (const Ref<Tile> tile = _gridController->GetTileAtPosition(target + offset); tile && !tile->IsFinalTile())
+            cells.push_back(target + offset);
     return cells;
 }
 
-Task JumperEnemy::Attack() {
-    co_await AngryEnemyState::Attack();
-    co_await PerformAttack([this] { return TryLandOnTile(); });
-}
-
-Task JumperEnemy::TryLandOnTile() {
-    if (!_tileForAttack)
-        SelectTileForAttack();
-    if (!_tileForAttack)
-        co_return;
-    const Mortal self(Main());
-    std::vector<Task> hits;
-    for (int jump = 0; jump < MostJumps && _tileForAttack && self.IsAlive(); ++jump) {
-        const Ref<Tile> target = _tileForAttack;
-        LeaveTile();
-        TrySpawnOnAttackCharacter(OwnTile());
-        co_await JumpTo(target);
-        if (!self.IsAlive())
-            break;
-        hits.push_back(HitPattern());
-        if (target->IsEmpty())
-            co_await WhenAll(std::exchange(hits, {}));
-        if (!self.IsAlive())
-            break;
-        // The hits may have dropped loot there.
-        if (target->IsEmpty()) {
-            co_await LandOnTile(target);
-            co_return;
-        }
-        SelectTileForAttack();
-    }
-    co_await WhenAll(hits);
-    if (self.IsAlive())
-        co_await LandAnywhere();
-}
-
-Task JumperEnemy::JumpTo(Ref<Tile> tile) {
-    TrySpawnEffect(_startJumpEffect);
-    Main()->GetAnimatorController().SetIsAttacking(true);
-    _jumpImpact.Impact();
-    co_await Main()->Movement().Implementation()->JumpToTarget(tile->Root()->Position());
-    TrySpawnEffect(_endJumpEffect);
-    _landingImpact.Impact();
-    Main()->GetAnimatorController().SetIsAttacking(false);
-}
-
-Task JumperEnemy::HitPattern() {
+Task JumperEnemy::Strike(Ref<Tile> target) {
     std::vector<Task> hits;
     for (const Ref<Tile>& tile : GetTilesAtPosition(GetAttackTilesCoords())) {
         if (IsBlockAttack(tile))
             continue;
-        if (tile == _tileForAttack)
+        if (tile == target)
             RemoveDeathDelayOn(tile);
         hits.push_back(AttackTile(tile, false));
     }
     return WhenAll(std::move(hits));
 }
 
-Task JumperEnemy::LandAnywhere() {
-    Ref<Tile> tile = OwnTile();
-    if (const Ref<Tile> free = AnyFreeTile(); free && !tile->IsEmpty())
-        tile = free;
-    co_await JumpTo(tile);
-    if (!tile->IsEmpty())
-        tile->TileCharacter()->GetHealthController().Kill(DamageInfo::Default());
-    co_await LandOnTile(tile);
+void JumperEnemy::SetLeaping(bool isOn) {
+    Main()->GetAnimatorController().SetIsAttacking(isOn);
 }
 
 Task JumperEnemy::LandOnTile(Ref<Tile> tile) {
     const Mortal self(Main());
-    co_await tile->SetCharacter(Main());
+    co_await LeapingEnemyState::LandOnTile(tile);
     if (self.IsAlive())
         SelectTileForAttack();
 }

@@ -1,5 +1,6 @@
 #include "game/enemies/pushed_states.h"
 
+#include "framework/runtime/delay_manager.h"
 #include "framework/utils/list_utills.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/level/level.h"
@@ -146,7 +147,14 @@ void BarrelEnemy::InitializeImpl() {
     PushedState::InitializeImpl();
     _shouldKill = _isMove = false;
     _currentTime = 0;
+    _tileForAttack = {};
     TimeToAttackChanged(GetTimeToAttack());
+    // Its cell is known once the level has put it there.
+    auto remember = [this, self = Mortal(Main())] {
+        if (self.IsAlive())
+            _tileForAttack = OwnTile();
+    };
+    DelayManager::Instance()->ExecuteInOneFrame({this, remember});
 }
 
 int BarrelEnemy::GetTimeToAttack() {
@@ -156,11 +164,14 @@ int BarrelEnemy::GetTimeToAttack() {
 
 std::vector<Vector2Int> BarrelEnemy::GetAttackTilesCoords() {
     std::vector<Vector2Int> cells;
+    if (!_tileForAttack)
+        return cells;
+    const Vector2Int centre = _tileForAttack->TileCoords();
     if (_isRoundAttack)
-        cells = SquareAround(Main()->Coords(), _attackRadius);
+        cells = SquareAround(centre, _attackRadius);
     else
         for (Vector2Int direction : _lineAttackDirections)
-            ListUtills::Add(cells, LineFrom(Main()->Coords(), direction, _attackRadius));
+            ListUtills::Add(cells, LineFrom(centre, direction, _attackRadius));
     std::erase_if(cells, [this](Vector2Int coords) {
         const Ref<Tile> tile = _gridController->GetTileAtPosition(coords);
         return !tile || tile->IsEmpty() || !tile->CanBeSelected();
@@ -172,9 +183,11 @@ Task BarrelEnemy::Attack() {
     co_await PushedState::Attack();
     ++_currentTime;
     TimeToAttackChanged(GetTimeToAttack());
-    if (_currentTime == _attackAfterMoves)
+    if (_currentTime == _attackAfterMoves) {
+        // Set now, so that a neighbour that it sets off cannot make it explode again.
+        _shouldKill = true;
         co_await PerformAttack([this] { return Explosion(); });
-    else
+    } else
         co_await FinishAttack();
 }
 
@@ -183,14 +196,19 @@ Task BarrelEnemy::AttackOnCharacterMovement(DamageInfo info) {
         Main()->MinimalSize() <= 0 && Main()->GetHealthController().HealthVitality()->CurrentValue() <= info.Damage;
     const bool ignites = info.Type == DamageType::InventoryBomb || info.Type == DamageType::InventorySniper ||
                          info.IsOwnedBy(CharacterType::ColorChanger) || info.IsOwnedBy(CharacterType::Key);
-    return isLethal && ignites ? Explosion() : Task();
+    if (!isLethal || !ignites)
+        return {};
+    _shouldKill = true;
+    return Explosion();
 }
 
 Task BarrelEnemy::Kill(DamageInfo info) {
     if (_shouldKill || _isMove)
         return {};
-    if (info.Type == DamageType::Explosion || info.Type == DamageType::Shooting)
+    if (info.Type == DamageType::Explosion || info.Type == DamageType::Shooting) {
+        _shouldKill = true;
         return Explosion();
+    }
     _shouldRegisterKills = info.IsOwnedBy(CharacterType::Player);
     return MakeMove(DirectionOf(info));
 }
@@ -209,25 +227,28 @@ Task BarrelEnemy::MakeMove(Vector2Int direction) {
     for (const Ref<Tile>& tile : path) {
         if (!self.IsAlive())
             break;
-        const bool isObstacle = tile->Holds(CharacterType::Obstacle);
+        const Mortal occupant = Mortal::On(tile);
+        const bool wasEmpty = tile->IsEmpty(), isObstacle = tile->Holds(CharacterType::Obstacle);
         co_await RunInto(tile, path);
         if (!self.IsAlive())
             break;
-        if (isObstacle || !tile->IsEmpty() || !tile->CanBeSelected()) {
+        // What dodged the blow is still alive somewhere, and stops the barrel as a survivor does.
+        const bool isCleared = wasEmpty || (!occupant.IsAlive() && !isObstacle);
+        if (!isCleared || !tile->IsEmpty() || !tile->CanBeSelected()) {
             explodes = true;
             break;
         }
         co_await Relocate(tile);
     }
+    _tileForAttack = OwnTile();
     if (explodes)
         co_await Explosion();
     _isMove = false;
 }
 
 Task BarrelEnemy::Explosion() {
-    if (std::exchange(_shouldKill, true))
-        co_return;
     const Mortal self(Main());
+    _tileForAttack = OwnTile();
     const Vector2Int centre = Main()->Coords();
     const auto flash = Main()->FindExtention<SpawnEffectCharacterExtention>();
     Main()->SetActive(false);

@@ -91,8 +91,11 @@ private:
     GameImpactInfo _explosionCharacterImpact;
     float _delayBetweenExplosion = 0;
 
+    /// Set once it is to blow up; after that, killing it does nothing.
     bool _shouldKill = false, _isMove = false;
     int _currentTime = 0;
+    /// The centre of the blast that the marks show.
+    Ref<Tile> _tileForAttack;
 
     BOOST_DESCRIBE_CLASS(BarrelEnemy, (PushedState), (), (),
                          (_attackRadius, _attackAfterMoves, _isRoundAttack, _lineAttackDirections,

@@ -1,7 +1,6 @@
 #include "game/enemies/trouble_makers.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/grid/spawner_controller.h"
 #include "game/board/level/level.h"
@@ -28,11 +27,11 @@ Task BoxWithBombEnemy::AttackAfterDeath(Ref<Character> /*attacker*/) {
 }
 
 std::vector<Ref<Tile>> BoxWithBombEnemy::GetRandomTiles() const {
-    const int count = Random::Range(_bombsCountMin, _bombsCountMax + 1);
+    const CalmBasics chosen = RandomCalmBasics(*_level, _bombsCountMin, _bombsCountMax);
     std::vector<Ref<Tile>> tiles;
-    for (const auto& enemy : RandomCalmBasics(*_level, count))
+    for (const auto& enemy : chosen.Enemies)
         tiles.push_back(_gridController->GetTileAtPosition(enemy->GetCharacter()->Coords()));
-    while (std::ssize(tiles) < count)
+    while (std::ssize(tiles) < chosen.DrawnCount)
         tiles.push_back(_gridController->GetRandomTileForLootDrop());
     std::erase_if(tiles, [](const Ref<Tile>& tile) { return !tile; });
     return tiles;
@@ -56,9 +55,9 @@ Ref<Character> AngryGeneratorEnemy::SpawnAngryGenerator() const {
 }
 
 Task AngryGeneratorEnemy::SpreadAnger() {
-    const int count = Random::Range(_angryCountMin, _angryCountMax + 1);
-    LogWarning("{}", count);
-    for (const auto& enemy : RandomCalmBasics(*_level, count)) {
+    const CalmBasics chosen = RandomCalmBasics(*_level, _angryCountMin, _angryCountMax);
+    LogWarning("{}", chosen.DrawnCount);
+    for (const auto& enemy : chosen.Enemies) {
         Main()->GetAnimatorController().Attack(Vector3(0), 0);
         const Ref<Character> maker = SpawnAngryGenerator();
         co_await maker->Movement().Implementation()->JumpToTarget(enemy->GetCharacter()->WorldPosition());

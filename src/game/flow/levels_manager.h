@@ -7,11 +7,11 @@
 namespace game {
 
 /// Drives the level extensions, and leads from a level's end to what follows it.
-class LevelsManager : public CommonLevelsManager {
+class LevelsManager : public CommonLevelsManager, public ILevelExtensionsOwner {
 public:
     void Initialize() override;
 
-    const std::vector<Owned<LevelExtensionBase>>& Extensions() const { return _extensions; }
+    const std::vector<Owned<LevelExtensionBase>>& Extensions() const override { return _extensions; }
 
 private:
     static constexpr int StarsForAWin = 3;

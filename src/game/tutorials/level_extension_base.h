@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/levels/common_level.h"
+#include "framework/levels/common_levels_manager.h"
 #include "game/game.h"
 
 namespace game {
@@ -34,5 +35,25 @@ private:
 
     BOOST_DESCRIBE_CLASS(LevelExtensionBase, (), (), (), ())
 };
+
+/// What holds the authored list of extensions and drives them: the game's levels manager.
+class ILevelExtensionsOwner {
+public:
+    virtual ~ILevelExtensionsOwner() = default;
+    virtual const std::vector<Owned<LevelExtensionBase>>& Extensions() const = 0;
+};
+
+/// The first extension of that kind in the levels manager's list; empty when it has none.
+template <class T>
+Ref<T> FindLevelExtension() {
+    const auto* owner = CommonLevelsManager::HasInstance()
+                            ? dynamic_cast<const ILevelExtensionsOwner*>(CommonLevelsManager::Instance().Get())
+                            : nullptr;
+    if (owner)
+        for (const auto& extension : owner->Extensions())
+            if (const Ref<T> found = Ref<LevelExtensionBase>(extension).As<T>())
+                return found;
+    return {};
+}
 
 } // namespace game

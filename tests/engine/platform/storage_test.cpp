@@ -36,6 +36,24 @@ TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
 }
 
+TEST_F(StorageTest, OnlyTheLeftoversOfWritesAreCleared) {
+    const std::vector<std::string> leftovers{".draft-a1B2c3", ".probe-Zz9900"},
+        kept{".draft-longer1", ".draft-", "x.draft-a1B2c3", "draft-a1B2c3", "file"};
+    for (const std::string& name : leftovers)
+        WriteFileAtomically(DataFolder() / name, "half");
+    for (const std::string& name : kept)
+        WriteFileAtomically(DataFolder() / name, "kept");
+    fs::create_directory(DataFolder() / ".draft-folder");
+
+    RemoveUnfinishedWrites(DataFolder());
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(DataFolder() / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(TryReadFile(DataFolder() / name), "kept") << name;
+    EXPECT_TRUE(fs::is_directory(DataFolder() / ".draft-folder"));
+    RemoveUnfinishedWrites(DataFolder() / "missing");
+}
+
 TEST_F(StorageTest, PreferencesOutlastACrash) {
     Service<Preferences>().SetInt("Odd \"key\"", -3);
     RestartAbruptly();

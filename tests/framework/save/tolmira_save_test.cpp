@@ -257,6 +257,14 @@ TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheOtherClassesAreTried) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 4) << "no draft is left";
 }
 
+TEST_F(SaveTest, ADraftLeftByAKillDuringASaveIsGoneAtTheNextStart) {
+    const std::string before = Bytes("Kinds");
+    WriteFileAtomically(DataFolder() / ".draft-Ml1OzV", "{\"Count\":");
+    RestartAbruptly();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / ".draft-Ml1OzV"));
+    EXPECT_EQ(Bytes("Kinds"), before);
+}
+
 TEST_F(SaveTest, TheFirstLaunchMigratesAndOnlyANewerVersionUpdates) {
     const std::string current = fmt::format(R"({{"SaveVersion":"{}"}})", Version());
     EXPECT_TRUE(Saves().IsMigrationLaunch());

@@ -11,6 +11,7 @@ namespace game {
 class EnemyTest : public BoardTest {
 protected:
     using Cells = std::vector<Vector2Int>;
+    using Rows = std::vector<std::string>;
 
     /// A board on which E is a robot with these attack states, given as the items of a JSON array.
     bool BoardWith(std::string_view states, std::vector<std::string> rows, std::string_view controllerFields = {}) {
@@ -43,6 +44,33 @@ protected:
 
     bool Finish(const Task& task) {
         return RunUntil([&] { return task.IsDone(); });
+    }
+
+    /// A board on which E is of that kind, Z is a fire, and the legend may say more.
+    bool BoardOf(std::string_view kind, std::vector<std::string> rows, std::string_view legend = {}) {
+        return Board(
+            std::move(rows),
+            {.Legend = fmt::format(R"("E": {{"places": "Characters/{}"}}, "Z": {{"places": "Characters/Fire"}}{}{})",
+                                   kind, legend.empty() ? "" : ", ", legend)});
+    }
+
+    /// Gives the enemy its last state, which then warns.
+    static void Warn(Vector2Int coords) {
+        EnemyAt(coords).GetAttackController().SetAttackState(99);
+        StateAt(coords).PreAttack();
+    }
+    bool Act(Vector2Int coords) { return Finish(EnemyAt(coords).Attack()); }
+
+    static bool IsDrawnOnItsCell(Vector2Int coords) {
+        return At(coords) &&
+               glm::length(Vector2(At(coords)->WorldPosition() - Cell(coords)->Root()->Position())) < 0.01f;
+    }
+
+    /// Every living occupant stands where its cell says.
+    static void ExpectEveryoneOnTheirCells() {
+        for (const auto& [coords, tile] : Grid().Tiles())
+            if (!tile->IsEmpty())
+                EXPECT_EQ(tile->TileCharacter()->Coords(), coords);
     }
 };
 

@@ -5,27 +5,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class SpecialEnemiesTest : public EnemyTest {
-protected:
-    /// A board on which E is of that kind, and Z is a fire.
-    bool BoardOf(std::string_view kind, Rows rows) {
-        const std::string legend =
-            fmt::format(R"("E": {{"places": "Characters/{}"}}, "Z": {{"places": "Characters/Fire"}})", kind);
-        return Board(std::move(rows), {.Legend = legend});
-    }
-
-    /// Gives the enemy its last state, which then warns.
-    static void Warn(Vector2Int coords) {
-        EnemyAt(coords).GetAttackController().SetAttackState(99);
-        StateAt(coords).PreAttack();
-    }
-    bool Act(Vector2Int coords) { return Finish(EnemyAt(coords).Attack()); }
-
-    static bool IsDrawnOnItsCell(Vector2Int coords) {
-        return At(coords) &&
-               glm::length(Vector2(At(coords)->WorldPosition() - Cell(coords)->Root()->Position())) < 0.01f;
-    }
-};
+using SpecialEnemiesTest = EnemyTest;
 
 // clang-format off
 
@@ -151,16 +131,6 @@ TEST_F(SpecialEnemiesTest, BoxBombsCalmRobotsAndSparesTheHero) {
     ASSERT_TRUE(Finish(At({0, 0})->Kill(DamageInfo::Default())));
     EXPECT_EQ(Picture(), Rows{". H . . . b"});
     EXPECT_EQ(HealthOf(Hero()), 5);
-}
-
-TEST_F(SpecialEnemiesTest, LineBombWaitsAndThenHitsUpToAHole) {
-    ASSERT_TRUE(BoardOf("LineBomb", {"H r E g _ b"}));
-    EXPECT_EQ(Marked(), (Cells{{0, 0}, {1, 0}, {3, 0}}));
-    ASSERT_TRUE(Act({2, 0}));
-    ASSERT_EQ(Picture(), Rows{"H r X g _ b"});
-    ASSERT_TRUE(Act({2, 0}));
-    EXPECT_EQ(Picture(), Rows{"H . . . _ b"});
-    EXPECT_EQ(HealthOf(Hero()), 4);
 }
 
 TEST_F(SpecialEnemiesTest, RadiusHitsTheCellsAround) {

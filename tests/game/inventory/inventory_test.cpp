@@ -1,5 +1,6 @@
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/board/hero/level_player_controller.h"
 #include "game/hud/inventory_ui_controller.h"
 #include "game/inventory/inventory_controller.h"
@@ -18,6 +19,9 @@ protected:
     void Start(InventoryType type, std::vector<std::string> rows) {
         ASSERT_TRUE(Board(std::move(rows)));
         LevelExtensionSaveData::CanShowInventoryUi->SetValue(true);
+        // Each item's lesson is tested with the lessons.
+        for (const char* lesson : {"lesson_bomb", "lesson_sniper", "lesson_armour"})
+            CommonTutorialManager::Instance()->Data()->CanShowTutorial[lesson] = false;
         Inventory().SetDescriptionItem(&Info(type));
         Inventory().TryUnlockDescriptionItem();
         Run(0.5f);
@@ -85,6 +89,29 @@ TEST_F(InventoryTest, TheSniperHitsOneCellAndIsBoughtWhileTheCoinsLast) {
     EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(InventoryTest, ASniperShotThatOutlastsItsReloadStillSparesTheHeroTheRobotsBlows) {
+    // The reload ends the move while the bullet still flies.
+    AddContent("Inventory/Sniper.asset", R"({"extends": "Inventory/Item", "info": {
+        "type": "Sniper", "activeSprite": "Art/Loot/ammo_sniper", "inactiveSprite": "Art/Loot/ammo_sniper",
+        "price": 50, "unlockLevel": 4, "maxActivationsCount": 1, "fullSetAfterUnlocking": true,
+        "selectAfterPurchase": true, "canCancel": true, "updateLevelStateWhenUsed": true,
+        "aimSprite": "Art/Items/crosshair", "aimButtonSprite": "Art/UI/button_red", "aimButtonText": "Item/Fire",
+        "implementation": {"class": "SniperImplementation", "sniperPrefab": "Inventory/Bullet", "shotDelay": 0.3,
+                           "reloadTime": 0.05, "spawnBulletBoneName": "muzzle", "rotationBulletBoneName": "rifle",
+                           "sniperRifleBoneName": "rifle"}}})");
+    Start(Sniper, {"F _ _ _", "r! g g b", "H . . b"});
+    bool wasItemMove = false;
+    Info(Sniper).Implementation->OnFinished.Add(
+        [&](Ref<InventoryItemInfo>) { wasItemMove = TheLevel().LastActionIsInventory(); });
+    Push(Sniper);
+    Tap(ScreenPointOf({3, 0}));
+    Fire();
+    Run(1);
+    EXPECT_TRUE(wasItemMove);
+    EXPECT_EQ(HealthOf(Hero()), 5);
+    EXPECT_THAT(Picture(), ElementsAre("F _ _ _", "r g g b", "H . . ."));
+}
+
 TEST_F(InventoryTest, ArmourCostsAChargeOnlyOnceItHasBeenWornForATurn) {
     Start(Armor, {"F _ _", "H r b!"});
     Push(Armor);
@@ -110,6 +137,18 @@ TEST_F(InventoryTest, TheHealIsSoldOnlyToAHurtHero) {
     Push(Hp);
     EXPECT_EQ(HealthOf(Hero()), 5);
     EXPECT_EQ(Coins(), coins - Info(Hp).Price);
+}
+
+TEST_F(InventoryTest, ABombPutBackWhileItChoosesItsCrossLeavesTheBoardAlone) {
+    Start(Bomb, {"F _ _ _", "g g b g", "r y y y", "H b r b"});
+    Push(Bomb);
+    Inventory().TrySelect(Cell({2, 2}));
+    Info(Bomb).Item->SetSelected(false, false, false);
+    Run(0.5f);
+    for (const auto& [coords, tile] : Grid().Tiles())
+        if (const Ref<Character> occupant = At(coords))
+            EXPECT_EQ(occupant->ScaleState(), CharacterScaleState::Normal) << coords.x << ", " << coords.y;
+    EXPECT_FALSE(Inventory().IsActive());
 }
 
 TEST_F(InventoryTest, TheHeroCanFallToHisOwnBomb) {

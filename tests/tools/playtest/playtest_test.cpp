@@ -69,8 +69,10 @@ TEST_P(PlaytestTest, TheRandomPlayerBreaksNothingAndASeedRepeatsItself) {
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaytestTest, testing::Values(1, 2, 3));
 
 /// Every level is played once, and a share of them in each case, so that the cases can run side by side.
-constexpr int Shares = 9;
-using EveryLevelTest = PlaytestTest;
+class EveryLevelTest : public PlaytestTest {
+public:
+    static constexpr int Shares = 9;
+};
 
 TEST_P(EveryLevelTest, IsPlayedToItsEndWithoutAFault) {
     Playthrough game(SettingsFor(GetParam() % 2 == 1));
@@ -83,7 +85,7 @@ TEST_P(EveryLevelTest, IsPlayedToItsEndWithoutAFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, EveryLevelTest, testing::Range(0, Shares));
+INSTANTIATE_TEST_SUITE_P(Shares, EveryLevelTest, testing::Range(0, EveryLevelTest::Shares));
 
 } // namespace
 } // namespace playtest

@@ -88,6 +88,10 @@ Task LevelEnemiesController::SetAngryEnemies() {
     }
 }
 
+void LevelEnemiesController::ShuffleEnemies() {
+    ListUtills::Shuffle(_enemies);
+}
+
 void LevelEnemiesController::ReadyFinish() {
     _finishMovesOffset = Main()->Moves();
 }

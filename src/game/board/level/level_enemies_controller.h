@@ -15,6 +15,7 @@ class LevelEnemiesController : public LevelController {
 public:
     /// Shuffled and changed by play: walk a copy.
     const std::vector<Ref<EnemyImplementation>>& Enemies() const { return _enemies; }
+    void ShuffleEnemies();
     /// In the order of their spawning.
     std::vector<Ref<Character>> GetAllCharactersByType(CharacterType type) const;
     /// The cell of a basic enemy without armour; empty when there is none.

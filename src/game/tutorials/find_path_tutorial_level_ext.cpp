@@ -1,0 +1,221 @@
+#include "game/tutorials/find_path_tutorial_level_ext.h"
+
+#include "framework/runtime/delay_manager.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "framework/utils/list_utills.h"
+#include "game/board/grid/grid_controller.h"
+#include "game/board/hero/level_player_controller.h"
+#include "game/board/hero/player_path_controller.h"
+#include "game/board/level/level.h"
+#include "game/board/tiles/tile.h"
+#include "game/board/turn/level_state_controller.h"
+#include "game/characters/character.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/tutorials/tutorial_level_ext.h"
+
+namespace game {
+
+void FindPathTutorialLevelExt::InitializeImpl() {
+    _hasPopup = false;
+    _gridController = Main()->GetGridController();
+    InitGridColors();
+    if (!Main()->IsTutorial())
+        SetActive(true);
+}
+
+void FindPathTutorialLevelExt::FinishImpl(bool /*isWin*/) {
+    if (_isActive)
+        SetActive(false);
+    if (const Ref<LevelTutorialPopup> popup = std::exchange(_tutorPopup, {}); popup && _hasPopup)
+        ScreensManager::Instance()->HidePopup(popup);
+    _hasPopup = false;
+    _gridController = {};
+}
+
+void FindPathTutorialLevelExt::SetActive(bool isActive) {
+    if (std::exchange(_isActive, isActive) == isActive)
+        return;
+    if (!isActive) {
+        StopAll();
+        UnsubscribeAll();
+        return;
+    }
+    Level& level = *Main();
+    level.OnLevelInfoPopupClosed.Add(this, &FindPathTutorialLevelExt::LevelOnLevelInfoPopupClosed);
+    level.StateController()->OnLastStateFinished.Add(this, &FindPathTutorialLevelExt::StatesOnLastStateFinished);
+    level.OnFailStartMove.Add(this, &FindPathTutorialLevelExt::LevelOnFailStartMove);
+    level.GetGridController()->OnTrySelect.Add(this, &FindPathTutorialLevelExt::GridOnTrySelect);
+    level.GetInventoryController()->OnActivateInventory.Add(this,
+                                                            &FindPathTutorialLevelExt::InventoryOnActivateInventory);
+    level.PlayerController()->OnStartMoveToFinish.Add(this, &FindPathTutorialLevelExt::PlayerOnStartMoveToFinish);
+}
+
+void FindPathTutorialLevelExt::LevelOnLevelInfoPopupClosed() {
+    Main()->OnLevelInfoPopupClosed.Remove(this, &FindPathTutorialLevelExt::LevelOnLevelInfoPopupClosed);
+    RefreshGridColors();
+    StartFindPath(_startLevelTryFindPathDelay);
+}
+
+void FindPathTutorialLevelExt::StatesOnLastStateFinished() {
+    StopAll();
+    RefreshGridColors();
+    StartFindPath(_tryFindPathDelay);
+}
+
+void FindPathTutorialLevelExt::LevelOnFailStartMove() {
+    RemoveLines();
+    StopAll();
+    StartFindPath(_tryFindPathDelay);
+}
+
+void FindPathTutorialLevelExt::GridOnTrySelect() {
+    RemoveLines();
+    StopAll();
+}
+
+void FindPathTutorialLevelExt::InventoryOnActivateInventory(bool isActive) {
+    if (!isActive)
+        return StartFindPath(_tryFindPathDelay);
+    RemoveLines();
+    StopAll();
+}
+
+void FindPathTutorialLevelExt::PlayerOnStartMoveToFinish(bool isForce) {
+    if (isForce)
+        RemoveLines();
+    StopAll();
+}
+
+void FindPathTutorialLevelExt::RemoveLines() const {
+    if (_isShowed)
+        Main()->GetPlayerPathController()->DestroyAllLines();
+}
+
+void FindPathTutorialLevelExt::StopAll() {
+    _isShowed = false;
+    DelayManager::Instance()->StopExecuter(_findDelay);
+    _showRoutine.Stop();
+    if (_tutorPopup)
+        _tutorPopup->HideSelectTutor(true);
+}
+
+void FindPathTutorialLevelExt::StartFindPath(float delay) {
+    DelayManager::Instance()->StopExecuter(_findDelay);
+    _findDelay = DelayManager::Instance()->ExecuteInTime(delay, {this, [this] {
+                                                                     if (Main())
+                                                                         FindPath();
+                                                                 }});
+}
+
+void FindPathTutorialLevelExt::InitGridColors() {
+    _gridColors.clear();
+    const Vector2Int size = _gridController->GetGridData().GridSize;
+    for (int x = -(size.x / 2); x <= size.x / 2; ++x)
+        for (int y = -(size.y / 2); y <= size.y / 2; ++y)
+            _gridColors[{x, y}] = "";
+}
+
+void FindPathTutorialLevelExt::RefreshGridColors() {
+    for (const auto& [coords, tile] : _gridController->Tiles()) {
+        const bool isBasic = !tile->IsEmpty() && tile->TileCharacter()->GetCharacterType() == CharacterType::Basic;
+        _gridColors[{coords.x, coords.y}] = isBasic ? tile->TileCharacter()->Color() : "";
+    }
+}
+
+const std::string& FindPathTutorialLevelExt::ColorAt(Vector2Int cell) const {
+    static const std::string none;
+    if (!_gridController->GetTileAtPosition(cell))
+        return none;
+    const auto found = _gridColors.find({cell.x, cell.y});
+    return found == _gridColors.end() ? none : found->second;
+}
+
+std::vector<Vector2Int> FindPathTutorialLevelExt::GetAroundTiles(Vector2Int cell) const {
+    std::vector<Vector2Int> around;
+    for (Vector2Int offset : _offsets)
+        around.push_back(cell + offset);
+    return around;
+}
+
+void FindPathTutorialLevelExt::FindPath() {
+    _currentAttempsCount = 0;
+    const Vector2Int hero = Main()->PlayerController()->Player()->Coords();
+    std::vector<Vector2Int> candidates = GetAroundTiles(hero), excluded, path;
+    while (!candidates.empty()) {
+        excluded.clear();
+        const Vector2Int candidate = ListUtills::GetRandomElement(candidates);
+        if (const std::string& color = ColorAt(candidate); !color.empty()) {
+            excluded.push_back(candidate);
+            std::vector<Vector2Int> found;
+            if (GetNextTile(candidate, color, excluded, found, _pathTilesRange.Max - 1)) {
+                found.push_back(candidate);
+                if (_pathTilesRange.IsInside(static_cast<int>(found.size()))) {
+                    path = found;
+                    break;
+                }
+            }
+        }
+        std::erase(candidates, candidate);
+    }
+    _foundPath.clear();
+    if (!_pathTilesRange.IsInside(static_cast<int>(path.size())))
+        return;
+
+    path.push_back(hero);
+    std::ranges::reverse(path);
+    _foundPath = path;
+    std::vector<Ref<Tile>> cells;
+    for (Vector2Int coords : path)
+        cells.push_back(_gridController->GetTileAtPosition(coords));
+    ShowPath(std::move(cells));
+}
+
+bool FindPathTutorialLevelExt::GetNextTile(Vector2Int start, const std::string& color,
+                                           std::vector<Vector2Int>& excluded, std::vector<Vector2Int>& result,
+                                           int count) {
+    result.clear();
+    ++_currentAttempsCount;
+    std::vector<Vector2Int> neighbours = GetAroundTiles(start);
+    int best = -1;
+    while (!neighbours.empty()) {
+        const Vector2Int next = ListUtills::GetRandomElement(neighbours);
+        if (ColorAt(next) != color || std::ranges::count(excluded, next) > 0) {
+            std::erase(neighbours, next);
+            continue;
+        }
+        if (count - 1 == 0 ||
+            (_currentAttempsCount > _attempsCount && _pathTilesRange.IsInside(static_cast<int>(excluded.size())))) {
+            result = {next};
+            return true;
+        }
+        excluded.push_back(next);
+        std::vector<Vector2Int> deeper;
+        if (GetNextTile(next, color, excluded, deeper, count - 1)) {
+            deeper.push_back(next);
+            if (static_cast<int>(deeper.size()) > best) {
+                result = deeper;
+                best = static_cast<int>(deeper.size());
+            }
+        }
+        std::erase(excluded, next);
+        std::erase(neighbours, next);
+    }
+    return best > 0;
+}
+
+void FindPathTutorialLevelExt::ShowPath(std::vector<Ref<Tile>> cells) {
+    if (!_hasPopup) {
+        _tutorPopup = ScreensManager::Instance()->ShowPopup<LevelTutorialPopup>();
+        _hasPopup = true;
+    }
+    StartShowPath(0, std::move(cells));
+}
+
+void FindPathTutorialLevelExt::StartShowPath(float delay, std::vector<Ref<Tile>> cells) {
+    _isShowed = true;
+    _showRoutine.Stop();
+    _showRoutine = Main()->StartRoutine(TraceChain(_tutorPopup, Main(), std::move(cells), delay, _handSpeed,
+                                                   _enableDurationOnLastTile, _tryFindPathDelay));
+}
+
+} // namespace game

@@ -1,0 +1,169 @@
+#include "enemy_test.h"
+#include "game/board/grid/spawner_controller.h"
+#include "game/board/hero/level_player_controller.h"
+#include "game/board/level/level_target_controller.h"
+
+namespace game {
+namespace {
+
+class EnemyMendsTest : public EnemyTest {
+protected:
+    /// Counts the characters of a type that the level spawns from now on.
+    std::shared_ptr<int> CountSpawned(CharacterType type) {
+        auto count = std::make_shared<int>(0);
+        TheLevel().GetSpawnerController()->OnCharacterSpawned.Add(
+            &TheLevel(), [count, type](Ref<Character> spawned) { *count += spawned->GetCharacterType() == type; });
+        return count;
+    }
+
+    static Ref<Character> SpawnOn(Vector2Int coords, std::string_view prefab) {
+        const Ref<Character> spawned = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
+            Load<Character>(prefab), Cell(coords)->Root()->Position());
+        Cell(coords)->SetCharacter(spawned);
+        return spawned;
+    }
+
+    static void MakeImmortal(Vector2Int coords) {
+        At(coords)->GetHealthController().HealthVitality()->IsImmortal = true;
+    }
+    static int Kills() { return TheLevel().GetLevelTargetController()->FinishKillsCount(); }
+};
+
+// clang-format off
+
+TEST_F(EnemyMendsTest, ADasherThatPassesASurvivorEndsDrawnOnTheCellThatItHolds) {
+    ASSERT_TRUE(BoardOf("Dasher", {"H X r . E"}));
+    MakeImmortal({2, 0});
+    Warn({4, 0});
+    ASSERT_TRUE(Act({4, 0}));
+    EXPECT_EQ(Picture(), Rows{"H X r S ."});
+    EXPECT_TRUE(IsDrawnOnItsCell({3, 0}));
+    EXPECT_TRUE(IsDrawnOnItsCell({2, 0}));
+
+    // With a free cell beyond the survivor, it lands there.
+    TheLevel().GetSpawnerController()->DestroyCharacter(At({1, 0}));
+    Warn({3, 0});
+    ASSERT_TRUE(Act({3, 0}));
+    EXPECT_EQ(Picture(), Rows{"H S r . ."});
+    EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
+}
+
+TEST_F(EnemyMendsTest, TheDashBossPointsWhereItWillGoAndHidesItsPointerWhenItCannotGo) {
+    ASSERT_TRUE(BoardOf("DashBoss", {"# # . .",
+                                     "E # H E"}));
+    const Ref<Character> boxedIn = At({0, 0}), free = At({3, 0});
+    const auto pointer = [](const Ref<Character>& boss) { return boss->GetSceneObject().Find("Pointer"); };
+    Warn({0, 0});
+    EXPECT_FALSE(pointer(boxedIn)->IsActiveSelf());
+    Warn({3, 0});
+    EXPECT_TRUE(pointer(free)->IsActiveSelf());
+    ASSERT_TRUE(Act({0, 0}));
+    EXPECT_TRUE(IsDrawnOnItsCell({0, 0}));
+    const Task dash = EnemyAt({3, 0}).Attack();
+    EXPECT_FALSE(pointer(free)->IsActiveSelf());
+    ASSERT_TRUE(Finish(dash));
+    ExpectEveryoneOnTheirCells();
+}
+
+TEST_F(EnemyMendsTest, ATrashCanJumpsHolesAndCountsOnlyTheRobotsThatItKills) {
+    ASSERT_TRUE(BoardOf("TrashCan", {"H E _ r . g"}));
+    const int before = Kills();
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{". H _ . X g"});
+    EXPECT_EQ(Kills() - before, 1);
+    EXPECT_TRUE(IsDrawnOnItsCell({4, 0}));
+}
+
+TEST_F(EnemyMendsTest, ATrashCanGoesBackFromWhatSurvivesIt) {
+    ASSERT_TRUE(BoardOf("TrashCan", {"H E r . ."}));
+    MakeImmortal({2, 0});
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{"H X r . ."});
+    EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
+}
+
+TEST_F(EnemyMendsTest, ABarrelExplodesWhereItStandsWhenWhatItHitsHopsAway) {
+    ASSERT_TRUE(BoardOf("Barrel", {"H E o . ."}));
+    Cell({4, 0})->ClearAllAddons();
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{". H . . o"});
+    EXPECT_EQ(HealthOf(Hero()), 4);
+}
+
+TEST_F(EnemyMendsTest, ARolledBarrelMarksAroundItsNewCell) {
+    ASSERT_TRUE(BoardOf("Barrel", {"H E . . . ."}));
+    EXPECT_EQ(Marked(), (Cells{{0, 0}, {1, 0}}));
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{". H . . X ."});
+    EXPECT_EQ(Marked(), (Cells{{4, 0}}));
+}
+
+TEST_F(EnemyMendsTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
+    ASSERT_TRUE(BoardOf("Barrel", {"H E Z . r"}));
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{". H . . r"});
+    EXPECT_EQ(HealthOf(Hero()), 5);
+    ExpectEveryoneOnTheirCells();
+}
+
+TEST_F(EnemyMendsTest, AReusedLineBombCountsItsTurnsAfresh) {
+    ASSERT_TRUE(BoardWith(R"({"extends": "Characters/Base/Threat", "class": "LineBomb", "attackDirections": [[-1, 0]],
+                              "movesBeforeAttack": 1})", {"H . E"}));
+    ASSERT_TRUE(Act({2, 0}));
+    const Ref<Character> bomb = At({2, 0});
+    ASSERT_TRUE(bomb);
+    ASSERT_TRUE(Finish(bomb->Kill(DamageInfo::Default())));
+    Run(2);
+    const Ref<Character> again = SpawnOn({2, 0}, "Tests/Enemy");
+    EXPECT_EQ(&*again, &*bomb) << "the pool gives the same body back";
+    ASSERT_TRUE(Act({2, 0}));
+    EXPECT_EQ(HealthOf(Hero()), 5);
+    ASSERT_TRUE(Act({2, 0}));
+    EXPECT_EQ(HealthOf(Hero()), 4);
+    EXPECT_FALSE(At({2, 0}));
+}
+
+TEST_F(EnemyMendsTest, ABoxThrowsBetweenItsCountsOfBombsAndNoneWhereNothingCanLand) {
+    ASSERT_TRUE(BoardOf("Box", {"E H r . r . r . r"}));
+    const auto bombs = CountSpawned(CharacterType::InventoryBomb);
+    ASSERT_TRUE(Finish(At({0, 0})->Kill(DamageInfo::Default())));
+    const auto survivors = std::ranges::count_if(Picture()[0], [](char cell) { return cell == 'r'; });
+    EXPECT_EQ(*bombs, 4 - survivors);
+    EXPECT_TRUE(*bombs == 2 || *bombs == 3) << *bombs;
+    EXPECT_EQ(HealthOf(Hero()), 5);
+}
+
+TEST_F(EnemyMendsTest, FireBurnsOnlyALivingAttacker) {
+    ASSERT_TRUE(BoardOf("Box", {"H Z E . r"}));
+    const auto bombs = CountSpawned(CharacterType::InventoryBomb);
+    const Ref<Character> box = At({2, 0});
+    ASSERT_TRUE(Finish(box->Kill(DamageInfo::Default())));
+    ASSERT_EQ(*bombs, 1);
+    SpawnOn({4, 0}, "Characters/Robot");
+
+    // The dead box would throw its bombs a second time.
+    ASSERT_TRUE(Finish(At({1, 0})->TakeDamage(Hit(DamageType::Default, box))));
+    EXPECT_EQ(*bombs, 1);
+    EXPECT_TRUE(At({4, 0}));
+    EXPECT_FALSE(At({1, 0}));
+
+    // Without an attacker, the fire alone is hurt.
+    SpawnOn({1, 0}, "Characters/Fire");
+    ASSERT_TRUE(Finish(At({1, 0})->TakeDamage(Hit(DamageType::Default))));
+    EXPECT_FALSE(At({1, 0}));
+    EXPECT_EQ(HealthOf(Hero()), 5);
+}
+
+TEST_F(EnemyMendsTest, AnAttackerKilledByTheHerosArmourLeavesNoBody) {
+    ASSERT_TRUE(BoardOf("Follower", {"H E"}));
+    At({1, 0})->SetMinimalSize(0);
+    TheLevel().PlayerController()->SetArmor(true, false);
+    ASSERT_TRUE(Act({1, 0}));
+    EXPECT_EQ(Picture(), Rows{"H ."});
+    EXPECT_EQ(HealthOf(Hero()), 5);
+}
+
+// clang-format on
+
+} // namespace
+} // namespace game

@@ -1,0 +1,45 @@
+// The benchmark's figures: the game's measurements over the floor's of the same run.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bench/game_side.h"
+
+namespace bench {
+
+/// What the kernel and a child process told of one side.
+struct Process {
+    /// From starting the process to its first picture, in nanoseconds.
+    std::int64_t FirstPicture = 0;
+    std::int64_t PeakResidentKb = 0;
+};
+
+struct Floor {
+    Process Process;
+    std::vector<std::int64_t> Frames;
+};
+
+struct Figures {
+    double FrameRatio = 0, FrameP99Ratio = 0, LogicRatio = 0, LevelBuildRatio = 0, FirstPictureRatio = 0;
+    double ExtraMemoryMb = 0;
+    int DrawCalls = 0;
+    double IdleAllocations = 0;
+    double ScaleRatio = 0;
+};
+
+double Mean(std::span<const std::int64_t> values);
+/// The least value that at least `fraction` of them do not exceed.
+double Percentile(std::vector<std::int64_t> values, double fraction);
+
+Figures Compare(const Floor& floor, const Process& game, const GameFigures& usual, const GameFigures& scaled);
+
+/// One object with exactly the keys.
+std::string ToJson(const Figures& figures);
+/// The figures beside their targets, and the measurements that they come from.
+std::string ToTable(const Figures& figures, const Floor& floor, const Process& game, const GameFigures& usual,
+                    const GameFigures& scaled);
+
+} // namespace bench

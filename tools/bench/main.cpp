@@ -1,0 +1,149 @@
+// Measures the game beside a bare floor, in one run: the floor and the game each run in a process of their own, so that
+// their memory and their first pictures are their own.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include "bench/figures.h"
+#include "bench/scaled_board.h"
+#include "engine/platform/files.h"
+#include "engine/platform/installation.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace bench;
+namespace fs = std::filesystem;
+
+constexpr int FloorFrames = 400;
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Child {
+    Process process;
+    std::string report;
+    /// The moment on the steady clock at which the child was started.
+    std::int64_t start = 0;
+};
+
+/// Runs a program to its end, and reads the report that it wrote.
+Child RunChild(const fs::path& program, std::vector<std::string> arguments, const fs::path& report) {
+    arguments.insert(arguments.begin(), program.string());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    Child child;
+    pid_t pid = 0;
+    child.start = Now();
+    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ); error != 0)
+        throw std::runtime_error(fmt::format("cannot start {}: {}", program.string(), std::strerror(error)));
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        throw std::runtime_error(fmt::format("lost {}", program.string()));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(fmt::format("{} failed", fmt::join(arguments, " ")));
+    child.process.PeakResidentKb = usage.ru_maxrss;
+    const std::optional<std::string> text = engine::TryReadFile(report);
+    if (!text)
+        throw std::runtime_error(fmt::format("{} wrote no report", program.string()));
+    child.report = *text;
+    return child;
+}
+
+Floor MeasureFloor(const fs::path& folder) {
+    const fs::path report = folder / "floor.json";
+    Child child = RunChild(engine::ExecutableFolder() / "bench_floor", {std::to_string(FloorFrames), report}, report);
+    const auto json = nlohmann::json::parse(child.report);
+    child.process.FirstPicture = json.at("first_picture").get<std::int64_t>() - child.start;
+    return {child.process, json.at("frames").get<std::vector<std::int64_t>>()};
+}
+
+std::pair<Process, GameFigures> MeasureGame(const fs::path& folder, const std::string& name,
+                                            std::vector<std::string> arguments) {
+    const fs::path report = folder / (name + ".json");
+    arguments.insert(arguments.end(), {"--game", report, "--data-dir", folder / name});
+    Child child = RunChild(fs::canonical("/proc/self/exe"), arguments, report);
+    GameFigures figures = GameFiguresFromJson(child.report);
+    child.process.FirstPicture = figures.FirstPicture - child.start;
+    return {child.process, std::move(figures)};
+}
+
+int RunGameSide(const GameRun& run, const fs::path& report) {
+    try {
+        engine::WriteFileAtomically(report, ToJson(RunGame(run)));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameRun run;
+    bool isJson = false;
+    int scaledFrames = 1200;
+    std::string report, overlay;
+    CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
+    flags.add_flag("--json", isJson, "Print one object of figures");
+    flags.add_option("--level", run.Level, "The level to play; by default the one with the most cells and characters")
+        ->type_name("NAME");
+    flags.add_option("--seed", run.Seed, "The seed of all randomness")->type_name("N");
+    flags.add_option("--scaled-frames", scaledFrames, "How many frames to measure on the larger board")->type_name("N");
+    // The game's side, run as a process of its own.
+    flags.add_option("--game", report)->group("");
+    flags.add_option("--data-dir", run.DataFolder)->group("");
+    flags.add_option("--overlay", overlay)->group("");
+    flags.add_option("--most-frames", run.MostFrames)->group("");
+    CLI11_PARSE(flags, argc, argv);
+
+    if (!report.empty()) {
+        if (!overlay.empty())
+            run.Overlay = overlay;
+        return RunGameSide(run, report);
+    }
+
+    try {
+        // Real GL, drawn in memory: no display is needed, and none is disturbed.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        const engine::TemporaryFolder scratch;
+        const fs::path folder = scratch.Path();
+        const std::vector<std::string> common{"--seed", std::to_string(run.Seed)};
+
+        const Floor floor = MeasureFloor(folder);
+        std::vector<std::string> usualArguments = common;
+        if (!run.Level.empty())
+            usualArguments.insert(usualArguments.end(), {"--level", run.Level});
+        const auto [game, usual] = MeasureGame(folder, "usual", usualArguments);
+
+        WriteDoubledLevel(engine::ExecutableFolder() / "content", usual.LevelPath, folder / "overlay");
+        std::vector<std::string> scaledArguments = common;
+        scaledArguments.insert(scaledArguments.end(), {"--level", usual.Level, "--overlay", folder / "overlay",
+                                                       "--most-frames", std::to_string(scaledFrames)});
+        const GameFigures scaled = MeasureGame(folder, "scaled", scaledArguments).second;
+
+        const Figures figures = Compare(floor, game, usual, scaled);
+        fmt::print("{}\n", isJson ? ToJson(figures) : ToTable(figures, floor, game, usual, scaled));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
+    }
+}
