@@ -17,9 +17,18 @@ struct Process {
     std::int64_t PeakResidentKb = 0;
 };
 
+/// Several runs of the floor, spread over the run of the game.
 struct Floor {
-    Process Process;
+    std::vector<Process> Processes;
     std::vector<std::int64_t> Frames;
+};
+
+struct Game {
+    /// The usual board's first. They all start alike.
+    std::vector<Process> Processes;
+    GameFigures Usual;
+    /// On a board with four times the cells.
+    GameFigures Scaled;
 };
 
 struct Figures {
@@ -33,13 +42,14 @@ struct Figures {
 double Mean(std::span<const std::int64_t> values);
 /// The least value that at least `fraction` of them do not exceed.
 double Percentile(std::vector<std::int64_t> values, double fraction);
+/// The middle value, or the mean of the two in the middle.
+double Median(std::vector<std::int64_t> values);
 
-Figures Compare(const Floor& floor, const Process& game, const GameFigures& usual, const GameFigures& scaled);
+Figures Compare(const Floor& floor, const Game& game);
 
 /// One object with exactly the keys.
 std::string ToJson(const Figures& figures);
 /// The figures beside their targets, and the measurements that they come from.
-std::string ToTable(const Figures& figures, const Floor& floor, const Process& game, const GameFigures& usual,
-                    const GameFigures& scaled);
+std::string ToTable(const Figures& figures, const Floor& floor, const Game& game);
 
 } // namespace bench

@@ -71,7 +71,12 @@ public:
     explicit Meter(const GameRun& run) : _run(run) {}
 
     void Frame(Application& application);
-    void Aim(std::string level) { _target = std::move(level); }
+    /// The next time that the level is created, measures that frame, and then the level's own unless `isBuildOnly`.
+    void Aim(std::string level, bool isBuildOnly) {
+        _target = std::move(level);
+        _isBuildOnly = isBuildOnly;
+        _isDone = false;
+    }
     bool IsDone() const { return _isDone; }
     GameFigures& Figures() { return _figures; }
 
@@ -81,7 +86,7 @@ private:
     const GameRun& _run;
     GameFigures _figures;
     std::string _target;
-    bool _isMeasuring = false, _isDone = false;
+    bool _isMeasuring = false, _isDone = false, _isBuildOnly = false;
     int _waitingFrames = 0;
 };
 
@@ -103,7 +108,12 @@ void Meter::Frame(Application& application) {
     if (_isMeasuring || isNewApplication)
         Draw(application);
     const std::int64_t end = Now();
-    if (isIdle) {
+    // A touch injected for this frame shows only once it has been taken in.
+    const Input& input = Service<Input>();
+    if (isIdle && (input.IsButtonHeld() || input.WentDownThisFrame() || input.WentUpThisFrame())) {
+        StopCountingAllocations();
+        _waitingFrames = 0;
+    } else if (isIdle) {
         const std::int64_t allocations = StopCountingAllocations();
         ++_figures.IdleFrames;
         _figures.IdleAllocations += allocations;
@@ -114,8 +124,12 @@ void Meter::Frame(Application& application) {
 
     const Ref<Level> after = Level::Current();
     if (!_isMeasuring && !_isDone && after && after != before && after->LevelInfo()->Name == _target) {
+        _figures.LevelBuilds.push_back(stepped - start);
+        if (_isBuildOnly) {
+            _isDone = true;
+            throw Enough{};
+        }
         _isMeasuring = true;
-        _figures.LevelBuild = stepped - start;
         _figures.Level = _target;
         _figures.LevelPath = after->LevelInfo()->LevelPrefabAsset.ResourcePath();
         const Layout layout = LayoutOf(*after);
@@ -157,15 +171,20 @@ GameFigures RunGame(const GameRun& run) {
 
     playtest::Playthrough playthrough(settings);
     const std::string level = run.Level.empty() ? BusiestLevel() : run.Level;
-    meter.Aim(level);
-    playthrough.PlaceBefore(level);
-    try {
-        meter.Figures().Result = playthrough.PlayLevel().Result;
-    } catch (const Enough&) {
-        meter.Figures().Result = "measured";
+    for (int build = 0; build < run.LevelBuilds; ++build) {
+        meter.Aim(level, build > 0);
+        playthrough.PlaceBefore(level);
+        try {
+            const std::string result = playthrough.PlayLevel().Result;
+            if (build == 0)
+                meter.Figures().Result = result;
+        } catch (const Enough&) {
+            if (build == 0)
+                meter.Figures().Result = "measured";
+        }
+        if (!meter.IsDone())
+            throw std::runtime_error("the level " + level + " was never measured");
     }
-    if (!meter.IsDone())
-        throw std::runtime_error("the level " + level + " was never measured");
     return std::move(meter.Figures());
 }
 
@@ -176,7 +195,7 @@ std::string ToJson(const GameFigures& figures) {
                 {"characters", figures.Characters},
                 {"result", figures.Result},
                 {"first_picture", figures.FirstPicture},
-                {"level_build", figures.LevelBuild},
+                {"level_builds", figures.LevelBuilds},
                 {"logic", figures.Logic},
                 {"frames", figures.Frames},
                 {"draw_calls", figures.MostDrawCalls},
@@ -195,7 +214,7 @@ GameFigures GameFiguresFromJson(const std::string& text) {
     json.at("characters").get_to(figures.Characters);
     json.at("result").get_to(figures.Result);
     json.at("first_picture").get_to(figures.FirstPicture);
-    json.at("level_build").get_to(figures.LevelBuild);
+    json.at("level_builds").get_to(figures.LevelBuilds);
     json.at("logic").get_to(figures.Logic);
     json.at("frames").get_to(figures.Frames);
     json.at("draw_calls").get_to(figures.MostDrawCalls);

@@ -18,6 +18,8 @@ struct GameRun {
     std::uint64_t Seed = 1;
     /// The level's frames that are measured at the most; the run stops there.
     int MostFrames = 1 << 30;
+    /// How many times the level is created, each time in a new application.
+    int LevelBuilds = 1;
 };
 
 /// What a run saw. Times are in nanoseconds; moments are on the steady clock.
@@ -28,8 +30,8 @@ struct GameFigures {
     int Cells = 0, Characters = 0;
     std::string Result;
     std::int64_t FirstPicture = 0;
-    /// The frame that creates the level, and saves, without drawing.
-    std::int64_t LevelBuild = 0;
+    /// The frames that create the level, and save, without drawing.
+    std::vector<std::int64_t> LevelBuilds;
     /// For each of the level's frames: its logic, and the whole frame with drawing.
     std::vector<std::int64_t> Logic, Frames;
     int MostDrawCalls = 0;

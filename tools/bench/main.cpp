@@ -25,7 +25,9 @@ namespace {
 using namespace bench;
 namespace fs = std::filesystem;
 
-constexpr int FloorFrames = 400;
+constexpr int FloorFrames = 200;
+/// A level is created this many times, and the median counts.
+constexpr int LevelBuilds = 3;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -66,22 +68,26 @@ Child RunChild(const fs::path& program, std::vector<std::string> arguments, cons
     return child;
 }
 
-Floor MeasureFloor(const fs::path& folder) {
-    const fs::path report = folder / "floor.json";
+/// Adds one run of the floor.
+void MeasureFloor(const fs::path& folder, Floor& floor) {
+    const fs::path report = folder / fmt::format("floor_{}.json", floor.Processes.size());
     Child child = RunChild(engine::ExecutableFolder() / "bench_floor", {std::to_string(FloorFrames), report}, report);
     const auto json = nlohmann::json::parse(child.report);
     child.process.FirstPicture = json.at("first_picture").get<std::int64_t>() - child.start;
-    return {child.process, json.at("frames").get<std::vector<std::int64_t>>()};
+    floor.Processes.push_back(child.process);
+    const auto frames = json.at("frames").get<std::vector<std::int64_t>>();
+    floor.Frames.insert(floor.Frames.end(), frames.begin(), frames.end());
 }
 
-std::pair<Process, GameFigures> MeasureGame(const fs::path& folder, const std::string& name,
-                                            std::vector<std::string> arguments) {
+GameFigures MeasureGame(const fs::path& folder, const std::string& name, std::vector<std::string> arguments,
+                        Game& game) {
     const fs::path report = folder / (name + ".json");
     arguments.insert(arguments.end(), {"--game", report, "--data-dir", folder / name});
     Child child = RunChild(fs::canonical("/proc/self/exe"), arguments, report);
     GameFigures figures = GameFiguresFromJson(child.report);
     child.process.FirstPicture = figures.FirstPicture - child.start;
-    return {child.process, std::move(figures)};
+    game.Processes.push_back(child.process);
+    return figures;
 }
 
 int RunGameSide(const GameRun& run, const fs::path& report) {
@@ -99,7 +105,7 @@ int RunGameSide(const GameRun& run, const fs::path& report) {
 int main(int argc, char** argv) {
     GameRun run;
     bool isJson = false;
-    int scaledFrames = 1200;
+    int scaledFrames = 600;
     std::string report, overlay;
     CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
     flags.add_flag("--json", isJson, "Print one object of figures");
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
     flags.add_option("--data-dir", run.DataFolder)->group("");
     flags.add_option("--overlay", overlay)->group("");
     flags.add_option("--most-frames", run.MostFrames)->group("");
+    flags.add_option("--level-builds", run.LevelBuilds)->group("");
     CLI11_PARSE(flags, argc, argv);
 
     if (!report.empty()) {
@@ -127,20 +134,26 @@ int main(int argc, char** argv) {
         const fs::path folder = scratch.Path();
         const std::vector<std::string> common{"--seed", std::to_string(run.Seed)};
 
-        const Floor floor = MeasureFloor(folder);
+        // The machine's load changes while the game runs, so the floor runs between its parts too.
+        Floor floor;
+        Game game;
+        MeasureFloor(folder, floor);
         std::vector<std::string> usualArguments = common;
+        usualArguments.insert(usualArguments.end(), {"--level-builds", std::to_string(LevelBuilds)});
         if (!run.Level.empty())
             usualArguments.insert(usualArguments.end(), {"--level", run.Level});
-        const auto [game, usual] = MeasureGame(folder, "usual", usualArguments);
+        game.Usual = MeasureGame(folder, "usual", usualArguments, game);
+        MeasureFloor(folder, floor);
 
-        WriteDoubledLevel(engine::ExecutableFolder() / "content", usual.LevelPath, folder / "overlay");
+        WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
         std::vector<std::string> scaledArguments = common;
-        scaledArguments.insert(scaledArguments.end(), {"--level", usual.Level, "--overlay", folder / "overlay",
+        scaledArguments.insert(scaledArguments.end(), {"--level", game.Usual.Level, "--overlay", folder / "overlay",
                                                        "--most-frames", std::to_string(scaledFrames)});
-        const GameFigures scaled = MeasureGame(folder, "scaled", scaledArguments).second;
+        game.Scaled = MeasureGame(folder, "scaled", scaledArguments, game);
+        MeasureFloor(folder, floor);
 
-        const Figures figures = Compare(floor, game, usual, scaled);
-        fmt::print("{}\n", isJson ? ToJson(figures) : ToTable(figures, floor, game, usual, scaled));
+        const Figures figures = Compare(floor, game);
+        fmt::print("{}\n", isJson ? ToJson(figures) : ToTable(figures, floor, game));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());

@@ -14,9 +14,14 @@
 #include "framework/settings/config_registry.h"
 #include "framework/ui/screens/popup_base.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "framework/ui/tutorial/common_tutorial_mask_popup.h"
 #include "game/board/grid/grid_controller.h"
+#include "game/hud/game_screen.h"
+#include "game/hud/inventory_ui_controller.h"
+#include "game/hud/level_tutorial_popup.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/results/result_screens.h"
+#include "game/tutorials/tutorial_level_ext.h"
 
 namespace playtest {
 
@@ -32,6 +37,23 @@ constexpr int ResultFrames = 100;
 /// Whether the game waits for this button, unlike those of the HUD.
 bool LeadsOn(const Button& button) {
     return button.GetComponentInParent<PopupBase>() || button.GetComponentInParent<ResultScreenBase>();
+}
+
+/// The chain that a lesson asks for before the hero may run, if one does.
+std::optional<Path> LessonChain() {
+    const auto* owner = dynamic_cast<const ILevelExtensionsOwner*>(CommonLevelsManager::Instance().Get());
+    if (!owner)
+        return std::nullopt;
+    for (const auto& extension : owner->Extensions())
+        if (const auto lesson = Ref<LevelExtensionBase>(extension).As<SelectTilesTutorialLevelExt>();
+            lesson && lesson->GateLength() > 0)
+            return Path(lesson->SelectTiles().begin() + 1, lesson->SelectTiles().end());
+    return std::nullopt;
+}
+
+bool IsMaskUp() {
+    const auto mask = ScreensManager::Instance()->GetScreen<CommonTutorialMaskPopup>();
+    return mask && mask->IsActive() && !mask->IsHiding();
 }
 
 } // namespace
@@ -154,7 +176,7 @@ bool Playthrough::WaitForTurn() {
             throw std::runtime_error("the game has taken no touch for 60 seconds");
         if (IsAiming() && _random() % 2 == 0)
             Fidget();
-        else if (!TapAButton())
+        else if (!TapAButton() && !TapABubble())
             Step(5);
     }
     return false;
@@ -168,7 +190,8 @@ bool Playthrough::TapAButton() {
     std::vector<Vector2> reachable;
     for (const Ref<Button>& button : ScreensManager::Instance()->MainCanvas()->GetComponentsInChildren<Button>()) {
         const RectTransform* rect = RectTransform::Of(button->GetSceneObject());
-        if (!rect || !(LeadsOn(*button) || IsAiming()))
+        // A lesson's shade leaves open only what it teaches.
+        if (!rect || !(LeadsOn(*button) || IsAiming() || IsMaskUp()))
             continue;
         const Vector2 point = button->GetComponentInParent<Canvas>()->WorldToScreen(rect->WorldCenter());
         if (const Ref<Graphic> top = EventSystem::Raycast(point); top && top->GetComponentInParent<Button>() == button)
@@ -179,6 +202,39 @@ bool Playthrough::TapAButton() {
     const bool isResult = static_cast<bool>(ScreensManager::Instance()->GetCurrentScreen<ResultScreenBase>());
     Step(!isResult ? 20 : _settings.IsRandom ? static_cast<int>(_random() % ResultFrames) : ResultFrames);
     Shoot(isResult ? "result" : "popup");
+    Drag({reachable[_random() % reachable.size()]});
+    Step(15);
+    return true;
+}
+
+bool Playthrough::TapABubble() {
+    const auto lesson = ScreensManager::Instance()->GetScreen<LevelTutorialPopup>();
+    const Vector2 middle = Vector2(Screen::Size()) / 2.f;
+    const Ref<Graphic> top = EventSystem::Raycast(middle);
+    if (!lesson || !lesson->IsActive() || !top || top->GetComponentInParent<LevelTutorialPopup>() != lesson)
+        return false;
+    Step(20);
+    Shoot("lesson");
+    Drag({middle});
+    Step(10);
+    return true;
+}
+
+bool Playthrough::UseAnItem() {
+    const auto screen = ScreensManager::Instance()->GetScreen<GameScreen>();
+    std::vector<Vector2> reachable;
+    for (const Ref<InventoryItem>& item : screen->GetInventoryUiController()->InventoryItems()) {
+        const RectTransform* rect = RectTransform::Of(item->GetSceneObject());
+        if (!rect || !item->GetSceneObject().IsActiveInHierarchy())
+            continue;
+        const Vector2 point = item->GetComponentInParent<Canvas>()->WorldToScreen(rect->WorldCenter());
+        if (const Ref<Graphic> top = EventSystem::Raycast(point);
+            top && top->GetComponentInParent<InventoryItem>() == item)
+            reachable.push_back(point);
+    }
+    if (reachable.empty())
+        return false;
+    Shoot("item");
     Drag({reachable[_random() % reachable.size()]});
     Step(15);
     return true;
@@ -214,8 +270,11 @@ bool Playthrough::MakeMove() {
         Fidget();
         return true;
     }
+    if (_settings.IsRandom && _random() % 6 == 0 && UseAnItem())
+        return true;
 
-    const Path path = _settings.IsRandom ? PlanAtRandom(*_level, _random) : PlanGreedily(*_level);
+    const std::optional<Path> lesson = LessonChain();
+    const Path path = lesson ? *lesson : _settings.IsRandom ? PlanAtRandom(*_level, _random) : PlanGreedily(*_level);
     if (path.empty())
         return false;
     Shoot("turn");

@@ -50,6 +50,10 @@ private:
     /// A stray tap has picked up an item; more taps will use it or put it back.
     bool IsAiming() const;
     bool TapAButton();
+    /// Taps away a lesson's bubble that keeps the board from touches.
+    bool TapABubble();
+    /// Buys or chooses one of the items, which may then aim, act or be put back.
+    bool UseAnItem();
     /// In the menu and on the building screen: builds if it can, and otherwise goes on.
     bool WalkTheCity();
     bool MakeMove();

@@ -31,6 +31,34 @@ void Notify(const std::vector<Ref<Component>>& components, void (Component::*hoo
             Guarded(alive, [&] { (alive->*hook)(); });
 }
 
+/// The lists that notifications are made from. They keep their memory, so that moving, pooling and showing objects in
+/// a running game allocates nothing; a hook that moves more objects borrows another list.
+struct SpareComponentLists {
+    std::vector<std::vector<Ref<Component>>> lists;
+};
+
+class BorrowedComponents {
+public:
+    BorrowedComponents() {
+        auto& spare = Service<SpareComponentLists>().lists;
+        if (!spare.empty()) {
+            _list = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    BorrowedComponents(const BorrowedComponents&) = delete;
+    BorrowedComponents& operator=(const BorrowedComponents&) = delete;
+    ~BorrowedComponents() {
+        _list.clear();
+        Service<SpareComponentLists>().lists.push_back(std::move(_list));
+    }
+
+    std::vector<Ref<Component>>& operator*() { return _list; }
+
+private:
+    std::vector<Ref<Component>> _list;
+};
+
 } // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
@@ -261,19 +289,25 @@ void SceneObject::Unlink() {
 }
 
 void SceneObject::AnnounceNewParent() {
-    Notify(GetComponentsInChildren<Component>(Search::IncludeInactive), &Component::WhenParentChanged);
+    BorrowedComponents below;
+    ForEachInTree(*this, [&](const SceneObject& object) {
+        (*below).insert((*below).end(), object._components.begin(), object._components.end());
+    });
+    Notify(*below, &Component::WhenParentChanged);
     if (_parent)
         _parent->AnnounceChangedChildren();
 }
 
 void SceneObject::AnnounceChangedChildren() {
-    Notify(GetComponents<Component>(), &Component::WhenChildrenChanged);
+    BorrowedComponents own;
+    (*own).assign(_components.begin(), _components.end());
+    Notify(*own, &Component::WhenChildrenChanged);
 }
 
 void SceneObject::RefreshActivity() {
-    std::vector<Ref<Component>> affected;
-    PropagateActivity(!_parent || _parent->_isActiveInHierarchy, affected);
-    Notify(affected, &Component::RefreshHooks);
+    BorrowedComponents affected;
+    PropagateActivity(!_parent || _parent->_isActiveInHierarchy, *affected);
+    Notify(*affected, &Component::RefreshHooks);
 }
 
 void SceneObject::PropagateActivity(bool isParentActive, std::vector<Ref<Component>>& affected) {

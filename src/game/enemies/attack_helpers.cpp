@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "framework/scene_kit/feedback/effects.h"
+#include "framework/shell/audio/audio_system.h"
+#include "framework/shell/audio/audio_system_unit.h"
 #include "framework/utils/list_utills.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/level/level.h"
@@ -54,6 +56,10 @@ std::vector<Vector2Int> LineFrom(Vector2Int start, Vector2Int direction, int len
     return cells;
 }
 
+std::vector<Vector2Int> BlockFrom(Vector2Int anchor) {
+    return {anchor, anchor + Vector2Int(1, 0), anchor + Vector2Int(0, 1), anchor + Vector2Int(1, 1)};
+}
+
 std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
                                              int length, const std::function<bool(const Tile&)>& passes) {
     std::vector<Vector2Int> ray;
@@ -78,6 +84,16 @@ CalmBasics RandomCalmBasics(const Level& level, int countMin, int countMax) {
     return chosen;
 }
 
+Vector2Int DrawDirection(const std::vector<Vector2Int>& candidates, std::vector<Vector2Int> excluded, int redraws,
+                         const std::function<bool(Vector2Int)>& isBlocked) {
+    Vector2Int direction = ListUtills::GetRandomElement(candidates, excluded);
+    while (isBlocked(direction) && redraws-- > 0) {
+        excluded.push_back(direction);
+        direction = ListUtills::GetRandomElement(candidates, excluded);
+    }
+    return direction;
+}
+
 bool HoldsKeyOrColorChanger(const Ref<Tile>& tile) {
     return tile->Holds(CharacterType::Key) || tile->Holds(CharacterType::ColorChanger);
 }
@@ -99,6 +115,38 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();
+}
+
+void TrySpawnEffect(const Ref<EffectSpawner>& effect, Vector3 position) {
+    if (!effect)
+        return;
+    if (const std::shared_ptr<SpawnedEffect> spawned = effect->Spawn(); spawned && spawned->Effect)
+        spawned->Effect->GetSceneObject().SetPosition(position);
+}
+
+void TryPlay(const Ref<AudioSystemUnit>& sound) {
+    if (sound)
+        SfxAudioSystem::Instance()->Play(sound);
+}
+
+Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool (*accepts)(const Tile&)) {
+    grid.UpdateTilesAround(coords);
+    Ref<Tile> nearest;
+    int best = std::numeric_limits<int>::max();
+    for (const auto& [at, tile] : grid.TilesAround()) {
+        const Vector2Int gap = at - grid.StartPlayerTile()->TileCoords();
+        const int distance = gap.x * gap.x + gap.y * gap.y;
+        if (distance < best && tile->CanBeSelected() && accepts(*tile)) {
+            best = distance;
+            nearest = tile;
+        }
+    }
+    return nearest;
+}
+
+void FaceAndAttack(Character& character, Vector3 direction) {
+    character.GetAnimatorController().SetLeftDirection(direction.x < 0);
+    character.GetAnimatorController().Attack(direction, 0);
 }
 
 void LayTrail(const Ref<Tile>& tile, const std::vector<std::shared_ptr<TileAddonData>>& trail,

@@ -44,6 +44,8 @@ void CannonEnemyState::SetupDirection() {
         return;
     if (const auto marker = tile->FindAddon<CannonTileAddon>())
         _attackDirection = marker->AttackDirection();
+    // Aimed from the start, so that the player can tell where it will fire.
+    Main()->GetAnimatorController().SetDirection(_attackDirection);
 }
 
 std::vector<Vector2Int> CannonEnemyState::GetAttackTilesCoords() {

@@ -38,11 +38,11 @@ bool LineDasherEnemy::CanPass(const Ref<Tile>& tile) const {
 }
 
 void LineDasherEnemy::SelectAttackDirection() {
-    do {
-        _attackDirection = ListUtills::GetRandomElement(_attackDirections, _excludedDirections);
-        _excludedDirections.push_back(_attackDirection);
-    } while (_attackDirection != Vector2Int(0) && GetAttackTilesCoords().empty());
-    _excludedDirections.clear();
+    _attackDirection = DrawDirection(_attackDirections, std::exchange(_excludedDirections, {}),
+                                     ListUtills::Count(_attackDirections), [this](Vector2Int direction) {
+                                         _attackDirection = direction;
+                                         return GetAttackTilesCoords().empty();
+                                     });
     Main()->GetAnimatorController().SetLeftDirection(_attackDirection.x < 0);
 }
 
@@ -175,15 +175,11 @@ Task AttackSegwayBossEnemyState::Attack() {
 }
 
 void AttackSegwayBossEnemyState::SpawnAddon(const Ref<Tile>& tile) {
-    for (const auto& data : _tileAddonsDatas)
-        data->SpawnAddon(tile, Main());
+    LayTrail(tile, _tileAddonsDatas, Main());
 }
 
 void AttackSegwayBossEnemyState::FinishMove() {
-    const Ref<Tile> tile = OwnTile();
-    for (const auto& addon : std::vector(tile->Addons().rbegin(), tile->Addons().rend()))
-        if (addon->Owner() == Main())
-            tile->RemoveAddon(addon, true);
+    ClearTrail(OwnTile(), Main());
 }
 
 } // namespace game

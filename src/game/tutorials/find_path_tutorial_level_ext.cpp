@@ -17,6 +17,9 @@ namespace game {
 
 void FindPathTutorialLevelExt::InitializeImpl() {
     _hasPopup = false;
+    // Only a board can be hinted.
+    if (!Main())
+        return;
     _gridController = Main()->GetGridController();
     InitGridColors();
     if (!Main()->IsTutorial())
@@ -192,10 +195,13 @@ bool FindPathTutorialLevelExt::GetNextTile(Vector2Int start, const std::string& 
         std::vector<Vector2Int> deeper;
         if (GetNextTile(next, color, excluded, deeper, count - 1)) {
             deeper.push_back(next);
-            if (static_cast<int>(deeper.size()) > best) {
-                result = deeper;
-                best = static_cast<int>(deeper.size());
-            }
+        } else if (_pathTilesRange.IsInside(static_cast<int>(excluded.size()))) {
+            // A dead end whose chain is long enough is a path too, though any longer one wins.
+            deeper = {next};
+        }
+        if (!deeper.empty() && static_cast<int>(deeper.size()) > best) {
+            result = deeper;
+            best = static_cast<int>(deeper.size());
         }
         std::erase(excluded, next);
         std::erase(neighbours, next);

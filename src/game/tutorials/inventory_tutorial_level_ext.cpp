@@ -14,8 +14,9 @@ namespace game {
 void InventoryTutorialLevelExt::InitializeImpl() {
     _canShowTutor = false;
     TutorialLevelExt::InitializeImpl();
-    _unlocks =
-        Main()->GetInventoryController()->OnUnlockItem.Add(this, &InventoryTutorialLevelExt::InventoryOnUnlockItem);
+    if (Main())
+        _unlocks =
+            Main()->GetInventoryController()->OnUnlockItem.Add(this, &InventoryTutorialLevelExt::InventoryOnUnlockItem);
 }
 
 void InventoryTutorialLevelExt::InventoryOnUnlockItem(Ref<InventoryItem> item) {

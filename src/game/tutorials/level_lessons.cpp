@@ -35,8 +35,8 @@ void SendFirstAttackStep() {
 }
 
 bool FirstMoveLessonLevelExt::IsTutorial() const {
-    const Ref<CommonLevel> level = Main<CommonLevel>();
-    return !_isTutorialActivated && level->IsTutorial() && level->LevelIndex() == LessonLevelIndex();
+    const Ref<Level> level = Main();
+    return !_isTutorialActivated && level && level->IsTutorial() && level->LevelIndex() == LessonLevelIndex();
 }
 
 void FirstMoveLessonLevelExt::StartDelay(float delay, Action callback) {
@@ -111,8 +111,8 @@ void Level2TutorialLevelExt::FirstDialogSecondPart() {
 }
 
 bool Level3TutorialLevelExt::IsTutorial() const {
-    const Ref<CommonLevel> level = Main<CommonLevel>();
-    return !_isTutorialActivated && level->IsTutorial() && level->LevelIndex() == 2;
+    const Ref<Level> level = Main();
+    return !_isTutorialActivated && level && level->IsTutorial() && level->LevelIndex() == 2;
 }
 
 bool Level3TutorialLevelExt::IsStillIn(const Ref<CommonLevel>& level) const {
@@ -196,6 +196,9 @@ void Level3TutorialLevelExt::PlayerOnMoveFinished() {
     _moveEnds.Cancel();
     SetActiveSelectTileTutor(false);
     StopSelectTutor();
+    // The popup's sheet keeps the board from touches while the new robots fall in.
+    if (_tutorPopup)
+        _tutorPopup->SetLockInput(false);
     SecondDialog();
 }
 

@@ -52,7 +52,8 @@ Ref<LevelTutorialPopup> OpenDialogPopup(std::vector<DialogTutorItemInfo> dialogs
 }
 
 bool TutorialLevelExt::CanRefresh() const {
-    return LevelExtensionBase::CanRefresh() && (_isTutorial || _isTutorialShow);
+    // A level can be destroyed without an end, when another one is chosen in the middle of it.
+    return LevelExtensionBase::CanRefresh() && Main<CommonLevel>() && (_isTutorial || _isTutorialShow);
 }
 
 void TutorialLevelExt::InitializeImpl() {

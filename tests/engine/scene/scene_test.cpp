@@ -26,6 +26,21 @@ struct Probe : Component {
     }
 };
 
+/// Tells of the changes around it, and may move another object when it is moved itself.
+struct Watcher : Component {
+    std::string name;
+    Ref<SceneObject> moved, movedTo;
+
+    void WhenParentChanged() override {
+        *trace += name + ":parent ";
+        if (moved)
+            std::exchange(moved, {})->SetParent(movedTo);
+    }
+    void WhenChildrenChanged() override { *trace += name + ":children "; }
+    void WhenEnabled() override { *trace += name + ":on "; }
+    void WhenDisabled() override { *trace += name + ":off "; }
+};
+
 struct Faulty : Component {
     void Update() override { throw std::runtime_error("fault"); }
 };
@@ -97,6 +112,34 @@ TEST_F(SceneTest, ANewLifeEndsTheOldOneBelowToo) {
     EXPECT_TRUE(life);
     parent->BeginNewLife();
     EXPECT_FALSE(life);
+}
+
+TEST_F(SceneTest, AMoveTellsTheWholeTreeAndBothParentsAlsoWhenAHookMovesAnotherObject) {
+    Ref<SceneObject> grandchild = SceneObject::Create("Grandchild", child);
+    grandchild->SetActive(false);
+    Ref<SceneObject> other = SceneObject::Create("Other");
+    Ref<SceneObject> stray = SceneObject::Create("Stray");
+    const auto watch = [](const Ref<SceneObject>& object, std::string name) {
+        Ref<Watcher> watcher = object->AddComponent<Watcher>();
+        watcher->name = std::move(name);
+        return watcher;
+    };
+    watch(parent, "parent");
+    const Ref<Watcher> moving = watch(child, "child");
+    watch(grandchild, "grandchild");
+    watch(other, "other");
+    watch(stray, "stray");
+    moving->moved = stray;
+    moving->movedTo = other;
+    TakeTrace();
+
+    child->SetParent(other);
+    EXPECT_EQ(TakeTrace(),
+              "child:parent stray:parent other:children grandchild:parent other:children parent:children ");
+    other->SetActive(false);
+    EXPECT_EQ(TakeTrace(), "other:off child:off stray:off ");
+    stray->SetParent(parent);
+    EXPECT_EQ(TakeTrace(), "stray:parent parent:children other:children stray:on ");
 }
 
 TEST_F(SceneTest, PosesComposeAndSurviveANewParent) {

@@ -156,6 +156,16 @@ TEST_F(CannonsTest, SmallShooterReachesTwoCellsUpwards) {
     EXPECT_EQ(HealthOf(Hero()), 5);
 }
 
+TEST_F(CannonsTest, LootHopsOffTheLineAndTheShellFliesOn) {
+    ASSERT_TRUE(BoardOf({"T o . g", "H . . ."}, {{'T', "Characters/Turret", {1, 0}}}));
+    Cell({2, 0})->ClearAllAddons();
+    Ready({0, 1}, Fire);
+    EXPECT_EQ(Marked(), (Cells{{1, 1}, {2, 1}, {3, 1}}));
+    ASSERT_TRUE(Act({0, 1}));
+    Run(1);
+    EXPECT_EQ(Picture(), (Rows{"S . . .", "H . o ."}));
+}
+
 TEST_F(CannonsTest, CannonThatDiesInFlightStopsItsBulletWhichStillGoesBack) {
     ASSERT_TRUE(BoardOf({"T r g b", "H . . ."}, {{'T', "Characters/Turret", {1, 0}}}));
     Ready({0, 1}, Fire);

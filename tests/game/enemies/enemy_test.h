@@ -13,13 +13,14 @@ protected:
     using Cells = std::vector<Vector2Int>;
     using Rows = std::vector<std::string>;
 
-    /// A board on which E is a robot with these attack states, given as the items of a JSON array.
+    /// A board on which E is a robot with these attack states, given as the items of a JSON array, and Z is a fire.
     bool BoardWith(std::string_view states, std::vector<std::string> rows, std::string_view controllerFields = {}) {
         AddContent("Tests/Enemy.prefab",
                    fmt::format(R"({{"extends": "Characters/Robot", "Character": {{"implementation": {{
                        "attackController": {{{} "implementations": [{}]}}}}}}}})",
                                controllerFields, states));
-        return Board(std::move(rows), {.Legend = R"("E": {"places": "Tests/Enemy"})"});
+        return Board(std::move(rows),
+                     {.Legend = R"("E": {"places": "Tests/Enemy"}, "Z": {"places": "Characters/Fire"})"});
     }
 
     static EnemyImplementation& EnemyAt(Vector2Int coords) {

@@ -9,16 +9,14 @@
 namespace game {
 namespace {
 
-using Rows = std::vector<std::string>;
-
 constexpr std::string_view Cross = "[1, 0], [-1, 0], [0, 1], [0, -1]";
 
 class JumpersTest : public EnemyTest {
 protected:
     /// J is a jumper whose only state hits `pattern` around its target, B the jumper boss as a level places it, W a
     /// boss with one life and no armour, Z a fire and R a robot that always drops a coin.
-    bool BoardOf(Rows rows, std::string_view pattern = Cross, std::string_view jumperFields = "",
-                 bool refills = false) {
+    bool JumpersBoard(Rows rows, std::string_view pattern = Cross, std::string_view jumperFields = "",
+                      bool refills = false) {
         AddContent("Tests/Jumper.prefab",
                    fmt::format(R"({{"extends": "Characters/Jumper", "Character": {{"implementation": {{
                        "attackController": {{"implementations": [{{"extends": "Characters/Base/Threat",
@@ -34,13 +32,6 @@ protected:
                                    "W": {"places": "Tests/FrailBoss"}, "Z": {"places": "Characters/Fire"},
                                    "R": {"places": "Tests/Rich"})"});
     }
-
-    /// Gives the enemy its last state, which then warns.
-    static void Warn(Vector2Int coords) {
-        EnemyAt(coords).GetAttackController().SetAttackState(99);
-        StateAt(coords).PreAttack();
-    }
-    bool Act(Vector2Int coords) { return Finish(EnemyAt(coords).Attack()); }
 
     static Cells Sorted(Cells cells) {
         std::ranges::sort(cells, [](Vector2Int a, Vector2Int b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
@@ -73,7 +64,7 @@ protected:
     }
     /// Beside the hero is a robot that survives twenty hits.
     void ExpectTwentyJumps(Rows board, Vector2Int jumper, const Rows& after) {
-        ASSERT_TRUE(BoardOf(std::move(board), "", R"("spawnOnAttackCharacter": "Characters/Crate",)"));
+        ASSERT_TRUE(JumpersBoard(std::move(board), "", R"("spawnOnAttackCharacter": "Characters/Crate",)"));
         Warn(jumper);
         ASSERT_TRUE(Act(jumper));
         EXPECT_EQ(Picture(), after);
@@ -88,7 +79,7 @@ protected:
 // clang-format off
 
 TEST_F(JumpersTest, JumperMarksItsPatternHitsItAndLandsOnTheTarget) {
-    ASSERT_TRUE(BoardOf({"r . . . J",
+    ASSERT_TRUE(JumpersBoard({"r . . . J",
                          "H . . . ."}));
     Warn({4, 1});
     EXPECT_EQ(Sorted(Marked()), (Cells{{0, 0}, {0, 1}, {1, 1}})) << "neither the exit nor a cell off the board";
@@ -108,7 +99,7 @@ TEST_F(JumpersTest, JumperMarksItsPatternHitsItAndLandsOnTheTarget) {
 }
 
 TEST_F(JumpersTest, JumperJumpsOnFromASurvivorUntilOneFalls) {
-    ASSERT_TRUE(BoardOf({"H r9 . g . J"}, ""));
+    ASSERT_TRUE(JumpersBoard({"H r9 . g . J"}, ""));
     Warn({5, 0});
     ASSERT_TRUE(Act({5, 0}));
     EXPECT_EQ(Picture(), Rows{"H r . S . ."});
@@ -126,7 +117,7 @@ TEST_F(JumpersTest, AfterTwentyJumpsOnAFullBoardTheJumperBreaksWhatTookItsCell) 
 }
 
 TEST_F(JumpersTest, JumperLeavesOneFireBehindHoweverOftenItJumpsOn) {
-    ASSERT_TRUE(BoardOf({"H r25 . J"}, "", R"("spawnOnAttackTileAddon": "Board/Addons/Fire",)"));
+    ASSERT_TRUE(JumpersBoard({"H r25 . J"}, "", R"("spawnOnAttackTileAddon": "Board/Addons/Fire",)"));
     Warn({3, 0});
     ASSERT_TRUE(Act({3, 0}));
     EXPECT_EQ(Picture(), Rows{"H r . S"});
@@ -137,7 +128,7 @@ TEST_F(JumpersTest, JumperLeavesOneFireBehindHoweverOftenItJumpsOn) {
 }
 
 TEST_F(JumpersTest, JumperThatBurnsOnItsTargetTakesNoCell) {
-    ASSERT_TRUE(BoardOf({"H Z . J"}));
+    ASSERT_TRUE(JumpersBoard({"H Z . J"}));
     At({3, 0})->SetMinimalSize(0);
     const Ref<Character> jumper = At({3, 0});
     Warn({3, 0});
@@ -149,7 +140,7 @@ TEST_F(JumpersTest, JumperThatBurnsOnItsTargetTakesNoCell) {
 }
 
 TEST_F(JumpersTest, JumperDoesNotLandOnLootThatItsHitDropped) {
-    ASSERT_TRUE(BoardOf({"H R J+-"}, "", "", true));
+    ASSERT_TRUE(JumpersBoard({"H R J+-"}, "", "", true));
     Warn({2, 0});
     ASSERT_TRUE(Act({2, 0}));
     EXPECT_EQ(Picture(), Rows{"H o S"}) << "it has nowhere else to go, and goes home";
@@ -157,7 +148,7 @@ TEST_F(JumpersTest, JumperDoesNotLandOnLootThatItsHitDropped) {
 }
 
 TEST_F(JumpersTest, AJumperFromThePoolChoosesItsTargetAfresh) {
-    ASSERT_TRUE(BoardOf({"H r . g ."}));
+    ASSERT_TRUE(JumpersBoard({"H r . g ."}));
     const auto spawnJumper = [] {
         const Ref<Character> jumper = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
             Load<Character>("Tests/Jumper"), Cell({4, 0})->Root()->Position());
@@ -174,7 +165,7 @@ TEST_F(JumpersTest, AJumperFromThePoolChoosesItsTargetAfresh) {
 }
 
 TEST_F(JumpersTest, BossStrikesTheMarkedSquareAndLeavesGooAroundWhereItLands) {
-    ASSERT_TRUE(BoardOf({"H . . . . .",
+    ASSERT_TRUE(JumpersBoard({"H . . . . .",
                          ". . ~ . . .",
                          ". . r . . .",
                          ". K . . . B"}));
@@ -213,7 +204,7 @@ TEST_F(JumpersTest, BossStrikesTheMarkedSquareAndLeavesGooAroundWhereItLands) {
 }
 
 TEST_F(JumpersTest, BossLeapsOnFromASurvivorAndGoesHomeAtTheBound) {
-    ASSERT_TRUE(BoardOf({"H . . . . .",
+    ASSERT_TRUE(JumpersBoard({"H . . . . .",
                          ". . . . . .",
                          ". r25 . . . B"}));
     const Ref<Character> boss = At({5, 0});
@@ -229,7 +220,7 @@ TEST_F(JumpersTest, BossLeapsOnFromASurvivorAndGoesHomeAtTheBound) {
 }
 
 TEST_F(JumpersTest, BossWithNowhereToGoStaysPut) {
-    ASSERT_TRUE(BoardOf({"H . . B"}));
+    ASSERT_TRUE(JumpersBoard({"H . . B"}));
     Warn({3, 0});
     EXPECT_TRUE(Marked().empty());
     ASSERT_TRUE(Act({3, 0}));
@@ -239,7 +230,7 @@ TEST_F(JumpersTest, BossWithNowhereToGoStaysPut) {
 }
 
 TEST_F(JumpersTest, AfterAnItemTheBossKeepsTheSquareThatItMarked) {
-    ASSERT_TRUE(BoardOf({". . . . . . H",
+    ASSERT_TRUE(JumpersBoard({". . . . . . H",
                          ". r . . . g .",
                          ". . . B . . ."}));
     Warn({3, 0});
@@ -256,7 +247,7 @@ TEST_F(JumpersTest, AfterAnItemTheBossKeepsTheSquareThatItMarked) {
 }
 
 TEST_F(JumpersTest, BossThatBurnsOnAStrikeStopsAndTakesNoCell) {
-    ASSERT_TRUE(BoardOf({"H . . . .",
+    ASSERT_TRUE(JumpersBoard({"H . . . .",
                          ". . . . .",
                          "Z r . . W"}));
     const Ref<Character> boss = At({4, 0});

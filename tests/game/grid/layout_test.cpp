@@ -68,6 +68,11 @@ TEST_F(LayoutTest, ALayoutThatCannotBeBuiltIsRefused) {
             {{"class": "BridgeTileAddonData", "config": "Board/Addons/Platform", "movingPath": {}}}]}}}})",
                            path);
     };
+    auto cannon = [](std::string_view path) {
+        return fmt::format(R"("map": ["H C . F"], "legend": {{"C": {{"addons": [
+            {{"class": "CannonTileAddonData", "config": "Board/Addons/Cannon", "movingPath": {}}}]}}}})",
+                           path);
+    };
     const std::pair<std::string, std::string> cases[] = {
         {R"("map": [])", "empty"},
         {R"("map": ["H F", "r"])", "this row has 2 cells"},
@@ -84,6 +89,8 @@ TEST_F(LayoutTest, ALayoutThatCannotBeBuiltIsRefused) {
         {platform("[[2, 0], [-2, 0]]"), "one cell at a time"},
         {platform("[[0, 1], [0, -1]]"), "leaves the board"},
         {platform("[[1, 0]]"), "lead back"},
+        {cannon("[[1, 1], [-1, -1]]"), "one cell at a time"},
+        {cannon("[[1, 0], [0, 1], [-1, 0]]"), "lead back"},
     };
     for (const auto& [fields, reason] : cases)
         EXPECT_THAT([&] { LoadLayout(fields); }, ThrowsMessage<ContentError>(HasSubstr(reason))) << fields;

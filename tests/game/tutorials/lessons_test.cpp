@@ -7,6 +7,7 @@
 #include "game/board/level/level_target_controller.h"
 #include "game/flow/local_game_state_manager.h"
 #include "game/hud/complete_level_ui_controller.h"
+#include "game/hud/level_info_popup.h"
 #include "game/tutorials/level_extension_save_data.h"
 #include "game/tutorials/level_lessons.h"
 #include "playtest/planner.h"
@@ -44,8 +45,15 @@ protected:
 
     /// Waits for the level and for its first bubble.
     bool StartOf(const std::string& level) {
-        return RunUntil([&] { return LevelName() == level && Dialogs()->IsActive() && !Bubble().empty(); }) &&
-               WaitForTurn();
+        if (!RunUntil([&] { return LevelName() == level && !TheLevel().IsLevelFinished(); }))
+            return false;
+        // The first two lessons wait for the level's card.
+        const Ref<LevelInfoPopup> card = ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
+        if (level != "depot_3" && RunUntil([card] { return card->IsActive() && !card->IsHiding(); }, 5)) {
+            Run(0.5f);
+            TapOn(*card->GetSceneObject().Find("Frame/Body/Go"));
+        }
+        return RunUntil([] { return Dialogs()->IsActive() && !Bubble().empty(); }) && WaitForTurn();
     }
     /// A tap in the middle of the screen, which a bubble that keeps the board takes.
     void TapAway() {

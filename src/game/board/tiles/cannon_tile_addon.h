@@ -7,8 +7,12 @@ namespace game {
 
 class CannonTileAddonData : public VisualTileAddonData {
 public:
+    /// Steps of one cell along an axis, which lead back to where they began; they may leave the board, and a walker
+    /// then skips that step.
     std::vector<Vector2Int> MovingPath;
     Vector2Int AttackDirection{0, 0};
+
+    void CheckPlace(const LevelCreateData& layout, Vector2Int cell) const override;
 
     BOOST_DESCRIBE_CLASS(CannonTileAddonData, (VisualTileAddonData), (MovingPath, AttackDirection), (), ())
 };

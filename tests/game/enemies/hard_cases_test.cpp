@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-class EnemyMendsTest : public EnemyTest {
+class HardCasesTest : public EnemyTest {
 protected:
     /// Counts the characters of a type that the level spawns from now on.
     std::shared_ptr<int> CountSpawned(CharacterType type) {
@@ -31,7 +31,7 @@ protected:
 
 // clang-format off
 
-TEST_F(EnemyMendsTest, ADasherThatPassesASurvivorEndsDrawnOnTheCellThatItHolds) {
+TEST_F(HardCasesTest, ADasherThatPassesASurvivorEndsDrawnOnTheCellThatItHolds) {
     ASSERT_TRUE(BoardOf("Dasher", {"H X r . E"}));
     MakeImmortal({2, 0});
     Warn({4, 0});
@@ -48,7 +48,7 @@ TEST_F(EnemyMendsTest, ADasherThatPassesASurvivorEndsDrawnOnTheCellThatItHolds) 
     EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
 }
 
-TEST_F(EnemyMendsTest, TheDashBossPointsWhereItWillGoAndHidesItsPointerWhenItCannotGo) {
+TEST_F(HardCasesTest, TheDashBossPointsWhereItWillGoAndHidesItsPointerWhenItCannotGo) {
     ASSERT_TRUE(BoardOf("DashBoss", {"# # . .",
                                      "E # H E"}));
     const Ref<Character> boxedIn = At({0, 0}), free = At({3, 0});
@@ -65,7 +65,7 @@ TEST_F(EnemyMendsTest, TheDashBossPointsWhereItWillGoAndHidesItsPointerWhenItCan
     ExpectEveryoneOnTheirCells();
 }
 
-TEST_F(EnemyMendsTest, ATrashCanJumpsHolesAndCountsOnlyTheRobotsThatItKills) {
+TEST_F(HardCasesTest, ATrashCanJumpsHolesAndCountsOnlyTheRobotsThatItKills) {
     ASSERT_TRUE(BoardOf("TrashCan", {"H E _ r . g"}));
     const int before = Kills();
     ASSERT_TRUE(Move({{1, 0}}));
@@ -74,7 +74,7 @@ TEST_F(EnemyMendsTest, ATrashCanJumpsHolesAndCountsOnlyTheRobotsThatItKills) {
     EXPECT_TRUE(IsDrawnOnItsCell({4, 0}));
 }
 
-TEST_F(EnemyMendsTest, ATrashCanGoesBackFromWhatSurvivesIt) {
+TEST_F(HardCasesTest, ATrashCanGoesBackFromWhatSurvivesIt) {
     ASSERT_TRUE(BoardOf("TrashCan", {"H E r . ."}));
     MakeImmortal({2, 0});
     ASSERT_TRUE(Move({{1, 0}}));
@@ -82,7 +82,21 @@ TEST_F(EnemyMendsTest, ATrashCanGoesBackFromWhatSurvivesIt) {
     EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
 }
 
-TEST_F(EnemyMendsTest, ABarrelExplodesWhereItStandsWhenWhatItHitsHopsAway) {
+TEST_F(HardCasesTest, ATrashCanWithNowhereToGoBumpsAndStays) {
+    ASSERT_TRUE(BoardOf("TrashCan", {"H E"}));
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{"H X"});
+    EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
+}
+
+TEST_F(HardCasesTest, ABarrelWithNowhereToRollExplodesWhereItStands) {
+    ASSERT_TRUE(BoardOf("Barrel", {"H E"}));
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{". H"});
+    EXPECT_EQ(HealthOf(Hero()), 4);
+}
+
+TEST_F(HardCasesTest, ABarrelExplodesWhereItStandsWhenWhatItHitsHopsAway) {
     ASSERT_TRUE(BoardOf("Barrel", {"H E o . ."}));
     Cell({4, 0})->ClearAllAddons();
     ASSERT_TRUE(Move({{1, 0}}));
@@ -90,15 +104,31 @@ TEST_F(EnemyMendsTest, ABarrelExplodesWhereItStandsWhenWhatItHitsHopsAway) {
     EXPECT_EQ(HealthOf(Hero()), 4);
 }
 
-TEST_F(EnemyMendsTest, ARolledBarrelMarksAroundItsNewCell) {
-    ASSERT_TRUE(BoardOf("Barrel", {"H E . . . ."}));
-    EXPECT_EQ(Marked(), (Cells{{0, 0}, {1, 0}}));
+TEST_F(HardCasesTest, ARolledBarrelCountsWhatItKillsAndMarksAroundItsNewCell) {
+    ASSERT_TRUE(BoardOf("Barrel", {"H E r . . ."}));
+    EXPECT_EQ(Marked(), (Cells{{0, 0}, {1, 0}, {2, 0}}));
+    const int before = Kills();
     ASSERT_TRUE(Move({{1, 0}}));
     EXPECT_EQ(Picture(), Rows{". H . . X ."});
+    EXPECT_EQ(Kills() - before, 1);
     EXPECT_EQ(Marked(), (Cells{{4, 0}}));
 }
 
-TEST_F(EnemyMendsTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
+TEST_F(HardCasesTest, TheGeneratorAngersEveryCalmRobotWhenItWantsMore) {
+    AddContent("Tests/Generator.prefab", R"({"extends": "Characters/AngerGenerator", "Character": {"implementation": {
+        "attackController": {"implementations": [{"class": "AngryGeneratorEnemy", "angryCountMin": 5,
+                                                  "angryCountMax": 5, "angryMakerPrefab": "Characters/AngerMaker"}]}}}})");
+    ASSERT_TRUE(Board({"H r o r b! x r G"}, {.Legend = R"("G": {"places": "Tests/Generator"})"}));
+    const auto makers = CountSpawned(CharacterType::Special);
+    ASSERT_TRUE(Act({7, 0}));
+    EXPECT_EQ(*makers, 3);
+    for (int x : {1, 3, 4, 6})
+        EXPECT_TRUE(EnemyAt({x, 0}).IsAngry()) << x;
+    EXPECT_FALSE(EnemyAt({5, 0}).IsAngry());
+    EXPECT_EQ(Picture(), Rows{"H r o r b X r S"});
+}
+
+TEST_F(HardCasesTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
     ASSERT_TRUE(BoardOf("Barrel", {"H E Z . r"}));
     ASSERT_TRUE(Move({{1, 0}}));
     EXPECT_EQ(Picture(), Rows{". H . . r"});
@@ -106,7 +136,7 @@ TEST_F(EnemyMendsTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
     ExpectEveryoneOnTheirCells();
 }
 
-TEST_F(EnemyMendsTest, AReusedLineBombCountsItsTurnsAfresh) {
+TEST_F(HardCasesTest, AReusedLineBombCountsItsTurnsAfresh) {
     ASSERT_TRUE(BoardWith(R"({"extends": "Characters/Base/Threat", "class": "LineBomb", "attackDirections": [[-1, 0]],
                               "movesBeforeAttack": 1})", {"H . E"}));
     ASSERT_TRUE(Act({2, 0}));
@@ -123,7 +153,7 @@ TEST_F(EnemyMendsTest, AReusedLineBombCountsItsTurnsAfresh) {
     EXPECT_FALSE(At({2, 0}));
 }
 
-TEST_F(EnemyMendsTest, ABoxThrowsBetweenItsCountsOfBombsAndNoneWhereNothingCanLand) {
+TEST_F(HardCasesTest, ABoxThrowsBetweenItsCountsOfBombsAndNoneWhereNothingCanLand) {
     ASSERT_TRUE(BoardOf("Box", {"E H r . r . r . r"}));
     const auto bombs = CountSpawned(CharacterType::InventoryBomb);
     ASSERT_TRUE(Finish(At({0, 0})->Kill(DamageInfo::Default())));
@@ -133,7 +163,7 @@ TEST_F(EnemyMendsTest, ABoxThrowsBetweenItsCountsOfBombsAndNoneWhereNothingCanLa
     EXPECT_EQ(HealthOf(Hero()), 5);
 }
 
-TEST_F(EnemyMendsTest, FireBurnsOnlyALivingAttacker) {
+TEST_F(HardCasesTest, FireBurnsOnlyALivingAttacker) {
     ASSERT_TRUE(BoardOf("Box", {"H Z E . r"}));
     const auto bombs = CountSpawned(CharacterType::InventoryBomb);
     const Ref<Character> box = At({2, 0});
@@ -154,7 +184,21 @@ TEST_F(EnemyMendsTest, FireBurnsOnlyALivingAttacker) {
     EXPECT_EQ(HealthOf(Hero()), 5);
 }
 
-TEST_F(EnemyMendsTest, AnAttackerKilledByTheHerosArmourLeavesNoBody) {
+TEST_F(HardCasesTest, AHunterLeavesItsSpawnOnTheCellThatItGivesUpButNotWhenItDies) {
+    ASSERT_TRUE(BoardWith(R"({"extends": "Characters/Base/Lunge", "class": "FollowerAttackerEnemy",
+                              "spawnOnAttackCharacter": "Characters/Crate"})",
+                          {"H Z E .",
+                           ". . . E"}));
+    ASSERT_TRUE(Act({2, 1}));
+    Run(1);
+    EXPECT_EQ(Picture()[0], "H . . .") << "the hunter that burnt took no cell and left nothing";
+    ASSERT_TRUE(Act({3, 0}));
+    EXPECT_EQ(Picture()[1], ". . . X") << "the one that moved left a crate";
+    EXPECT_TRUE(At({2, 1}));
+    ExpectEveryoneOnTheirCells();
+}
+
+TEST_F(HardCasesTest, AnAttackerKilledByTheHerosArmourLeavesNoBody) {
     ASSERT_TRUE(BoardOf("Follower", {"H E"}));
     At({1, 0})->SetMinimalSize(0);
     TheLevel().PlayerController()->SetArmor(true, false);

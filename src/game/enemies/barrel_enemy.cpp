@@ -1,147 +1,22 @@
-#include "game/enemies/pushed_states.h"
+#include "game/enemies/barrel_enemy.h"
 
 #include "framework/runtime/delay_manager.h"
 #include "framework/utils/list_utills.h"
 #include "game/board/grid/grid_controller.h"
-#include "game/board/level/level.h"
 #include "game/board/tiles/tile.h"
-#include "game/board/turn/level_state_controller.h"
 #include "game/characters/character.h"
-#include "game/enemies/attack_helpers.h"
 
 namespace game {
+
 namespace {
 
 constexpr AnimatorId TimerName = "Timer";
-
-Vector2Int DirectionOf(const DamageInfo& info) {
-    return {RoundToInt(info.DamageVector.x), RoundToInt(info.DamageVector.y)};
-}
 
 int RingOf(Vector2Int offset) {
     return std::max(std::abs(offset.x), std::abs(offset.y));
 }
 
 } // namespace
-
-void PushedState::InitializeImpl() {
-    HighlightAttackTilesEnemy::InitializeImpl();
-    _shouldRegisterKills = false;
-    PointIndicator(_directionIndicator, {0, 0});
-}
-
-void PushedState::SetSelect(bool isSelected) {
-    if (isSelected && _directionIndicator) {
-        Vector2Int from = _gridController->StartPlayerTile()->TileCoords();
-        for (const ChainLink& link : _gridController->SelectedTiles()) {
-            if (link.Coords == Main()->Coords())
-                break;
-            from = link.Coords;
-        }
-        _attackDirection = Main()->Coords() - from;
-    }
-    PointIndicator(_directionIndicator, isSelected ? _attackDirection : Vector2Int(0));
-}
-
-std::vector<Ref<Tile>> PushedState::GetMoveTiles(Vector2Int direction) const {
-    return GetTilesAtPosition(LineFrom(Main()->Coords(), direction, _moveRadius));
-}
-
-Task PushedState::RunInto(Ref<Tile> tile, const std::vector<Ref<Tile>>& path) {
-    TimedStep step{_attackEasing, _attackTime, _attackDamageTimeCoef};
-    if (tile == path.back()) {
-        step = {_lastAttackEasing, _lastAttackTime, _lastAttackDamageTimeCoef};
-        TrySpawnEffect(_endDashEffect);
-        RemoveDeathDelayOn(tile);
-    } else if (tile == path.front()) {
-        step = {_firstAttackEasing, _firstAttackTime, _firstAttackDamageTimeCoef};
-        TrySpawnEffect(_startDashEffect);
-    }
-    const Mortal victim = Mortal::On(tile);
-    co_await StepAndHit(tile, step);
-    if (_shouldRegisterKills)
-        victim.RegisterIfKilled(*_level);
-}
-
-void TrashCanEnemy::InitializeImpl() {
-    PushedState::InitializeImpl();
-    _turnEnd =
-        _level->StateController()->OnLastStateFinished.Add(this, &TrashCanEnemy::StateControllerOnLastStateFinished);
-}
-
-void TrashCanEnemy::DisposeImpl() {
-    PushedState::DisposeImpl();
-    _turnEnd.Cancel();
-}
-
-void TrashCanEnemy::StateControllerOnLastStateFinished() {
-    Main()->GetHealthController().HealthVitality()->IsImmortal = false;
-}
-
-bool TrashCanEnemy::CanEnter(const Ref<Tile>& tile) const {
-    return tile->CanBeSelected() && (tile->IsEmpty() || tile->TileCharacter()->CanKill(Main()->CharacterDamageInfo()));
-}
-
-bool TrashCanEnemy::CanKill(const DamageInfo& /*info*/) const {
-    const auto path = GetMoveTiles(Main()->Coords() - _gridController->StartPlayerTile()->TileCoords());
-    return !path.empty() && CanEnter(path.front());
-}
-
-Task TrashCanEnemy::Kill(DamageInfo info) {
-    _shouldRegisterKills = info.IsOwnedBy(CharacterType::Player);
-    co_await MakeMove(DirectionOf(info));
-    co_await AfterAttackDelay();
-}
-
-Task TrashCanEnemy::AttackOnCharacterMovement(DamageInfo info) {
-    Main()->GetHealthController().HealthVitality()->IsImmortal = true;
-    Vector2Int source = Main()->Coords();
-    if (info.Type == DamageType::InventorySniper)
-        source = _gridController->StartPlayerTile()->TileCoords();
-    else if (info.Type != DamageType::InventoryBomb)
-        co_return;
-    else if (info.Owner.IsReadable())
-        source = info.Owner->Coords();
-
-    Vector2Int direction = glm::clamp(Main()->Coords() - source, -1, 1);
-    if (direction == Vector2Int(0))
-        direction = ListUtills::GetRandomElement(NeighboursOf({0, 0}));
-    co_await MakeMove(direction);
-    co_await AfterAttackDelay();
-}
-
-Task TrashCanEnemy::MakeMove(Vector2Int direction) {
-    const Mortal self(Main());
-    Main()->SetSelected(false);
-    Main()->GetAnimatorController().Attack(Vector3(Vector2(_attackDirection), 0), 0);
-    Main()->GetAnimatorController().SetIsAttacking(true);
-
-    const std::vector<Ref<Tile>> path = GetMoveTiles(direction);
-    if (path.empty()) {
-        const Vector3 beyond(Vector2(Main()->WorldPosition()) + Vector2(direction * OwnTile()->CellSize()), 0);
-        co_await Main()->Movement().MoveTo(_blockedAttackTime, beyond, _blockedAttackEasing);
-    } else {
-        _pushImpact.Impact();
-    }
-    for (const Ref<Tile>& tile : path) {
-        if (!self.IsAlive())
-            break;
-        if (!CanEnter(tile)) {
-            const TimedStep bump{_blockedAttackEasing, _blockedAttackTime, _blockedAttackDamageTimeCoef};
-            co_await StepAndHit(tile, bump);
-            break;
-        }
-        const Vector3 stepStart = Main()->WorldPosition();
-        co_await RunInto(tile, path);
-        if (!tile->IsEmpty() || !tile->CanBeSelected()) {
-            TrySpawnEffect(_stopEffect);
-            co_await Main()->Movement().MoveTo(_moveBackTime, stepStart, _moveBackEasing);
-            break;
-        }
-        co_await Relocate(tile);
-    }
-    Main()->GetAnimatorController().SetIsAttacking(false);
-}
 
 void BarrelEnemy::InitializeImpl() {
     PushedState::InitializeImpl();
@@ -215,10 +90,8 @@ Task BarrelEnemy::Kill(DamageInfo info) {
 
 Task BarrelEnemy::MakeMove(Vector2Int direction) {
     const Mortal self(Main());
-    Main()->SetSelected(false);
     _isMove = true;
-    Main()->GetAnimatorController().Attack(Vector3(0), 0);
-    Main()->GetAnimatorController().SetIsAttacking(true);
+    StartMove(Vector3(0));
 
     const std::vector<Ref<Tile>> path = GetMoveTiles(direction);
     bool explodes = std::ssize(path) < _moveRadius;

@@ -1,6 +1,5 @@
-#include "game/enemies/trouble_makers.h"
+#include "game/enemies/box_with_bomb_enemy.h"
 
-#include "engine/core/log.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/grid/spawner_controller.h"
 #include "game/board/level/level.h"
@@ -44,33 +43,6 @@ Ref<Character> BoxWithBombEnemy::SpawnBomb() const {
 Task BoxWithBombEnemy::ThrowBomb(Ref<Character> bomb, Ref<Tile> tile) {
     co_await bomb->Movement().Implementation()->JumpToTarget(tile->Root()->Position());
     co_await bomb->AttackTarget(tile);
-}
-
-Task AngryGeneratorEnemy::Attack() {
-    return PerformAttack([this] { return SpreadAnger(); });
-}
-
-Ref<Character> AngryGeneratorEnemy::SpawnAngryGenerator() const {
-    return _level->GetSpawnerController()->SpawnCharacterAtTile(_angryMakerPrefab, Main()->WorldPosition());
-}
-
-Task AngryGeneratorEnemy::SpreadAnger() {
-    const CalmBasics chosen = RandomCalmBasics(*_level, _angryCountMin, _angryCountMax);
-    LogWarning("{}", chosen.DrawnCount);
-    for (const auto& enemy : chosen.Enemies) {
-        Main()->GetAnimatorController().Attack(Vector3(0), 0);
-        const Ref<Character> maker = SpawnAngryGenerator();
-        co_await maker->Movement().Implementation()->JumpToTarget(enemy->GetCharacter()->WorldPosition());
-        enemy->SetAngry(true);
-        co_await maker->Kill(DamageInfo::Default());
-    }
-}
-
-Task FireEnemy::AttackOnCharacterMovement(DamageInfo info) {
-    // A hit on the dead would make them die, and drop their loot, a second time.
-    if (!info.Owner || !info.Owner->IsAlive())
-        return {};
-    return info.Owner->TakeDamage(Main()->CharacterDamageInfo());
 }
 
 } // namespace game

@@ -1,77 +1,11 @@
-#include "game/enemies/followers.h"
+#include "game/enemies/follower_enemy.h"
 
-#include "framework/shell/audio/audio_system.h"
-#include "framework/shell/audio/audio_system_unit.h"
 #include "game/board/grid/grid_controller.h"
 #include "game/board/tiles/tile.h"
 #include "game/characters/character.h"
 #include "game/enemies/attack_helpers.h"
 
 namespace game {
-namespace {
-
-/// Of equally near cells, the first in the grid's order.
-Ref<Tile> NeighbourNearestToPlayer(GridController& grid, Vector2Int coords, bool (*accepts)(const Tile&)) {
-    grid.UpdateTilesAround(coords);
-    Ref<Tile> nearest;
-    int best = std::numeric_limits<int>::max();
-    for (const auto& [at, tile] : grid.TilesAround()) {
-        const Vector2Int gap = at - grid.StartPlayerTile()->TileCoords();
-        const int distance = gap.x * gap.x + gap.y * gap.y;
-        if (distance < best && tile->CanBeSelected() && accepts(*tile)) {
-            best = distance;
-            nearest = tile;
-        }
-    }
-    return nearest;
-}
-
-void AnimateAttack(Character& character, Vector3 direction) {
-    character.GetAnimatorController().SetLeftDirection(direction.x < 0);
-    character.GetAnimatorController().Attack(direction, 0);
-}
-
-void Play(const Ref<AudioSystemUnit>& sound) {
-    if (sound)
-        SfxAudioSystem::Instance()->Play(sound);
-}
-
-} // namespace
-
-std::vector<Vector2Int> FollowerAttackerEnemy::GetAttackTilesCoords() {
-    return NeighboursOf(Main()->Coords());
-}
-
-Task FollowerAttackerEnemy::Attack() {
-    co_await LungingState::Attack();
-    co_await PerformAttack([this] {
-        const Ref<Tile> playerTile = AdjacentPlayerTile();
-        return playerTile ? AttackPlayer(playerTile, true) : AttackEnemy();
-    });
-}
-
-Ref<Tile> FollowerAttackerEnemy::ChooseEnemyForAttack() const {
-    return NeighbourNearestToPlayer(*_gridController, Main()->Coords(), [](const Tile&) { return true; });
-}
-
-Task FollowerAttackerEnemy::AttackEnemy() {
-    const Ref<Tile> tile = ChooseEnemyForAttack();
-    if (!tile)
-        co_return;
-    const Mortal self(Main());
-    const Vector3 home = Main()->WorldPosition();
-    AnimateAttack(*Main(), tile->IsEmpty() ? Vector3(0) : tile->TileCharacter()->WorldPosition() - home);
-    Main()->GetAnimatorController().SetIsAttacking(!tile->IsEmpty());
-
-    co_await Main()->Movement().MoveTo(_attackTime, tile->Root()->Position(), _attackEasing);
-    RemoveDeathDelayOn(tile);
-    co_await AttackTile(tile, false);
-    if (self.IsAlive() && tile->IsEmpty())
-        co_await Relocate(tile);
-    else if (self.IsAlive())
-        co_await Main()->Movement().MoveTo(_backTime, home, _backEasing);
-    Main()->GetAnimatorController().SetIsAttacking(false);
-}
 
 bool FollowerEnemy::IsBlockAttack(const Ref<Tile>& tile) const {
     return HoldsKeyOrColorChanger(tile);
@@ -95,12 +29,12 @@ Task FollowerEnemy::Attack() {
 }
 
 Task FollowerEnemy::AttackPlayer(Ref<Tile> playerTile) {
-    Play(_attackAudio);
+    TryPlay(_attackAudio);
     return BlockAttack(playerTile, playerTile->TileCharacter()->WorldPosition() - Main()->WorldPosition());
 }
 
 Task FollowerEnemy::BlockAttack(Ref<Tile> damageTile, Vector3 direction) {
-    AnimateAttack(*Main(), Normalized(direction));
+    FaceAndAttack(*Main(), Normalized(direction));
     Main()->GetAnimatorController().SetIsAttacking(true);
     return Step(Main()->WorldPosition() + direction,
                 {_blockedAttackEasing, _blockedAttackTime, _blockedAttackDamageTimeCoef},
@@ -124,10 +58,10 @@ Task FollowerEnemy::AttackEnemy() {
     if (!tile)
         return {};
     const Vector3 direction = tile->Root()->Position() - Main()->WorldPosition();
-    AnimateAttack(*Main(), direction);
+    FaceAndAttack(*Main(), direction);
     if (tile->IsEmpty() || !_isAttackEnemy)
         return Walk(tile);
-    Play(_attackAudio);
+    TryPlay(_attackAudio);
     if (!IsBlockAttack(tile) && tile->TileCharacter()->CanKill(Main()->CharacterDamageInfo()))
         return Lunge(tile);
     return BlockAttack(tile, direction);
@@ -151,7 +85,7 @@ Task FollowerEnemy::Lunge(Ref<Tile> tile) {
 }
 
 Task FollowerEnemy::Walk(Ref<Tile> tile) {
-    Play(_moveAudio);
+    TryPlay(_moveAudio);
     const Ref<Character> other = tile->IsEmpty() ? Ref<Character>() : tile->TileCharacter();
     if (other)
         other->Movement().MoveTo(_movingTime, Main()->WorldPosition(), _movingEasing);

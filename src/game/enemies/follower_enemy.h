@@ -1,26 +1,13 @@
-// The enemies that come one cell nearer to the hero in every turn, and hit him from any of the eight around him.
 #pragma once
 
-#include "game/enemies/basic_enemy.h"
+#include "engine/core/curve.h"
+#include "game/enemies/threat_states.h"
 
 namespace framework {
 class AudioSystemUnit;
 }
 
 namespace game {
-
-/// Hits whatever stands in its way, and takes the cell if that frees it.
-class FollowerAttackerEnemy : public LungingState {
-public:
-    std::vector<Vector2Int> GetAttackTilesCoords() override;
-    Task Attack() override;
-
-private:
-    Task AttackEnemy();
-    Ref<Tile> ChooseEnemyForAttack() const;
-
-    BOOST_DESCRIBE_CLASS(FollowerAttackerEnemy, (LungingState), (), (), ())
-};
 
 /// Goes only through free cells, basic enemies and loot, which it either attacks or trades places with.
 class FollowerEnemy : public AngryEnemyState {
