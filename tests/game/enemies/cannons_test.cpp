@@ -266,6 +266,18 @@ TEST_F(CannonsTest, DroneAlternatesWalkingAndFiringBolts) {
     EXPECT_EQ(HealthOf(Hero()), 4);
 }
 
+TEST_F(CannonsTest, SpikesHitADroneThatWalksOntoThem) {
+    AddContent("Tests/BareDrone.prefab", R"({"extends": "Characters/Drone", "Character": {"minimalSize": 0}})");
+    ASSERT_TRUE(BoardOf({"D . E", "^ . ^", "H . ."}, {{'D', "Characters/Drone", {1, 0}, {{0, -1}, {0, 1}}},
+                                                     {'E', "Tests/BareDrone", {-1, 0}, {{0, -1}, {0, 1}}}}));
+    const Ref<Character> armoured = At({0, 2});
+    ASSERT_TRUE(Turn({0, 2}, Walk));
+    ASSERT_TRUE(Turn({2, 2}, Walk));
+    EXPECT_EQ(Picture(), (Rows{". . .", "S . .", "H . ."})) << "the one without armour dies there";
+    EXPECT_EQ(armoured->GetHealthController().ArmorVitality()->CurrentValue(), 1) << "the spikes took one armour";
+    EXPECT_EQ(HealthOf(*armoured), 1);
+}
+
 // clang-format on
 
 } // namespace
