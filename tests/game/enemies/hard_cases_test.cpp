@@ -136,6 +136,20 @@ TEST_F(HardCasesTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
     ExpectEveryoneOnTheirCells();
 }
 
+TEST_F(HardCasesTest, ABarrelBlownUpWhileItsTimeRunsOutGoesOffOnceAndAtOnce) {
+    AddContent("Tests/SlowBarrel.prefab", R"({"extends": "Characters/Barrel", "Character": {"implementation": {
+        "attackController": {"implementations": [{"extends": "Characters/Base/Slide", "class": "BarrelEnemy",
+            "isRoundAttack": true, "preAttackDelay": 1}]}}}})");
+    ASSERT_TRUE(BoardOf("Barrel", {"H B ."}, R"("B": {"places": "Tests/SlowBarrel"})"));
+    const Task countdown = EnemyAt({1, 0}).Attack();
+    Run(0.3f);
+    ASSERT_TRUE(Finish(At({1, 0})->TakeDamage({.Type = DamageType::Explosion, .Damage = 99})));
+    EXPECT_EQ(HealthOf(Hero()), 4) << "a blast sets it off at once";
+    ASSERT_TRUE(Finish(countdown));
+    EXPECT_EQ(HealthOf(Hero()), 4) << "and its time running out does not set it off again";
+    EXPECT_FALSE(At({1, 0}));
+}
+
 TEST_F(HardCasesTest, AReusedLineBombCountsItsTurnsAfresh) {
     ASSERT_TRUE(BoardWith(R"({"extends": "Characters/Base/Threat", "class": "LineBomb", "attackDirections": [[-1, 0]],
                               "movesBeforeAttack": 1})", {"H . E"}));
