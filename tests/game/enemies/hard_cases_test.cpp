@@ -177,6 +177,18 @@ TEST_F(HardCasesTest, ABoxThrowsBetweenItsCountsOfBombsAndNoneWhereNothingCanLan
     EXPECT_EQ(HealthOf(Hero()), 5);
 }
 
+TEST_F(HardCasesTest, ABombPushesATrashCanAwayFromWhereItBlasts) {
+    ASSERT_TRUE(BoardOf("Box", {". . X .",
+                                ". . . .",
+                                "H . T .",
+                                "E . r ."}, R"("T": {"places": "Characters/TrashCan"})"));
+    ASSERT_TRUE(Finish(At({0, 0})->Kill(DamageInfo::Default())));
+    EXPECT_EQ(Picture(), (Rows{". . X .",
+                               ". . X .",
+                               "H . . .",
+                               ". . . ."})) << "straight up from the robot's cell, not away from the box";
+}
+
 TEST_F(HardCasesTest, FireBurnsOnlyALivingAttacker) {
     ASSERT_TRUE(BoardOf("Box", {"H Z E . r"}));
     const auto bombs = CountSpawned(CharacterType::InventoryBomb);
