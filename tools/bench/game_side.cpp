@@ -23,6 +23,7 @@ namespace {
 
 using namespace game;
 using Json = nlohmann::ordered_json;
+using Fields = boost::describe::describe_members<GameFigures, boost::describe::mod_public>;
 
 /// The board counts as waiting once it has shown the same nothing for this long; the last falls of a turn end a little
 /// after the next turn begins.
@@ -31,6 +32,11 @@ constexpr int SettledFrames = 20;
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+/// Asks without making the levels manager, which the game makes in its own order.
+Ref<Level> CurrentLevel() {
+    return CommonLevelsManager::HasInstance() ? Level::Current() : Ref<Level>();
 }
 
 /// Stops a playthrough once enough has been measured.
@@ -94,7 +100,7 @@ void Meter::Frame(Application& application) {
     const bool isNewApplication = Time::Frame() == 0;
     if (isNewApplication && _run.Overlay)
         Service<Content>().AddFolder(*_run.Overlay);
-    const Ref<Level> before = Level::Current();
+    const Ref<Level> before = CurrentLevel();
     const bool isWaiting = _isMeasuring && playtest::IsChoosing(before) && !Service<Input>().IsButtonHeld();
     _waitingFrames = isWaiting ? _waitingFrames + 1 : 0;
     const bool isIdle = _waitingFrames > SettledFrames;
@@ -122,7 +128,7 @@ void Meter::Frame(Application& application) {
     if (_figures.FirstPicture == 0)
         _figures.FirstPicture = end;
 
-    const Ref<Level> after = Level::Current();
+    const Ref<Level> after = CurrentLevel();
     if (!_isMeasuring && !_isDone && after && after != before && after->LevelInfo()->Name == _target) {
         _figures.LevelBuilds.push_back(stepped - start);
         if (_isBuildOnly) {
@@ -189,38 +195,15 @@ GameFigures RunGame(const GameRun& run) {
 }
 
 std::string ToJson(const GameFigures& figures) {
-    return Json{{"level", figures.Level},
-                {"level_path", figures.LevelPath},
-                {"cells", figures.Cells},
-                {"characters", figures.Characters},
-                {"result", figures.Result},
-                {"first_picture", figures.FirstPicture},
-                {"level_builds", figures.LevelBuilds},
-                {"logic", figures.Logic},
-                {"frames", figures.Frames},
-                {"draw_calls", figures.MostDrawCalls},
-                {"idle_frames", figures.IdleFrames},
-                {"idle_allocations", figures.IdleAllocations},
-                {"most_idle_allocations", figures.MostIdleAllocations}}
-        .dump();
+    Json json;
+    boost::mp11::mp_for_each<Fields>([&](auto field) { json[field.name] = figures.*field.pointer; });
+    return json.dump();
 }
 
 GameFigures GameFiguresFromJson(const std::string& text) {
     const Json json = Json::parse(text);
     GameFigures figures;
-    json.at("level").get_to(figures.Level);
-    json.at("level_path").get_to(figures.LevelPath);
-    json.at("cells").get_to(figures.Cells);
-    json.at("characters").get_to(figures.Characters);
-    json.at("result").get_to(figures.Result);
-    json.at("first_picture").get_to(figures.FirstPicture);
-    json.at("level_builds").get_to(figures.LevelBuilds);
-    json.at("logic").get_to(figures.Logic);
-    json.at("frames").get_to(figures.Frames);
-    json.at("draw_calls").get_to(figures.MostDrawCalls);
-    json.at("idle_frames").get_to(figures.IdleFrames);
-    json.at("idle_allocations").get_to(figures.IdleAllocations);
-    json.at("most_idle_allocations").get_to(figures.MostIdleAllocations);
+    boost::mp11::mp_for_each<Fields>([&](auto field) { json.at(field.name).get_to(figures.*field.pointer); });
     return figures;
 }
 

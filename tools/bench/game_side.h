@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe.hpp>
+
 namespace bench {
 
 struct GameRun {
@@ -38,6 +40,10 @@ struct GameFigures {
     int IdleFrames = 0;
     std::int64_t IdleAllocations = 0, MostIdleAllocations = 0;
 };
+
+BOOST_DESCRIBE_STRUCT(GameFigures, (),
+                      (Level, LevelPath, Cells, Characters, Result, FirstPicture, LevelBuilds, Logic, Frames,
+                       MostDrawCalls, IdleFrames, IdleAllocations, MostIdleAllocations))
 
 GameFigures RunGame(const GameRun& run);
 
