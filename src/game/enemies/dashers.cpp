@@ -129,12 +129,11 @@ Task LineDasherEnemy::Dash() {
 Task LineDasherEnemy::Bump(Ref<Tile> tile) {
     return Step(tile->Root()->Position(), {_blockedAttackEasing, _blockedAttackTime, _blockedAttackDamageTimeCoef},
                 [this, tile, isBlocked = IsBlockAttack(tile)] {
+                    Task hit = isBlocked ? Task() : AttackTile(tile, false);
                     TrySpawnEffect(_stopDashEffect);
-                    if (!isBlocked)
-                        return AttackTile(tile, false);
-                    if (!tile->IsEmpty())
+                    if (isBlocked && !tile->IsEmpty())
                         tile->TileCharacter()->GetHealthController().ArmorDamagedImpact().Impact();
-                    return Task();
+                    return hit;
                 });
 }
 
