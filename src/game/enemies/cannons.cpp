@@ -53,10 +53,14 @@ std::vector<Vector2Int> CannonEnemyState::GetAttackTilesCoords() {
     if (_attackDirection == Vector2Int(0))
         return {};
     const DamageInfo damage = Main()->CharacterDamageInfo();
-    return RayToFirstUnkillable(
-        *_gridController, Main()->Coords(), _attackDirection, _radius, [&damage](const Tile& tile) {
-            return tile.IsEmpty() || (!tile.HoldsPlayer() && tile.TileCharacter()->CanKill(damage));
-        });
+    // A barrier passes the rules of armour and health, yet survives the shell, which stops there.
+    return RayToFirstUnkillable(*_gridController, Main()->Coords(), _attackDirection, _radius,
+                                [&damage](const Tile& tile) {
+                                    if (tile.IsEmpty())
+                                        return true;
+                                    const Character& occupant = *tile.TileCharacter();
+                                    return !tile.HoldsPlayer() && occupant.CanKill(damage) && !occupant.IsImmortal();
+                                });
 }
 
 Task CannonEnemyState::PreAttack() {
@@ -87,7 +91,7 @@ Task CannonEnemyState::Shoot(std::vector<Ref<Tile>> tiles) {
     animator.SetIsAttacking(true);
     animator.Attack(Vector3(Vector2(_attackDirection), 0), 0);
     DelayManager::Instance()->StopExecuter(_backgroundAudioHandle);
-    SfxAudioSystem::Instance()->Play(_shotAudioUnit);
+    TryPlay(_shotAudioUnit);
     _backgroundAudioHandle =
         DelayManager::Instance()->ExecuteInTime(_backgroundAudioPlayDelay, {this, [this] { StartBackgroundAudio(); }});
 
@@ -227,7 +231,7 @@ Task CannonMovementEnemyState::Attack() {
 
 Task CannonMovementEnemyState::Walk(Ref<Tile> from, Ref<Tile> to) {
     Main()->GetAnimatorController().SetMoving(true);
-    SfxAudioSystem::Instance()->Play(_moveAudio);
+    TryPlay(_moveAudio);
     const float time = glm::distance(from->Root()->Position(), to->Root()->Position()) / _speed;
     const Ref<Character> other = to->IsEmpty() ? Ref<Character>() : to->TileCharacter();
     if (other)

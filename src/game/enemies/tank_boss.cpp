@@ -9,7 +9,6 @@
 #include "game/board/level/level.h"
 #include "game/board/loot/level_loot_controller.h"
 #include "game/board/tiles/tile.h"
-#include "game/board/tiles/tile_addon.h"
 #include "game/characters/character.h"
 #include "game/characters/kinds/enemy_implementation.h"
 #include "game/enemies/attack_helpers.h"
@@ -276,7 +275,7 @@ Task AttackTankBossEnemyState::Shoot(std::vector<Ref<Tile>> left, std::vector<Re
     const Mortal self(Main());
     Main()->GetAnimatorController().SetIsAttacking(true);
     Bullets bullets{TakeBullet(_leftBulletSpawnPoint), TakeBullet(_rightBulletSpawnPoint)};
-    SfxAudioSystem::Instance()->Play(_shotAudioUnit);
+    TryPlay(_shotAudioUnit);
     for (int step = 0; step < std::ssize(left) && self.IsAlive(); ++step) {
         const Cells cells{left[step], step < std::ssize(right) ? right[step] : Ref<Tile>()};
         // The right line has ended sooner.
@@ -342,12 +341,10 @@ Task AttackTankBossEnemyState::Fly(Bullets bullets, Cells cells) {
 }
 
 void AttackTankBossEnemyState::PassOrStop(Ref<BulletBase>& bullet, const Ref<Tile>& tile) const {
-    if (tile->IsEmpty() && tile->CanBeSelected()) {
-        for (const auto& data : _tileAddonsDatas)
-            data->SpawnAddon(tile, Main());
-        return;
-    }
-    StopBullet(bullet);
+    if (tile->IsEmpty() && tile->CanBeSelected())
+        LayTrail(tile, _tileAddonsDatas, Main());
+    else
+        StopBullet(bullet);
 }
 
 void AttackTankBossEnemyState::StopBullet(Ref<BulletBase>& bullet) const {

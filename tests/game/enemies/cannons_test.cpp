@@ -108,9 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, TurretLineTest, testing::Values(
     LineCase{{"T g ~ b", "H . . ."}, {{1, 1}}, {"S . . b", "H . . ."}},
     // Boxed in: nothing to fire at.
     LineCase{{"T ~ g", "H . ."}, {}, {"S . g", "H . ."}},
-    // A barrier could be killed by the rules of armour and health, and so is no end of the line; but it survives the
-    // shell, which stops there.
-    LineCase{{"T X g", "H . ."}, {{1, 1}, {2, 1}}, {"S X g", "H . ."}}));
+    // A barrier that cannot die ends the line, as it stops the shell.
+    LineCase{{"T X g", "H . ."}, {{1, 1}}, {"S X g", "H . ."}}));
 
 TEST_P(TurretLineTest, EndsAtWhatItCannotKillOrEnter) {
     const auto& [board, marked, after] = GetParam();

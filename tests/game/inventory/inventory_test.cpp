@@ -2,6 +2,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/board/hero/level_player_controller.h"
+#include "game/flow/local_game_state_manager.h"
 #include "game/hud/inventory_ui_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/tutorials/level_extension_save_data.h"
@@ -158,6 +159,33 @@ TEST_F(InventoryTest, TheHeroCanFallToHisOwnBomb) {
     ScreensManager::Instance()->GetScreen<GameScreen>()->GetInventoryUiController()->ItemActivate();
     EXPECT_TRUE(RunUntil([] { return TheLevel().IsLevelFinished(); }));
     Run(3);
+}
+
+TEST_F(InventoryTest, TheNextLevelOfTheRunKeepsNothingOfAnAimLeftInTheLast) {
+    Start(Bomb, {"F _ _ _", "g g b g", "r y y y", "H b r b"});
+    Push(Bomb);
+    Tap(ScreenPointOf({2, 2}));
+    Run(0.3f);
+    const Ref<Level> first = Level::Current();
+    first->FinishLevel(false);
+    Run(3);
+    GameStateManager::SpecificInstance<LocalGameStateManager>()->ShowTransition(GameState::Game);
+    ASSERT_TRUE(RunUntil([first] { return Level::Current() && Level::Current() != first; }) && WaitForTurn());
+
+    EXPECT_FALSE(Inventory().IsActive());
+    EXPECT_FALSE(Info(Bomb).IsSelected);
+    EXPECT_EQ(Info(Bomb).ActivationsCount, 1) << "the charge was not spent";
+    Move({{1, 0}});
+    EXPECT_EQ(TheLevel().Moves(), 1) << "a touch draws a chain, and aims nothing";
+    Push(Bomb);
+    const Ref<Tile> aim = Inventory().SelectedTile();
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(Cell(aim->TileCoords()), aim) << "a cell of this level";
+    Tap(ScreenPointOf({2, 2}));
+    Run(0.3f);
+    EXPECT_EQ(Inventory().SelectedTile(), Cell({2, 2}));
+    Fire();
+    EXPECT_EQ(Info(Bomb).ActivationsCount, 0);
 }
 
 TEST_F(InventoryTest, UnlocksAndChargesSurviveARestart) {
