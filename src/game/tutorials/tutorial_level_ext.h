@@ -83,7 +83,6 @@ protected:
     Ref<LevelTutorialPopup> _tutorPopup;
 
 private:
-    Routine HandRoutine(float delay);
     void GridOnLineChanged();
 
     std::vector<Vector2Int> _selectTiles;
