@@ -14,7 +14,8 @@
 #include "game/lives/game_lives_manager.h"
 #include "game/lives/game_lives_ui.h"
 #include "game/menu/menu_screen.h"
-#include "support/game_test.h"
+#include "game/results/result_screens.h"
+#include "support/board_test.h"
 
 namespace game {
 namespace {
@@ -35,30 +36,23 @@ Corners OnScreen(const SceneObject& object) {
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
-/// Every screen and popup of the menu, at the sizes of the phones and tablets that the game is made for. What is on
-/// screen must be whole, worded and large enough to touch.
-class LookTest : public GameTest, public testing::WithParamInterface<Vector2Int> {
+std::string SizeName(const testing::TestParamInfo<Vector2Int>& size) {
+    return fmt::format("{}x{}", size.param.x, size.param.y);
+}
+
+/// Pictures what is showing at one of the sizes of the phones and tablets that the game is made for, and checks it:
+/// what is on screen must be whole, worded and large enough to touch.
+template <class Fixture>
+class Looks : public Fixture, public testing::WithParamInterface<Vector2Int> {
 protected:
-    LookTest() {
-        StartBoot();
-        app::EnableDebugMenu();
-        FinishBoot();
-        auto& campaign = *CommonLevelsManager::Instance()->CurrentLocationsSettings();
-        for (const auto& level : campaign.TutorialLocationInfos().front()->LevelInfos) {
-            StatisticsManager::Instance()->SaveLevelProgress(level->Name, CommonLevelSaveInfo::CompletedDefault());
-            auto& count = *CommonStatisticsManagerData::CompletedLevelsCount;
-            count.SetValue(count.Value() + 1);
-        }
-        *CommonStatisticsManagerData::CurrentLocationIndex = 1;
-        Reboot();
-        App().Resize(GetParam());
-        Run(1);
-    }
+    using Fixture::App;
+    using Fixture::Run;
+    using Fixture::SaveScreenshot;
 
     /// Checks what is showing, and keeps a picture of it.
     void Look(const std::string& name) {
         Run(0.6f);
-        SaveScreenshot(fmt::format("look_{}_{}x{}", name, GetParam().x, GetParam().y));
+        SaveScreenshot(fmt::format("look_{}_{}x{}", name, this->GetParam().x, this->GetParam().y));
         const Vector2 screen = Vector2(Screen::Size()) / Canvas::ScaleFactor();
         static const std::regex rawTerm(R"([A-Za-z]+(/[A-Za-z0-9]+)+)");
         for (const Ref<Canvas>& canvas : AllCanvases())
@@ -111,6 +105,26 @@ protected:
     }
 };
 
+/// Every screen and popup of the menu.
+class LookTest : public Looks<GameTest> {
+protected:
+    LookTest() {
+        StartBoot();
+        app::EnableDebugMenu();
+        FinishBoot();
+        auto& campaign = *CommonLevelsManager::Instance()->CurrentLocationsSettings();
+        for (const auto& level : campaign.TutorialLocationInfos().front()->LevelInfos) {
+            StatisticsManager::Instance()->SaveLevelProgress(level->Name, CommonLevelSaveInfo::CompletedDefault());
+            auto& count = *CommonStatisticsManagerData::CompletedLevelsCount;
+            count.SetValue(count.Value() + 1);
+        }
+        *CommonStatisticsManagerData::CurrentLocationIndex = 1;
+        Reboot();
+        App().Resize(GetParam());
+        Run(1);
+    }
+};
+
 TEST_P(LookTest, TheMenuAndItsPopupsFitTheScreen) {
     Look("menu");
     for (auto show : {+[] { return ScreensManager::Instance()->ShowPopup<LocalSettingsPopup>().As<PopupBase>(); },
@@ -126,9 +140,32 @@ TEST_P(LookTest, TheMenuAndItsPopupsFitTheScreen) {
     Look("debug");
 }
 
+/// The end of a level in which three robots have been cleared.
+class ResultLookTest : public Looks<BoardTest> {
+protected:
+    void Finish(bool isWin) {
+        ASSERT_TRUE(Board({"H r r r b"}, {.Level = R"("buildingCurrencyReward": 5)"}));
+        App().Resize(GetParam());
+        ASSERT_TRUE(Move({{1, 0}, {2, 0}, {3, 0}}));
+        TheLevel().FinishLevel(isWin);
+        RunUntil([] { return static_cast<bool>(ScreensManager::Instance()->GetCurrentScreen<ResultScreenBase>()); });
+        Run(1.5f);
+        Look(isWin ? "win" : "lose");
+    }
+};
+
+TEST_P(ResultLookTest, TheWinScreenFitsTheScreen) {
+    Finish(true);
+}
+
+TEST_P(ResultLookTest, TheLoseScreenFitsTheScreen) {
+    Finish(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LookTest,
-                         testing::Values(Vector2Int{540, 960}, Vector2Int{540, 1260}, Vector2Int{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+                         testing::Values(Vector2Int{540, 960}, Vector2Int{540, 1260}, Vector2Int{768, 1024}), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, ResultLookTest,
+                         testing::Values(Vector2Int{540, 960}, Vector2Int{540, 1260}, Vector2Int{768, 1024}), SizeName);
 
 } // namespace
 } // namespace game
