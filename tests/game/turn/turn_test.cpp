@@ -168,6 +168,22 @@ TEST_F(LootLandingTest, OfTwoPiecesForOneCellOneLandsAndTheOtherIsRemoved) {
     EXPECT_THAT(Picture(), ElementsAre("F _", "H o"));
 }
 
+// The fire strikes back at the coin that comes down on it, while the coin is still in the air and on no cell.
+TEST_F(LootLandingTest, APieceStruckInTheAirLandsOnceAndClearsNoOtherCell) {
+    BoardWithOneCell("E");
+    const Task drop = DropCoin();
+    RunUntil([&] { return drop.IsDone(); }, 60);
+    WaitForTurn();
+    EXPECT_EQ(At({0, 0}).Get(), &Hero());
+    int held = 0;
+    for (const auto& [coords, tile] : Grid().Tiles())
+        if (const Ref<Character> occupant = At(coords); occupant && occupant->Implementation()->IsLoot()) {
+            ++held;
+            EXPECT_EQ(occupant->Coords(), coords);
+        }
+    EXPECT_LE(held, 1);
+}
+
 TEST_F(LootLandingTest, APieceThatCannotClearACellGivesUp) {
     BoardWithOneCell("r99");
     const Task drop = DropCoin();

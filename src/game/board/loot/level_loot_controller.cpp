@@ -28,6 +28,11 @@ Task LevelLootController::TryLandOnTile(Ref<Character> character, bool isSpawn) 
         co_return;
     const Ref<GridController> grid = Main()->GetGridController();
     const Ref<Tile> left = isSpawn ? Ref<Tile>() : grid->GetTileAtPosition(character->Coords());
+    // A piece that no cell holds is still in the air on an earlier landing (a fire it came down on hits back, say),
+    // and its coordinates may be those of an earlier life: that landing brings it down, and another jump here would
+    // put it on a second cell or clear the cell of whoever stands at those coordinates.
+    if (!isSpawn && (!left || left->TileCharacter() != character))
+        co_return;
     if (left)
         co_await left->SetCharacter({});
 
