@@ -6,8 +6,8 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/utils/list_utills.h"
 #include "game/flow/game_game_state_entity.h"
-#include "game/flow/music_controller.h"
 #include "game/menu/menu_screen.h"
+#include "game/music_controller.h"
 
 namespace game {
 
