@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr int FloorFrames = 200;
 /// A level is created this many times, and the median counts.
 constexpr int LevelBuilds = 3;
+constexpr int LogicRounds = 2;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -105,7 +106,7 @@ int RunGameSide(const GameRun& run, const fs::path& report) {
 int main(int argc, char** argv) {
     GameRun run;
     bool isJson = false;
-    int scaledFrames = 600;
+    int scaledFrames = 1500;
     std::string report, overlay;
     CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
     flags.add_flag("--json", isJson, "Print one object of figures");
@@ -119,9 +120,12 @@ int main(int argc, char** argv) {
     flags.add_option("--overlay", overlay)->group("");
     flags.add_option("--most-frames", run.MostFrames)->group("");
     flags.add_option("--level-builds", run.LevelBuilds)->group("");
+    bool isUndrawn = false;
+    flags.add_flag("--undrawn", isUndrawn)->group("");
     CLI11_PARSE(flags, argc, argv);
 
     if (!report.empty()) {
+        run.IsDrawn = !isUndrawn;
         if (!overlay.empty())
             run.Overlay = overlay;
         return RunGameSide(run, report);
@@ -145,11 +149,21 @@ int main(int argc, char** argv) {
         game.Usual = MeasureGame(folder, "usual", usualArguments, game);
         MeasureFloor(folder, floor);
 
+        // Logic alone takes little time, in which a busy machine's bursts weigh much: the quicker of two runs counts.
         WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
-        std::vector<std::string> scaledArguments = common;
-        scaledArguments.insert(scaledArguments.end(), {"--level", game.Usual.Level, "--overlay", folder / "overlay",
-                                                       "--most-frames", std::to_string(scaledFrames)});
-        game.Scaled = MeasureGame(folder, "scaled", scaledArguments, game);
+        std::vector<std::string> undrawnArguments = common;
+        undrawnArguments.insert(undrawnArguments.end(), {"--level", game.Usual.Level, "--undrawn"});
+        std::vector<std::string> scaledArguments = undrawnArguments;
+        scaledArguments.insert(scaledArguments.end(),
+                               {"--overlay", folder / "overlay", "--most-frames", std::to_string(scaledFrames)});
+        const auto keepQuicker = [](GameFigures& kept, GameFigures figures) {
+            if (kept.Logic.empty() || Mean(figures.Logic) < Mean(kept.Logic))
+                kept = std::move(figures);
+        };
+        for (int round = 0; round < LogicRounds; ++round) {
+            keepQuicker(game.Undrawn, MeasureGame(folder, fmt::format("undrawn_{}", round), undrawnArguments, game));
+            keepQuicker(game.Scaled, MeasureGame(folder, fmt::format("scaled_{}", round), scaledArguments, game));
+        }
         MeasureFloor(folder, floor);
 
         const Figures figures = Compare(floor, game);
