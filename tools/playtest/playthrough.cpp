@@ -279,7 +279,7 @@ bool Playthrough::MakeMove() {
         return false;
     Shoot("turn");
     std::vector<Vector2> points;
-    for (Vector2Int cell : path)
+    for (const Vector2Int& cell : path)
         points.push_back(CellOnScreen(*_level, cell));
     const int moves = _level->Moves();
     Drag(points, true);
@@ -299,7 +299,7 @@ void Playthrough::Fidget() {
 void Playthrough::Drag(const std::vector<Vector2>& points, bool isShot) {
     Input& input = Service<Input>();
     input.Press(points.front());
-    for (Vector2 point : points) {
+    for (const Vector2& point : points) {
         input.Move(point);
         Step(2);
     }

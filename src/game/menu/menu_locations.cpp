@@ -57,6 +57,7 @@ int MenuLocations::BeginNextRepeat() {
 
 void MenuLocations::FillExtendLocations(int menuIndex, int lastLocationIndex) const {
     std::vector<int> queue;
+    queue.reserve(static_cast<std::size_t>(NormalCount()));
     for (int index = 0; index < NormalCount(); ++index)
         queue.push_back(index);
     ListUtills::Shuffle(queue);
