@@ -47,6 +47,8 @@ int MenuLocations::BeginNextRepeat() {
     std::optional<std::vector<int>>& queue = *MenuSaveData::NextExtendLocations;
     if (isFirst || !queue || queue->empty())
         FillExtendLocations(index, *Statistics::CurrentLocationIndex - TutorialCount());
+    if (!queue || queue->empty())
+        throw std::logic_error("there is no location to extend the campaign with");
 
     *MenuSaveData::ExtendLocationIndex = queue->front();
     queue->erase(queue->begin());
