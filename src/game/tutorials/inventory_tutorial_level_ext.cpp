@@ -72,17 +72,20 @@ void InventoryTutorialLevelExt::NextDialog() {
         return;
     HideTutorial({});
     _selections.Cancel();
+    _isActionFinished = false;
     _actionEnds = Main()->GetInventoryController()->OnItemActionFinished.Add(
         this, &InventoryTutorialLevelExt::InventoryOnItemActionFinished);
 }
 
 void InventoryTutorialLevelExt::InventoryOnItemActionFinished() {
+    _isActionFinished = true;
     if (_tutorPopup)
         _tutorPopup->NextDialog();
 }
 
 void InventoryTutorialLevelExt::FinishDialogs() {
-    if (_dialog != 1)
+    // A touch on the board, while the item aims, also moves the popup on; the last bubble stays until the item acts.
+    if (_dialog != 1 || !_isActionFinished)
         return;
     _actionEnds.Cancel();
     _tutorPopup->HideDialog();

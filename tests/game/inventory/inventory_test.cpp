@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(Board(std::move(rows)));
         LevelExtensionSaveData::CanShowInventoryUi->SetValue(true);
         // Each item's lesson is tested with the lessons.
-        for (const char* lesson : {"lesson_bomb", "lesson_sniper", "lesson_armour"})
+        for (const char* lesson : {"lesson_bomb", "lesson_sniper"})
             CommonTutorialManager::Instance()->Data()->CanShowTutorial[lesson] = false;
         Inventory().SetDescriptionItem(&Info(type));
         Inventory().TryUnlockDescriptionItem();

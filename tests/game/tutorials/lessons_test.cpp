@@ -47,13 +47,9 @@ protected:
     bool StartOf(const std::string& level) {
         if (!RunUntil([&] { return LevelName() == level && !TheLevel().IsLevelFinished(); }))
             return false;
-        // The first two lessons wait for the level's card.
-        const Ref<LevelInfoPopup> card = ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
-        if (level != "depot_3" && RunUntil([card] { return card->IsActive() && !card->IsHiding(); }, 5)) {
-            Run(0.5f);
-            TapOn(*card->GetSceneObject().Find("Frame/Body/Go"));
-        }
-        return RunUntil([] { return Dialogs()->IsActive() && !Bubble().empty(); }) && WaitForTurn();
+        // The lessons open with no card: each begins with its bubble.
+        return RunUntil([] { return Dialogs()->IsActive() && !Bubble().empty(); }) && WaitForTurn() &&
+               !ScreensManager::Instance()->GetScreen<LevelInfoPopup>()->IsActive();
     }
     /// A tap in the middle of the screen, which a bubble that keeps the board takes.
     void TapAway() {
