@@ -38,6 +38,10 @@ double Mean(std::span<const std::int64_t> values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
+double MeanOfFirst(std::span<const std::int64_t> values, std::size_t count) {
+    return Mean(values.first(std::min(count, values.size())));
+}
+
 double Percentile(std::vector<std::int64_t> values, double fraction) {
     if (values.empty())
         return 0;
@@ -57,7 +61,9 @@ double Median(std::vector<std::int64_t> values) {
 
 Figures Compare(const Floor& floor, const Game& game) {
     const double floorFrame = Mean(floor.Frames);
-    const double logic = Mean(game.Usual.Logic);
+    const double logic = Mean(game.Undrawn.Logic);
+    // Like for like: the same stretch from the start of each level.
+    const std::size_t compared = std::min(game.Undrawn.Logic.size(), game.Scaled.Logic.size());
     const auto median = [](const std::vector<Process>& processes, std::int64_t Process::* figure) {
         return Median(Each(processes, figure));
     };
@@ -73,7 +79,7 @@ Figures Compare(const Floor& floor, const Game& game) {
             .DrawCalls = game.Usual.MostDrawCalls,
             .IdleAllocations =
                 game.Usual.IdleFrames > 0 ? static_cast<double>(game.Usual.IdleAllocations) / game.Usual.IdleFrames : 0,
-            .ScaleRatio = Mean(game.Scaled.Logic) / logic};
+            .ScaleRatio = MeanOfFirst(game.Scaled.Logic, compared) / MeanOfFirst(game.Undrawn.Logic, compared)};
 }
 
 std::string ToJson(const Figures& figures) {
@@ -109,7 +115,8 @@ std::string ToTable(const Figures& figures, const Floor& floor, const Game& game
         fmt::format("{:.2f} ms; the floor's own p99 {:.2f} ms", Milliseconds(Percentile(usual.Frames, 0.99)),
                     Milliseconds(Percentile(floor.Frames, 0.99))));
     row("logic_ratio", figures.LogicRatio, "<= 0.1",
-        fmt::format("{:.3f} ms a frame without drawing", Milliseconds(Mean(usual.Logic))));
+        fmt::format("{:.3f} ms a frame in a run that draws nothing; {:.3f} ms in the drawn frames",
+                    Milliseconds(Mean(game.Undrawn.Logic)), Milliseconds(Mean(usual.Logic))));
     row("level_build_ratio", figures.LevelBuildRatio, "<= 12",
         fmt::format("the median of {} ms", Listed(usual.LevelBuilds, 1e6)));
     row("first_picture_ratio", figures.FirstPictureRatio, "<= 2",
@@ -123,7 +130,10 @@ std::string ToTable(const Figures& figures, const Floor& floor, const Game& game
         fmt::format("{} in {} frames of a waiting board, at most {} in one", usual.IdleAllocations, usual.IdleFrames,
                     usual.MostIdleAllocations));
     row("scale_ratio", figures.ScaleRatio, "<= 5",
-        fmt::format("{:.3f} ms of logic a frame on the larger board", Milliseconds(Mean(game.Scaled.Logic))));
+        fmt::format(
+            "{:.3f} ms of logic a frame on the larger board, over its first {} frames",
+            Milliseconds(MeanOfFirst(game.Scaled.Logic, std::min(game.Undrawn.Logic.size(), game.Scaled.Logic.size()))),
+            std::min(game.Undrawn.Logic.size(), game.Scaled.Logic.size())));
     return table;
 }
 

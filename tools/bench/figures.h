@@ -27,7 +27,9 @@ struct Game {
     /// The usual board's first. They all start alike.
     std::vector<Process> Processes;
     GameFigures Usual;
-    /// On a board with four times the cells.
+    /// The same play again, drawing nothing, which shows what the logic costs by itself.
+    GameFigures Undrawn;
+    /// On a board with four times the cells, drawing nothing.
     GameFigures Scaled;
 };
 
@@ -42,6 +44,8 @@ struct Figures {
 double Mean(std::span<const std::int64_t> values);
 /// The least value that at least `fraction` of them do not exceed.
 double Percentile(std::vector<std::int64_t> values, double fraction);
+/// Of the first `count` values at most.
+double MeanOfFirst(std::span<const std::int64_t> values, std::size_t count);
 /// The middle value, or the mean of the two in the middle.
 double Median(std::vector<std::int64_t> values);
 

@@ -111,7 +111,7 @@ void Meter::Frame(Application& application) {
     application.Step();
     const std::int64_t stepped = Now();
     // Every new application draws at once, so that opening GL is never counted in the level's frames.
-    if (_isMeasuring || isNewApplication)
+    if ((_isMeasuring && _run.IsDrawn) || isNewApplication)
         Draw(application);
     const std::int64_t end = Now();
     // A touch injected for this frame shows only once it has been taken in.
@@ -152,7 +152,8 @@ void Meter::Frame(Application& application) {
     }
     _figures.Logic.push_back(stepped - start);
     _figures.Frames.push_back(end - start);
-    _figures.MostDrawCalls = std::max(_figures.MostDrawCalls, application.GetRenderer()->DrawCalls());
+    if (_run.IsDrawn)
+        _figures.MostDrawCalls = std::max(_figures.MostDrawCalls, application.GetRenderer()->DrawCalls());
     if (std::ssize(_figures.Frames) >= _run.MostFrames) {
         _isMeasuring = false;
         _isDone = true;
@@ -179,8 +180,9 @@ GameFigures RunGame(const GameRun& run) {
     const std::string level = run.Level.empty() ? BusiestLevel() : run.Level;
     for (int build = 0; build < run.LevelBuilds; ++build) {
         meter.Aim(level, build > 0);
-        playthrough.PlaceBefore(level);
+        // Where the lessons remain, the level is made as the game starts.
         try {
+            playthrough.PlaceBefore(level);
             const std::string result = playthrough.PlayLevel().Result;
             if (build == 0)
                 meter.Figures().Result = result;

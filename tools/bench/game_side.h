@@ -22,6 +22,8 @@ struct GameRun {
     int MostFrames = 1 << 30;
     /// How many times the level is created, each time in a new application.
     int LevelBuilds = 1;
+    /// Whether the level's frames are drawn, or only stepped.
+    bool IsDrawn = true;
 };
 
 /// What a run saw. Times are in nanoseconds; moments are on the steady clock.

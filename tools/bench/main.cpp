@@ -105,7 +105,7 @@ int RunGameSide(const GameRun& run, const fs::path& report) {
 int main(int argc, char** argv) {
     GameRun run;
     bool isJson = false;
-    int scaledFrames = 600;
+    int scaledFrames = 1500;
     std::string report, overlay;
     CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
     flags.add_flag("--json", isJson, "Print one object of figures");
@@ -119,9 +119,12 @@ int main(int argc, char** argv) {
     flags.add_option("--overlay", overlay)->group("");
     flags.add_option("--most-frames", run.MostFrames)->group("");
     flags.add_option("--level-builds", run.LevelBuilds)->group("");
+    bool isUndrawn = false;
+    flags.add_flag("--undrawn", isUndrawn)->group("");
     CLI11_PARSE(flags, argc, argv);
 
     if (!report.empty()) {
+        run.IsDrawn = !isUndrawn;
         if (!overlay.empty())
             run.Overlay = overlay;
         return RunGameSide(run, report);
@@ -145,10 +148,14 @@ int main(int argc, char** argv) {
         game.Usual = MeasureGame(folder, "usual", usualArguments, game);
         MeasureFloor(folder, floor);
 
+        std::vector<std::string> undrawnArguments = common;
+        undrawnArguments.insert(undrawnArguments.end(), {"--level", game.Usual.Level, "--undrawn"});
+        game.Undrawn = MeasureGame(folder, "undrawn", undrawnArguments, game);
+
         WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
         std::vector<std::string> scaledArguments = common;
         scaledArguments.insert(scaledArguments.end(), {"--level", game.Usual.Level, "--overlay", folder / "overlay",
-                                                       "--most-frames", std::to_string(scaledFrames)});
+                                                       "--most-frames", std::to_string(scaledFrames), "--undrawn"});
         game.Scaled = MeasureGame(folder, "scaled", scaledArguments, game);
         MeasureFloor(folder, floor);
 

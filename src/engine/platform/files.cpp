@@ -68,6 +68,19 @@ void MakeFolder(const fs::path& folder) {
         Fail("make the folder", folder, error.value());
 }
 
+/// Whether the file is there already with exactly these bytes. A save rewrites many files that have not changed, and
+/// each write waits twice for the disk.
+bool AlreadyHolds(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (fs::file_size(path, error) != bytes.size() || error)
+        return false;
+    try {
+        return TryReadFile(path, bytes.size()) == bytes;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<std::string> TryReadFile(const fs::path& path, std::size_t maxBytes) {
@@ -95,6 +108,8 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::size_t maxByte
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    if (AlreadyHolds(path, bytes))
+        return;
     const fs::path folder = fs::absolute(path).parent_path();
     MakeFolder(folder);
 

@@ -12,7 +12,8 @@ namespace engine {
 /// a regular file, or is larger than `maxBytes`.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = 64 << 20);
 
-/// Replaces the file so that a crash or a power cut leaves either the old bytes or the new. Makes missing folders.
+/// Replaces the file so that a crash or a power cut leaves either the old bytes or the new, and leaves it be when it
+/// holds these bytes already. Makes missing folders.
 /// Throws std::system_error on failure, with the old file untouched.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 

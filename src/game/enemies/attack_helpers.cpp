@@ -112,6 +112,14 @@ void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction) {
     indicator->SetEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
 }
 
+IndicatorRotations EightWayRotations() {
+    IndicatorRotations rotations;
+    const Vector2Int ways[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (int turn = 0; turn < std::ssize(ways); ++turn)
+        rotations.emplace(ways[turn], FromEuler({0, 0, 45.f * turn}));
+    return rotations;
+}
+
 void TrySpawnEffect(const Ref<EffectSpawner>& effect) {
     if (effect)
         effect->Spawn();

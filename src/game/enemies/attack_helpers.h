@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "engine/core/curve.h"
 #include "game/characters/damage_info.h"
@@ -73,6 +74,9 @@ bool HoldsKeyOrColorChanger(const Ref<Tile>& tile);
 void RemoveDeathDelayOn(const Ref<Tile>& tile);
 /// Both do nothing without the object. An indicator for no direction is hidden.
 void PointIndicator(const Ref<SceneObject>& indicator, Vector2Int direction);
+/// The turns about the axis out of the screen that point an arrow drawn towards +x at each of the eight cells around.
+using IndicatorRotations = std::map<Vector2Int, Quaternion, Vector2IntLess>;
+IndicatorRotations EightWayRotations();
 void TrySpawnEffect(const Ref<EffectSpawner>& effect);
 /// With the copy moved to a point of the world.
 void TrySpawnEffect(const Ref<EffectSpawner>& effect, Vector3 position);

@@ -58,12 +58,19 @@ Task BarrelEnemy::Attack() {
     co_await PushedState::Attack();
     ++_currentTime;
     TimeToAttackChanged(GetTimeToAttack());
-    if (_currentTime == _attackAfterMoves) {
-        // Set now, so that a neighbour that it sets off cannot make it explode again.
-        _shouldKill = true;
-        co_await PerformAttack([this] { return Explosion(); });
-    } else
+    if (_currentTime == _attackAfterMoves)
+        co_await PerformAttack([this, self = Mortal(Main())] { return Countdown(self); });
+    else
         co_await FinishAttack();
+}
+
+Task BarrelEnemy::Countdown(Mortal self) {
+    // Something may have blown it up or killed it while it waited; it goes off only once.
+    if (_shouldKill || !self.IsAlive())
+        return {};
+    // Set now, so that a neighbour that it sets off cannot make it explode again.
+    _shouldKill = true;
+    return Explosion();
 }
 
 Task BarrelEnemy::AttackOnCharacterMovement(DamageInfo info) {

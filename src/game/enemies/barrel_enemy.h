@@ -17,6 +17,8 @@ public:
 
 private:
     void InitializeImpl() override;
+    /// The blast that its time being up sets off.
+    Task Countdown(Mortal self);
     Task MakeMove(Vector2Int direction);
     /// Hits ring after ring, outward, and then the barrel dies.
     Task Explosion();

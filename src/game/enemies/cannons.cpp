@@ -44,8 +44,6 @@ void CannonEnemyState::SetupDirection() {
         return;
     if (const auto marker = tile->FindAddon<CannonTileAddon>())
         _attackDirection = marker->AttackDirection();
-    // Aimed from the start, so that the player can tell where it will fire.
-    Main()->GetAnimatorController().SetDirection(_attackDirection);
 }
 
 std::vector<Vector2Int> CannonEnemyState::GetAttackTilesCoords() {
@@ -122,8 +120,6 @@ Task CannonEnemyState::Fly(std::vector<Ref<Tile>> tiles) {
         if (!tile->CanBeSelected() || !tile->IsEmpty())
             break;
     }
-    if (_currentBullet == bullet)
-        EffectsUtils::Spawn(_bulletEndEffect, body);
 }
 
 void CannonEnemyState::StartBackgroundAudio() {

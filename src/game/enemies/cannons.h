@@ -1,8 +1,8 @@
 // The enemies that stand on a cannon marker: they fire a bullet along its direction, or walk its path.
 #pragma once
 
+#include "engine/core/curve.h"
 #include "engine/render/line_renderer.h"
-#include "framework/scene_kit/feedback/effects.h"
 #include "game/enemies/threat_states.h"
 
 namespace framework {
@@ -47,7 +47,6 @@ protected:
 
 private:
     Task Shoot(std::vector<Ref<Tile>> tiles);
-    /// Where it stops on its way, and the hit there.
     Task Fly(std::vector<Ref<Tile>> tiles);
     void SetupDirection();
     void StartBackgroundAudio();
@@ -61,8 +60,6 @@ private:
     float _destroyBulletDelay = 0;
     Ref<BulletBase> _bulletPrefab;
     Ref<SceneObject> _spawnBulletPoint;
-    /// Where the bullet stops, whether or not it hit anything there.
-    EffectSpawnInfo _bulletEndEffect;
     Ref<AudioSystemUnit> _shotAudioUnit;
     /// Loops that play for a while, some time after the shot.
     std::vector<Ref<AudioSystemUnit>> _backgroundLoopAudioUnits;
@@ -75,9 +72,8 @@ private:
     std::vector<Ref<AudioSystemAudioSource>> _backgroundLoopAudios;
 
     BOOST_DESCRIBE_CLASS(CannonEnemyState, (AngryEnemyState), (), (),
-                         (_radius, _bulletSpeed, _destroyBulletDelay, _bulletPrefab, _spawnBulletPoint,
-                          _bulletEndEffect, _shotAudioUnit, _backgroundLoopAudioUnits, _backgroundAudioPlayDelay,
-                          _backgroundAudioPlayDuration))
+                         (_radius, _bulletSpeed, _destroyBulletDelay, _bulletPrefab, _spawnBulletPoint, _shotAudioUnit,
+                          _backgroundLoopAudioUnits, _backgroundAudioPlayDelay, _backgroundAudioPlayDuration))
 };
 
 /// Walks one step of its marker's path in each turn, trading cells with whoever stands there. Faced with an enemy

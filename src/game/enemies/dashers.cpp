@@ -33,8 +33,8 @@ bool LineDasherEnemy::IsAttackLoot(const Ref<Tile>& tile) const {
     return tile->Holds(CharacterType::Loot);
 }
 
-bool LineDasherEnemy::CanPass(const Ref<Tile>& tile) const {
-    return tile->IsEmpty() || tile->TileCharacter()->CanKill(Main()->CharacterDamageInfo());
+bool LineDasherEnemy::CanPass(const Tile& tile) const {
+    return tile.IsEmpty() || tile.TileCharacter()->CanKill(Main()->CharacterDamageInfo());
 }
 
 void LineDasherEnemy::SelectAttackDirection() {
@@ -47,18 +47,10 @@ void LineDasherEnemy::SelectAttackDirection() {
 }
 
 std::vector<Vector2Int> LineDasherEnemy::GetAttackTilesCoords() {
-    std::vector<Vector2Int> path;
     if (_attackDirection == Vector2Int(0))
-        return path;
-    for (Vector2Int coords : LineFrom(Main()->Coords(), _attackDirection, _radius)) {
-        const Ref<Tile> tile = _gridController->GetTileAtPosition(coords);
-        if (!tile || tile->IsFinalTile() || !tile->CanBeSelected())
-            break;
-        path.push_back(coords);
-        if (!CanPass(tile))
-            break;
-    }
-    return path;
+        return {};
+    return RayToFirstUnkillable(*_gridController, Main()->Coords(), _attackDirection, _radius,
+                                [this](const Tile& tile) { return CanPass(tile); });
 }
 
 Task LineDasherEnemy::PreAttack() {
@@ -88,7 +80,7 @@ Task LineDasherEnemy::Dash() {
     for (const Ref<Tile>& tile : path) {
         if (!self.IsAlive())
             break;
-        if (IsBlockAttack(tile) || !tile->CanBeSelected() || !CanPass(tile)) {
+        if (IsBlockAttack(tile) || !tile->CanBeSelected() || !CanPass(*tile)) {
             co_await Bump(tile);
             overshoots = false;
             break;
@@ -129,12 +121,11 @@ Task LineDasherEnemy::Dash() {
 Task LineDasherEnemy::Bump(Ref<Tile> tile) {
     return Step(tile->Root()->Position(), {_blockedAttackEasing, _blockedAttackTime, _blockedAttackDamageTimeCoef},
                 [this, tile, isBlocked = IsBlockAttack(tile)] {
+                    Task hit = isBlocked ? Task() : AttackTile(tile, false);
                     TrySpawnEffect(_stopDashEffect);
-                    if (!isBlocked)
-                        return AttackTile(tile, false);
-                    if (!tile->IsEmpty())
+                    if (isBlocked && !tile->IsEmpty())
                         tile->TileCharacter()->GetHealthController().ArmorDamagedImpact().Impact();
-                    return Task();
+                    return hit;
                 });
 }
 

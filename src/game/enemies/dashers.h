@@ -34,7 +34,7 @@ protected:
     std::vector<Vector2Int> _excludedDirections;
 
 private:
-    bool CanPass(const Ref<Tile>& tile) const;
+    bool CanPass(const Tile& tile) const;
     Task Dash();
     Task Bump(Ref<Tile> tile);
     TimedStep BeginStep(const Ref<Tile>& tile, bool isFirst, bool isLast) const;

@@ -72,7 +72,11 @@ Task FollowerEnemy::Lunge(Ref<Tile> tile) {
     const Vector3 home = Main()->WorldPosition();
     Main()->GetAnimatorController().SetIsAttacking(true);
     const TimedStep step{_attackEasing, _attackTime, _attackDamageTimeCoef};
-    const Task strike = Step(tile->Root()->Position(), step, [this, tile] { return HitAndRelax(tile); });
+    const Task strike = Step(tile->Root()->Position(), step, [this, tile] {
+        Task hit = AttackTile(tile, false);
+        Main()->GetAnimatorController().SetIsAttacking(false);
+        return hit;
+    });
     co_await strike;
     if (!self.IsAlive())
         co_return;

@@ -50,31 +50,30 @@ Task LeapingEnemyState::TryLandOnTile() {
     if (!_tileForAttack)
         co_return;
     const Mortal self(Main());
-    std::vector<Task> hits;
+    // The hits of the landings that it has gone on from; they run on beside the later leaps.
+    std::vector<Task> earlierHits;
     for (int leap = 0; leap < MostLeaps && _tileForAttack; ++leap) {
         const Ref<Tile> target = _tileForAttack;
         TakeOff();
         co_await LeapTo(target);
-        if (self.IsAlive()) {
-            Task strike = Strike(target);
-            if (StrikesInTurn())
-                co_await strike;
-            else
-                hits.push_back(std::move(strike));
-        }
+        const Task hits = self.IsAlive() ? Strike(target) : Task();
+        if (StrikesInTurn())
+            co_await hits;
         SetLeaping(false);
         if (self.IsAlive() && target->IsEmpty())
-            co_await WhenAll(std::exchange(hits, {}));
-        if (!self.IsAlive())
-            break;
+            co_await hits;
         // Loot that the hits dropped may have landed there meanwhile.
-        if (target->IsEmpty()) {
+        if (self.IsAlive() && target->IsEmpty()) {
             co_await LandOnTile(target);
+            co_await WhenAll(std::move(earlierHits));
             co_return;
         }
+        earlierHits.push_back(hits);
+        if (!self.IsAlive())
+            break;
         SelectTileForAttack();
     }
-    co_await WhenAll(std::move(hits));
+    co_await WhenAll(std::move(earlierHits));
     if (self.IsAlive())
         co_await LandAnywhere();
 }

@@ -51,10 +51,13 @@ void FaceAlong(SceneObject& object, Vector2 way) {
 void MovementTankBossEnemyState::InitializeImpl() {
     HighlightAttackTilesEnemy::InitializeImpl();
     _enemy = Main()->Implementation().As<EnemyImplementation>();
+    _hasAttackTankState = false;
     _attackTankState = {};
     for (const auto& state : _enemy->GetAttackController().Implementations())
-        if (const auto shooting = state.As<AttackTankBossEnemyState>(); shooting && !_attackTankState)
+        if (const auto shooting = state.As<AttackTankBossEnemyState>(); shooting && !_hasAttackTankState) {
             _attackTankState = shooting;
+            _hasAttackTankState = true;
+        }
     _movingDirection = {0, 0};
     _moveTiles.clear();
     _tiles = {};
@@ -64,7 +67,12 @@ void MovementTankBossEnemyState::InitializeImpl() {
             _tiles = BlockAt(Main()->Coords());
     };
     DelayManager::Instance()->ExecuteInOneFrame({this, takeBlock});
-    PointIndicator(_directionIndicator, {0, 0});
+    _hasDirectionIndicator = bool(_directionIndicator);
+    if (_hasDirectionIndicator) {
+        _directionIndicator->SetActive(false);
+        if (_indicatorRotations.empty())
+            _indicatorRotations = EightWayRotations();
+    }
 }
 
 void MovementTankBossEnemyState::DisposeImpl() {
@@ -96,11 +104,11 @@ std::vector<Vector2Int> MovementTankBossEnemyState::GetMoveTilesCoords() const {
 
 std::vector<Ref<Tile>> MovementTankBossEnemyState::StepsToward() const {
     std::vector<Ref<Tile>> steps;
-    for (Vector2Int anchor : GetMoveTilesCoords()) {
-        const Block block = BlockAt(anchor);
+    for (const Ref<Tile>& anchor : GetTilesAtPosition(GetMoveTilesCoords())) {
+        const Block block = BlockAt(anchor->TileCoords());
         if (!std::ranges::all_of(block, [this](const Ref<Tile>& tile) { return CanMovingToTile(tile); }))
             break;
-        steps.push_back(block.front());
+        steps.push_back(anchor);
     }
     return steps;
 }
@@ -109,7 +117,7 @@ std::vector<Ref<Tile>> MovementTankBossEnemyState::GetTiles() {
     ListUtills::Shuffle(_movingDirections);
     std::vector<Vector2Int> excluded;
     // Not towards where the gun is pointing.
-    if (_attackTankState)
+    if (_hasAttackTankState)
         excluded.push_back(_attackTankState->AttackDirection());
     excluded.push_back(_movingDirection);
     std::vector<Ref<Tile>> steps;
@@ -142,14 +150,24 @@ Task MovementTankBossEnemyState::PreAttack() {
     if (_moveTiles.empty())
         co_return;
     Main()->GetAnimatorController().SetDirection(_movingDirection);
-    PointIndicator(_directionIndicator, _movingDirection);
+    ShowIndicator();
     co_await HighlightAttackTilesEnemy::PreAttack();
+}
+
+void MovementTankBossEnemyState::ShowIndicator() {
+    // Boxed in, it points nowhere.
+    if (!_hasDirectionIndicator || _movingDirection == Vector2Int(0))
+        return;
+    if (const auto rotation = _indicatorRotations.find(_movingDirection); rotation != _indicatorRotations.end())
+        _directionIndicator->SetRotation(rotation->second);
+    _directionIndicator->SetActive(true);
 }
 
 Task MovementTankBossEnemyState::Attack() {
     co_await HighlightAttackTilesEnemy::Attack();
     co_await PreAttackDelay();
-    PointIndicator(_directionIndicator, {0, 0});
+    if (_hasDirectionIndicator)
+        _directionIndicator->SetActive(false);
     const Mortal self(Main());
     if (!_moveTiles.empty()) {
         _moveAudioSource = SfxAudioSystem::Instance()->Play(_moveAudio);

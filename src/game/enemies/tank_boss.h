@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/curve.h"
+#include "game/enemies/attack_helpers.h"
 #include "game/enemies/threat_states.h"
 
 namespace framework {
@@ -44,8 +45,11 @@ private:
 
     /// The cells of the block at that anchor, in the order of its offsets; a missing one stays empty.
     Block BlockAt(Vector2Int anchor) const;
-    /// The anchors up to the first block that cannot be entered.
+    /// The anchors up to the first block that cannot be entered. Anchors off the board, and the exit, are passed over.
     std::vector<Ref<Tile>> StepsToward() const;
+    /// Turns the arrow to the chosen way and shows it. With no way chosen it stays hidden; a way that the table lacks
+    /// leaves it turned as it was.
+    void ShowIndicator();
     Task DriveTo(const Block& block);
     /// Takes its block again; whatever fell onto it meanwhile looks for another cell.
     Task Settle();
@@ -65,6 +69,10 @@ private:
     std::vector<Ref<Tile>> _moveTiles;
     Ref<EnemyImplementation> _enemy;
     Ref<AttackTankBossEnemyState> _attackTankState;
+    bool _hasAttackTankState = false;
+    bool _hasDirectionIndicator = false;
+    /// Built at the first start, for a tank with an arrow.
+    IndicatorRotations _indicatorRotations;
     Ref<AudioSystemAudioSource> _moveAudioSource;
 
     BOOST_DESCRIBE_CLASS(MovementTankBossEnemyState, (HighlightAttackTilesEnemy), (), (),

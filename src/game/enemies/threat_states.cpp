@@ -31,7 +31,7 @@ Task HighlightAttackTilesEnemy::PreAttack() {
 }
 
 Task HighlightAttackTilesEnemy::Attack() {
-    if (_disableHighlightAfterAttackStarts)
+    if (_useHighlightTile && _disableHighlightAfterAttackStarts)
         RemoveAttackHighlightTiles();
     return {};
 }
@@ -42,7 +42,8 @@ Task HighlightAttackTilesEnemy::FinishAttack() {
 }
 
 Task HighlightAttackTilesEnemy::AttackOnDeath(Ref<Character> /*attackerCharacter*/) {
-    RemoveAttackHighlightTiles();
+    if (_useHighlightTile)
+        RemoveAttackHighlightTiles();
     return {};
 }
 

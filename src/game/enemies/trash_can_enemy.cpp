@@ -8,6 +8,14 @@
 #include "game/characters/character.h"
 
 namespace game {
+namespace {
+
+/// Counter-clockwise from the right, for a push that has no way of its own.
+std::vector<Vector2Int> EightDirections() {
+    return {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+}
+
+} // namespace
 
 void TrashCanEnemy::InitializeImpl() {
     PushedState::InitializeImpl();
@@ -51,7 +59,7 @@ Task TrashCanEnemy::AttackOnCharacterMovement(DamageInfo info) {
 
     Vector2Int direction = glm::clamp(Main()->Coords() - source, -1, 1);
     if (direction == Vector2Int(0))
-        direction = ListUtills::GetRandomElement(NeighboursOf({0, 0}));
+        direction = ListUtills::GetRandomElement(EightDirections());
     co_await MakeMove(direction);
     co_await AfterAttackDelay();
 }

@@ -30,6 +30,22 @@ TEST_F(StorageTest, ReadingTellsMissingFromUnreadable) {
     EXPECT_THROW(TryReadFile(DataFolder() / "pipe"), std::system_error);
 }
 
+TEST_F(StorageTest, AFileThatHoldsTheBytesAlreadyIsNotReplaced) {
+    const fs::path file = DataFolder() / "file";
+    const auto inode = [&] {
+        struct stat status = {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    WriteFileAtomically(file, "same");
+    const auto first = inode();
+    WriteFileAtomically(file, "same");
+    EXPECT_EQ(inode(), first);
+    WriteFileAtomically(file, "sane");
+    EXPECT_EQ(TryReadFile(file), "sane");
+    EXPECT_NE(inode(), first);
+}
+
 TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
     fs::create_directory(DataFolder() / "taken");
     EXPECT_THROW(WriteFileAtomically(DataFolder() / "taken", "text"), std::system_error);

@@ -3,6 +3,8 @@
 #include "enemy_test.h"
 #include "engine/scene/scenes.h"
 #include "framework/shell/audio/audio_system.h"
+#include "game/board/grid/spawner_controller.h"
+#include "game/board/tiles/cannon_tile_addon.h"
 #include "game/enemies/cannons.h"
 
 namespace game {
@@ -264,6 +266,39 @@ TEST_F(CannonsTest, DroneAlternatesWalkingAndFiringBolts) {
     ASSERT_TRUE(Act({1, 2}));
     EXPECT_EQ(Picture(), (Rows{". S .", "r . .", ". H ."}));
     EXPECT_EQ(HealthOf(Hero()), 4);
+}
+
+TEST_F(CannonsTest, SpikesHitADroneThatWalksOntoThem) {
+    AddContent("Tests/BareDrone.prefab", R"({"extends": "Characters/Drone", "Character": {"minimalSize": 0}})");
+    ASSERT_TRUE(BoardOf({"D . E", "^ . ^", "H . ."}, {{'D', "Characters/Drone", {1, 0}, {{0, -1}, {0, 1}}},
+                                                     {'E', "Tests/BareDrone", {-1, 0}, {{0, -1}, {0, 1}}}}));
+    const Ref<Character> armoured = At({0, 2});
+    ASSERT_TRUE(Turn({0, 2}, Walk));
+    ASSERT_TRUE(Turn({2, 2}, Walk));
+    EXPECT_EQ(Picture(), (Rows{". . .", "S . .", "H . ."})) << "the one without armour dies there";
+    EXPECT_EQ(armoured->GetHealthController().ArmorVitality()->CurrentValue(), 1) << "the spikes took one armour";
+    EXPECT_EQ(HealthOf(*armoured), 1);
+}
+
+TEST_F(CannonsTest, ADroneFromThePoolTakesNoStepThatItChoseInItsLastLife) {
+    ASSERT_TRUE(BoardOf({"D . .", ". . .", "H . ."}, {{'D', "Characters/Drone", {0, -1}, {{1, 0}, {-1, 0}}}}));
+    const Ref<Character> first = At({0, 2});
+    Ready({0, 2}, Walk);
+    ASSERT_TRUE(Finish(first->Kill(DamageInfo::Default())));
+    TheLevel().GetSpawnerController()->DestroyCharacter(first);
+    Run(1);
+    const auto marker = std::make_shared<CannonTileAddon>(nullptr);
+    marker->SetMovingPath({{0, 1}, {0, -1}});
+    Cell({2, 0})->SetAddon(marker, false);
+    const Ref<Character> again = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
+        Load<Character>("Characters/Drone"), Cell({2, 0})->Root()->Position());
+    ASSERT_EQ(again, first) << "the pool gives the same body back";
+    Cell({2, 0})->SetCharacter(again);
+    Run(0.1f);
+    ASSERT_TRUE(Act({2, 0}));
+    EXPECT_EQ(Picture(), (Rows{". . .", ". . .", "H . S"})) << "it has chosen no step in this life";
+    ASSERT_TRUE(Turn({2, 0}, Walk));
+    EXPECT_EQ(Picture(), (Rows{". . .", ". . S", "H . ."}));
 }
 
 // clang-format on

@@ -136,6 +136,20 @@ TEST_F(HardCasesTest, ABarrelBurntDuringItsRollTakesNoCellAndDoesNotExplode) {
     ExpectEveryoneOnTheirCells();
 }
 
+TEST_F(HardCasesTest, ABarrelBlownUpWhileItsTimeRunsOutGoesOffOnceAndAtOnce) {
+    AddContent("Tests/SlowBarrel.prefab", R"({"extends": "Characters/Barrel", "Character": {"implementation": {
+        "attackController": {"implementations": [{"extends": "Characters/Base/Slide", "class": "BarrelEnemy",
+            "isRoundAttack": true, "preAttackDelay": 1}]}}}})");
+    ASSERT_TRUE(BoardOf("Barrel", {"H B ."}, R"("B": {"places": "Tests/SlowBarrel"})"));
+    const Task countdown = EnemyAt({1, 0}).Attack();
+    Run(0.3f);
+    ASSERT_TRUE(Finish(At({1, 0})->TakeDamage({.Type = DamageType::Explosion, .Damage = 99})));
+    EXPECT_EQ(HealthOf(Hero()), 4) << "a blast sets it off at once";
+    ASSERT_TRUE(Finish(countdown));
+    EXPECT_EQ(HealthOf(Hero()), 4) << "and its time running out does not set it off again";
+    EXPECT_FALSE(At({1, 0}));
+}
+
 TEST_F(HardCasesTest, AReusedLineBombCountsItsTurnsAfresh) {
     ASSERT_TRUE(BoardWith(R"({"extends": "Characters/Base/Threat", "class": "LineBomb", "attackDirections": [[-1, 0]],
                               "movesBeforeAttack": 1})", {"H . E"}));
@@ -161,6 +175,18 @@ TEST_F(HardCasesTest, ABoxThrowsBetweenItsCountsOfBombsAndNoneWhereNothingCanLan
     EXPECT_EQ(*bombs, 4 - survivors);
     EXPECT_TRUE(*bombs == 2 || *bombs == 3) << *bombs;
     EXPECT_EQ(HealthOf(Hero()), 5);
+}
+
+TEST_F(HardCasesTest, ABombPushesATrashCanAwayFromWhereItBlasts) {
+    ASSERT_TRUE(BoardOf("Box", {". . X .",
+                                ". . . .",
+                                "H . T .",
+                                "E . r ."}, R"("T": {"places": "Characters/TrashCan"})"));
+    ASSERT_TRUE(Finish(At({0, 0})->Kill(DamageInfo::Default())));
+    EXPECT_EQ(Picture(), (Rows{". . X .",
+                               ". . X .",
+                               "H . . .",
+                               ". . . ."})) << "straight up from the robot's cell, not away from the box";
 }
 
 TEST_F(HardCasesTest, FireBurnsOnlyALivingAttacker) {

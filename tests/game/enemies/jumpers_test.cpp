@@ -13,8 +13,9 @@ constexpr std::string_view Cross = "[1, 0], [-1, 0], [0, 1], [0, -1]";
 
 class JumpersTest : public EnemyTest {
 protected:
-    /// J is a jumper whose only state hits `pattern` around its target, B the jumper boss as a level places it, W a
-    /// boss with one life and no armour, Z a fire and R a robot that always drops a coin.
+    /// J is a jumper whose only state hits `pattern` around its target, B the jumper boss as a level places it and A
+    /// one placed to attack at the start, W a boss with one life and no armour, Z a fire and R a robot that always
+    /// drops a coin.
     bool JumpersBoard(Rows rows, std::string_view pattern = Cross, std::string_view jumperFields = "",
                       bool refills = false) {
         AddContent("Tests/Jumper.prefab",
@@ -29,6 +30,7 @@ protected:
         return Board(
             std::move(rows),
             {.Refills = refills, .Legend = R"("J": {"places": "Tests/Jumper"}, "B": {"places": "Characters/JumperBoss"},
+                                   "A": {"places": "Characters/JumperBoss", "setup": {"shouldAttackAtStart": true}},
                                    "W": {"places": "Tests/FrailBoss"}, "Z": {"places": "Characters/Fire"},
                                    "R": {"places": "Tests/Rich"})"});
     }
@@ -162,6 +164,29 @@ TEST_F(JumpersTest, AJumperFromThePoolChoosesItsTargetAfresh) {
     Run(1);
     ASSERT_EQ(spawnJumper(), first);
     EXPECT_NE(StateAt({4, 0}).GetAttackTilesCoords().front(), target);
+}
+
+// A jumper that has shown where it comes down keeps that cell when its first choice falls due a frame later.
+TEST_F(JumpersTest, ANewJumperKeepsTheTargetThatItShowedAtOnce) {
+    ASSERT_TRUE(JumpersBoard({"H r g b y . . . ."}));
+    for (int column = 5; column < 9; ++column) {
+        const Ref<Character> jumper = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
+            Load<Character>("Tests/Jumper"), Cell({column, 0})->Root()->Position());
+        Cell({column, 0})->SetCharacter(jumper);
+        const Vector2Int target = StateAt({column, 0}).GetAttackTilesCoords().front();
+        Run(0.2f);
+        EXPECT_EQ(StateAt({column, 0}).GetAttackTilesCoords().front(), target);
+    }
+}
+
+TEST_F(JumpersTest, BossPlacedToAttackAtTheStartLeapsBeforeTheFirstTurn) {
+    ASSERT_TRUE(JumpersBoard({"H . . . . .",
+                         ". . . . . .",
+                         ". . r . . A"}));
+    EXPECT_EQ(Picture(), (Rows{"H . . . . .",
+                               ". . . . . .",
+                               ". . B . . ."}));
+    EXPECT_TRUE(IsInOrder());
 }
 
 TEST_F(JumpersTest, BossStrikesTheMarkedSquareAndLeavesGooAroundWhereItLands) {

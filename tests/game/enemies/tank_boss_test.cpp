@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "enemy_test.h"
 #include "framework/pool/default_pool.h"
 #include "framework/shell/audio/audio_system.h"
@@ -53,6 +55,14 @@ protected:
         return glm::length(Vector2(tank->WorldPosition() - middle)) < 0.01f;
     }
 
+    /// The arrow's turn about the axis out of the screen, in whole degrees; none while it is hidden.
+    static std::optional<int> Arrow(Vector2Int tank) {
+        const Ref<SceneObject> arrow = At(tank)->GetSceneObject().Find("Pointer");
+        if (!arrow->IsActiveSelf())
+            return std::nullopt;
+        return int(std::lround(arrow->EulerAngles().z)) % 360;
+    }
+
     static bool HoldsNothingDead() {
         return std::ranges::none_of(Grid().Tiles(), [](const auto& entry) {
             return entry.second->TileCharacter() && !entry.second->TileCharacter()->IsAlive();
@@ -96,6 +106,7 @@ TEST_F(TankBossTest, DrivesItsDistanceAndMarksTheLeadingEdges) {
     ASSERT_TRUE(BoardOf(OpenToTheRight));
     Warn({0, 0}, Drive);
     EXPECT_EQ(Marked(), (Cells{{2, 0}, {3, 0}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(Arrow({0, 0}), 0);
     SaveScreenshot("tank_warns_of_a_drive");
     const Task drive = EnemyAt({0, 0}).Attack();
     Run(0.4f);
@@ -104,6 +115,7 @@ TEST_F(TankBossTest, DrivesItsDistanceAndMarksTheLeadingEdges) {
     EXPECT_TRUE(StandsOn({2, 0}));
     EXPECT_EQ(Picture()[2], ". . B B . .") << "its old cells are free";
     EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(Arrow({2, 0}), std::nullopt);
 }
 
 TEST_F(TankBossTest, RamsThroughARobotAndBacksUpFromAnArmouredOne) {
@@ -135,6 +147,7 @@ TEST_F(TankBossTest, BoxedInItStaysAndMarksItsAnchor) {
                          "T . C ."}));
     Warn({0, 0}, Drive);
     EXPECT_EQ(Marked(), (Cells{{0, 0}}));
+    EXPECT_EQ(Arrow({0, 0}), std::nullopt) << "it points nowhere";
     ASSERT_TRUE(Act({0, 0}));
     EXPECT_TRUE(StandsOn({0, 0}));
     EXPECT_EQ(Picture()[2], "B B C .");
@@ -154,8 +167,28 @@ TEST_F(TankBossTest, DoesNotDriveWhereItsGunPoints) {
     EXPECT_TRUE(StandsOn({0, 0})) << "up is the only way, and the gun points there";
 
     Gun({0, 0}).FinishAttack();
-    ASSERT_TRUE(Play({0, 0}, Drive));
+    Warn({0, 0}, Drive);
+    EXPECT_EQ(Arrow({0, 0}), 90);
+    ASSERT_TRUE(Act({0, 0}));
     EXPECT_TRUE(StandsOn({0, 2}));
+}
+
+TEST_F(TankBossTest, PassesOverAStepThatHasNoCell) {
+    // This one drives two cells at a time, and the first block on its way lacks its lower-left cell.
+    AddContent("Tests/StridingTank.prefab", R"({"extends": "Characters/TankBoss", "Character": {"implementation": {
+        "attackController": {"implementations": [{"extends": "Characters/Base/Threat",
+            "class": "MovementTankBossEnemyState", "movingDirections": [[2, 0]], "movingDistance": 2, "speed": 8}]}}}})");
+    ASSERT_TRUE(Board({"H ~ ~ ~ ~ ~",
+                       ". . . . . .",
+                       "T . _ . . ."},
+                      {.Legend = R"("T": {"places": "Tests/StridingTank"})"}));
+    Warn({0, 0}, Drive);
+    EXPECT_EQ(Marked(), (Cells{{5, 0}, {5, 1}}));
+    ASSERT_TRUE(Act({0, 0}));
+    EXPECT_TRUE(StandsOn({4, 0}));
+    EXPECT_EQ(Picture(), (Rows{"H . . . . .",
+                               ". . . . B B",
+                               ". . _ . B B"}));
 }
 
 TEST_F(TankBossTest, WreckedByItsOwnRamItTakesNoCell) {
