@@ -72,20 +72,17 @@ void InventoryTutorialLevelExt::NextDialog() {
         return;
     HideTutorial({});
     _selections.Cancel();
-    _isActionFinished = false;
     _actionEnds = Main()->GetInventoryController()->OnItemActionFinished.Add(
         this, &InventoryTutorialLevelExt::InventoryOnItemActionFinished);
 }
 
 void InventoryTutorialLevelExt::InventoryOnItemActionFinished() {
-    _isActionFinished = true;
     if (_tutorPopup)
         _tutorPopup->NextDialog();
 }
 
 void InventoryTutorialLevelExt::FinishDialogs() {
-    // A touch on the board, while the item aims, also moves the popup on; the last bubble stays until the item acts.
-    if (_dialog != 1 || !_isActionFinished)
+    if (_dialog != 1)
         return;
     _actionEnds.Cancel();
     _tutorPopup->HideDialog();

@@ -32,7 +32,7 @@ private:
     float _startTutorDelay = 0.3f;
     InventoryType _inventotyType = InventoryType::None;
 
-    bool _canShowTutor = false, _isActionFinished = false;
+    bool _canShowTutor = false;
     Ref<InventoryItem> _item;
     std::vector<Ref<InventoryItem>> _items;
     Ref<LevelTutorialPopup> _tutorPopup;

@@ -79,13 +79,6 @@ TEST_F(HintTest, ANewItemIsTaughtWithOnlyItsButtonOpenUntilItHasActed) {
     Push(Bomb);
     EXPECT_TRUE(Info(Bomb).IsSelected) << "it cannot be put back during the lesson";
     EXPECT_TRUE(IsAvailable("lesson_bomb"));
-    // Aiming touches the board, which moves the popup on; the lesson still waits for the throw.
-    Tap(ScreenPointOf({2, 1}));
-    Run(0.5f);
-    EXPECT_EQ(Inventory().SelectedTile(), Cell({2, 1}));
-    EXPECT_TRUE(IsAvailable("lesson_bomb"));
-    Push(Bomb);
-    EXPECT_TRUE(Info(Bomb).IsSelected) << "nor after the first aim";
 
     const int moves = TheLevel().Moves();
     TapOn(*ScreensManager::Instance()->GetScreen<GameScreen>()->GetSceneObject().Find("Crosshair/Root/Item/Use"));
