@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr int FloorFrames = 200;
 /// A level is created this many times, and the median counts.
 constexpr int LevelBuilds = 3;
+constexpr int LogicRounds = 2;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -148,15 +149,21 @@ int main(int argc, char** argv) {
         game.Usual = MeasureGame(folder, "usual", usualArguments, game);
         MeasureFloor(folder, floor);
 
+        // Logic alone takes little time, in which a busy machine's bursts weigh much: the quicker of two runs counts.
+        WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
         std::vector<std::string> undrawnArguments = common;
         undrawnArguments.insert(undrawnArguments.end(), {"--level", game.Usual.Level, "--undrawn"});
-        game.Undrawn = MeasureGame(folder, "undrawn", undrawnArguments, game);
-
-        WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
-        std::vector<std::string> scaledArguments = common;
-        scaledArguments.insert(scaledArguments.end(), {"--level", game.Usual.Level, "--overlay", folder / "overlay",
-                                                       "--most-frames", std::to_string(scaledFrames), "--undrawn"});
-        game.Scaled = MeasureGame(folder, "scaled", scaledArguments, game);
+        std::vector<std::string> scaledArguments = undrawnArguments;
+        scaledArguments.insert(scaledArguments.end(),
+                               {"--overlay", folder / "overlay", "--most-frames", std::to_string(scaledFrames)});
+        const auto keepQuicker = [](GameFigures& kept, GameFigures figures) {
+            if (kept.Logic.empty() || Mean(figures.Logic) < Mean(kept.Logic))
+                kept = std::move(figures);
+        };
+        for (int round = 0; round < LogicRounds; ++round) {
+            keepQuicker(game.Undrawn, MeasureGame(folder, fmt::format("undrawn_{}", round), undrawnArguments, game));
+            keepQuicker(game.Scaled, MeasureGame(folder, fmt::format("scaled_{}", round), scaledArguments, game));
+        }
         MeasureFloor(folder, floor);
 
         const Figures figures = Compare(floor, game);
