@@ -87,7 +87,7 @@ TEST_F(HardCasesTest, ATrashCanPushesTheTrashCansInFrontOfIt) {
     ASSERT_TRUE(Move({{1, 0}}));
     EXPECT_EQ(Picture(), Rows{". H . . X X X"});
     EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
-    for (const Vector2Int can : {Vector2Int(4, 0), Vector2Int(5, 0), Vector2Int(6, 0)})
+    for (const Vector2Int& can : {Vector2Int(4, 0), Vector2Int(5, 0), Vector2Int(6, 0)})
         EXPECT_TRUE(IsDrawnOnItsCell(can));
     ExpectEveryoneOnTheirCells();
 }
