@@ -38,7 +38,7 @@ bool BoardTest::Board(std::vector<std::string> rows, const BoardOptions& options
 }
 
 void BoardTest::Drag(const std::vector<Vector2Int>& cells) {
-    for (Vector2Int cell : cells) {
+    for (const Vector2Int& cell : cells) {
         if (std::exchange(_isFingerDown, true))
             MoveTo(ScreenPointOf(cell));
         else

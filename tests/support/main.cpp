@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-extern "C" const char* __ubsan_default_options() {
+// The sanitizer runtime asks for this very name.
+extern "C" const char* __ubsan_default_options() { // NOLINT(bugprone-reserved-identifier)
     return "print_stacktrace=1";
 }
 

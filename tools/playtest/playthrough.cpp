@@ -102,7 +102,8 @@ std::vector<std::string> Playthrough::LevelNames() const {
     const auto campaign = CommonLevelsManager::Instance()->CurrentLocationsSettings();
     std::vector<std::string> names;
     for (int number = 1; number <= campaign->LevelsCount(); ++number)
-        names.push_back(campaign->LevelInfoByNumber(number)->Level->Name);
+        if (const auto info = campaign->LevelInfoByNumber(number))
+            names.push_back(info->Level->Name);
     return names;
 }
 
@@ -154,11 +155,12 @@ std::string Playthrough::Board() const {
 }
 
 void Playthrough::Step(int frames) {
+    Application& application = RunningApplication();
     for (; frames > 0; --frames, ++_frames) {
         if (_settings.RunFrame)
-            _settings.RunFrame(*_application);
+            _settings.RunFrame(application);
         else
-            _application->Step();
+            application.Step();
         if (!_settings.OnLevelMade || !CommonLevelsManager::HasInstance())
             continue;
         if (const Ref<Level> made = Level::Current(); made && made != _madeLevel)
@@ -279,7 +281,7 @@ bool Playthrough::MakeMove() {
         return false;
     Shoot("turn");
     std::vector<Vector2> points;
-    for (Vector2Int cell : path)
+    for (const Vector2Int& cell : path)
         points.push_back(CellOnScreen(*_level, cell));
     const int moves = _level->Moves();
     Drag(points, true);
@@ -299,7 +301,7 @@ void Playthrough::Fidget() {
 void Playthrough::Drag(const std::vector<Vector2>& points, bool isShot) {
     Input& input = Service<Input>();
     input.Press(points.front());
-    for (Vector2 point : points) {
+    for (const Vector2& point : points) {
         input.Move(point);
         Step(2);
     }
@@ -310,9 +312,15 @@ void Playthrough::Drag(const std::vector<Vector2>& points, bool isShot) {
     Step(2);
 }
 
+Application& Playthrough::RunningApplication() {
+    if (!_application)
+        throw std::logic_error("the playthrough has no game running");
+    return *_application;
+}
+
 void Playthrough::Shoot(std::string_view what) {
     if (!_settings.Shots.empty())
-        _application->SavePng(_settings.Shots / fmt::format("{:04}_{}.png", ++_shots, what));
+        RunningApplication().SavePng(_settings.Shots / fmt::format("{:04}_{}.png", ++_shots, what));
 }
 
 } // namespace playtest

@@ -60,6 +60,7 @@ private:
     void Fidget();
     void Drag(const std::vector<Vector2>& points, bool isShot = false);
     void Shoot(std::string_view what);
+    Application& RunningApplication();
 
     Settings _settings;
     std::mt19937 _random;

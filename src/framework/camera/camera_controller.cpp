@@ -58,10 +58,12 @@ void CameraController::EaseValue(T from, T to, float duration, const Curve& curv
                                  std::type_identity_t<Callback<T>> set) {
     _switchTweens.push_back(Tweens::FromTo(this, from, to, duration, std::move(set))
                                 .SetEase(curve)
-                                .SetUnscaled(_currentCameraInfo->UseUnscaledSwitch));
+                                .SetUnscaled(_currentCameraInfo && _currentCameraInfo->UseUnscaledSwitch));
 }
 
 void CameraController::EaseToPreset(bool isCustom, Action switchCallback) {
+    if (!_currentCameraInfo)
+        throw std::logic_error("the camera has no preset to ease to");
     const CameraInfo& info = *_currentCameraInfo;
     const float duration =
         isCustom && info.SwitchSettings.SwitchDuration >= 0 ? info.SwitchSettings.SwitchDuration : info.switchDuration;
@@ -88,6 +90,8 @@ void CameraController::EaseToPreset(bool isCustom, Action switchCallback) {
 
 void CameraController::ReturnToPresetSpeeds() {
     // With no duration, the tweens set the speeds on the next frame.
+    if (!_currentCameraInfo)
+        throw std::logic_error("the camera has no preset to return to");
     const CameraInfo& info = *_currentCameraInfo;
     const float duration = info.SmoothSpeedsChangeDurationAfterSwitch;
     const Curve curve = duration > 0 ? info.SmoothSpeedsChangeCurve : Curve::Linear();
@@ -141,6 +145,8 @@ void CameraController::Shake(CameraShakeInfo shakeInfo, Action callback) {
 }
 
 void CameraController::StepShake() {
+    if (!_currentShakeInfo)
+        return;
     CameraShakeInfo& shake = *_currentShakeInfo;
     if (shake.Duration > 0) {
         // It is not undone: the next follow step pulls the rig back.

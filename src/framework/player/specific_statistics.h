@@ -38,20 +38,26 @@ public:
             _data->SpecificLevelsProgress.emplace();
     }
     void PostInitializeSpecific() override {}
-    void ResetLevelsProgress() override { _data->SpecificLevelsProgress->clear(); }
+    void ResetLevelsProgress() override { LevelsProgress().clear(); }
 
     void SaveLevelProgress(const std::string& levelName, const CommonLevelSaveInfo& progress) override {
         SaveLevelProgress(levelName, ConvertLevelProgressForSaveImpl(levelName, progress));
     }
-    void SaveLevelProgress(const std::string& levelName, SI info) {
-        (*_data->SpecificLevelsProgress)[levelName] = std::move(info);
-    }
+    void SaveLevelProgress(const std::string& levelName, SI info) { LevelsProgress()[levelName] = std::move(info); }
     SI ProgressForLevel(const std::string& levelName) const {
-        const SI* info = _data->SpecificLevelsProgress->Find(levelName);
+        const SI* info = LevelsProgress().Find(levelName);
         return info ? *info : SI{};
     }
 
 private:
+    /// The saved progress, which InitializeSpecific makes sure of.
+    typename SpecificStatisticsSaveData<SI>::Progresses& LevelsProgress() const {
+        std::optional<typename SpecificStatisticsSaveData<SI>::Progresses>& progress = _data->SpecificLevelsProgress;
+        if (!progress)
+            progress.emplace();
+        return *progress;
+    }
+
     virtual Ref<SpecificStatisticsSaveData<SI>> SaveDataImplementation() const = 0;
     virtual SI ConvertLevelProgressForSaveImpl(const std::string& levelName, const CommonLevelSaveInfo& progress) = 0;
 

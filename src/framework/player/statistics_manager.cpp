@@ -7,6 +7,18 @@ namespace framework {
 
 using Data = CommonStatisticsManagerData;
 
+namespace {
+
+/// The saved progress of every level; Initialize makes sure of it.
+auto& LevelsProgress() {
+    auto& progress = *Data::LevelsProgress;
+    if (!progress)
+        progress.emplace();
+    return *progress;
+}
+
+} // namespace
+
 void StatisticsManager::Initialize() {
     TolmiraSave::Instance();
     Ref<StatisticsConfig> config = GetConfig<StatisticsConfig>();
@@ -15,11 +27,10 @@ void StatisticsManager::Initialize() {
         count->OnValueChangedEvent.Add(this, [this] { OnConditionRefresh.Raise(); });
     Data::PlayerName->OnValueChangedEvent.Add(this, &StatisticsManager::CheckPlayerName);
     CheckPlayerName(Data::PlayerName->Value());
-    if (!*Data::LevelsProgress)
-        Data::LevelsProgress->emplace();
+    LevelsProgress(); // a save from an older version may lack it
 
     _specificInstance->InitializeSpecific();
-    if ((*Data::LevelsProgress)->empty() && *ILevelSource::Current)
+    if (LevelsProgress().empty() && *ILevelSource::Current)
         CompleteEarlierLevels(**ILevelSource::Current);
     _specificInstance->PostInitializeSpecific();
 }
@@ -44,18 +55,18 @@ void StatisticsManager::CompleteEarlierLevels(ILevelSource& levels) {
 
 void StatisticsManager::SaveLevelProgress(const std::string& levelName, const CommonLevelSaveInfo& progress) {
     if (progress.CompareTo(ProgressForLevel(levelName)) == 1)
-        (**Data::LevelsProgress)[levelName] = progress;
+        LevelsProgress()[levelName] = progress;
     _specificInstance->SaveLevelProgress(levelName, progress);
 }
 
 CommonLevelSaveInfo StatisticsManager::ProgressForLevel(const std::string& levelName) const {
-    const CommonLevelSaveInfo* stored = (*Data::LevelsProgress)->Find(levelName);
+    const CommonLevelSaveInfo* stored = LevelsProgress().Find(levelName);
     return stored ? CommonLevelSaveInfo{Clamp01(stored->Progress), stored->IsCompleted, stored->Time}
                   : CommonLevelSaveInfo::Empty();
 }
 
 void StatisticsManager::ResetLevelsProgress() {
-    (*Data::LevelsProgress)->clear();
+    LevelsProgress().clear();
     *Data::CurrentLocationIndex = *Data::CurrentLocationLevelIndex = 0;
     _specificInstance->ResetLevelsProgress();
 }

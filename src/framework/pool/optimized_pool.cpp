@@ -42,8 +42,8 @@ void OptimizedPoolManager::ClearContainer(OptimizedPoolTargetType targetType, bo
 }
 
 void OptimizedPoolUtils::ReturnToOptimizedPool(const Ref<Component>& object) {
-    if (*CurrentPool && object)
-        (*CurrentPool)->ReturnObject(object);
+    if (auto& pool = *CurrentPool; pool && object)
+        pool->ReturnObject(object);
 }
 
 } // namespace framework

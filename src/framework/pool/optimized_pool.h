@@ -70,7 +70,10 @@ inline AppStatic<std::optional<OptimizedPoolManager>> CurrentPool;
 template <class T>
 Ref<T> GetFromOptimizedPool(const Ref<T>& source, Vector3 position = {}, Quaternion rotation = {},
                             OptimizedPoolTargetType targetType = OptimizedPoolTargetType::Default) {
-    return (*CurrentPool ? **CurrentPool : CurrentPool->emplace()).GetFromPool(source, position, rotation, targetType);
+    std::optional<OptimizedPoolManager>& pool = *CurrentPool;
+    if (!pool)
+        pool.emplace();
+    return pool->GetFromPool(source, position, rotation, targetType);
 }
 
 /// Does nothing when there is no current pool.

@@ -139,7 +139,7 @@ std::string ToJoinedString(const auto& list, auto selector, std::string_view sep
 /// NaN for an empty list.
 inline Vector3 Average(const std::vector<Vector3>& list) {
     Vector3 sum;
-    for (Vector3 vector : list)
+    for (const Vector3& vector : list)
         sum += vector;
     return sum / static_cast<float>(list.size());
 }

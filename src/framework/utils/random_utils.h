@@ -48,9 +48,11 @@ public:
         for (const RandomDataInfo& info : _infos)
             summ += info.Chance;
         float drawn = summ * Random::Value(), reached = 0;
-        for (const T& info : _infos)
-            if (drawn <= (reached += info.Chance))
+        for (const T& info : _infos) {
+            reached += info.Chance;
+            if (drawn <= reached)
                 return &info;
+        }
         return nullptr;
     }
 

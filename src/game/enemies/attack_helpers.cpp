@@ -63,7 +63,7 @@ std::vector<Vector2Int> BlockFrom(Vector2Int anchor) {
 std::vector<Vector2Int> RayToFirstUnkillable(const GridController& grid, Vector2Int start, Vector2Int direction,
                                              int length, const std::function<bool(const Tile&)>& passes) {
     std::vector<Vector2Int> ray;
-    for (Vector2Int coords : LineFrom(start, direction, length)) {
+    for (const Vector2Int& coords : LineFrom(start, direction, length)) {
         const Ref<Tile> tile = grid.GetTileAtPosition(coords);
         if (!tile || tile->IsFinalTile() || !tile->CanBeSelected())
             break;

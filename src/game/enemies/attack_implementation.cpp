@@ -45,7 +45,7 @@ Task AttackImplementation::PerformAttack(std::function<Task()> action) {
 
 std::vector<Ref<Tile>> AttackImplementation::GetTilesAtPosition(const std::vector<Vector2Int>& coords) const {
     std::vector<Ref<Tile>> tiles;
-    for (Vector2Int position : coords)
+    for (const Vector2Int& position : coords)
         if (Ref<Tile> tile = _gridController->GetTileAtPosition(position); tile && !tile->IsFinalTile())
             tiles.push_back(std::move(tile));
     return tiles;

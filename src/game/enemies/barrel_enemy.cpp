@@ -45,7 +45,7 @@ std::vector<Vector2Int> BarrelEnemy::GetAttackTilesCoords() {
     if (_isRoundAttack)
         cells = SquareAround(centre, _attackRadius);
     else
-        for (Vector2Int direction : _lineAttackDirections)
+        for (const Vector2Int& direction : _lineAttackDirections)
             ListUtills::Add(cells, LineFrom(centre, direction, _attackRadius));
     std::erase_if(cells, [this](Vector2Int coords) {
         const Ref<Tile> tile = _gridController->GetTileAtPosition(coords);
@@ -138,7 +138,7 @@ Task BarrelEnemy::Explosion() {
     std::vector<Vector2Int> cells = GetAttackTilesCoords();
     std::ranges::reverse(cells);
     int lastRing = 0;
-    for (Vector2Int coords : cells)
+    for (const Vector2Int& coords : cells)
         lastRing = std::max(lastRing, RingOf(coords - centre));
     for (int ring = 1; ring <= lastRing; ++ring) {
         bool hasHit = false;

@@ -17,6 +17,7 @@ Task BoxWithBombEnemy::AttackAfterDeath(Ref<Character> /*attacker*/) {
     const std::vector<Ref<Tile>> targets = GetRandomTiles();
     _throwBombImpact.Impact();
     std::vector<Task> throws;
+    throws.reserve(targets.size());
     for (const Ref<Tile>& tile : targets)
         throws.push_back(ThrowBomb(SpawnBomb(), tile));
     co_await WhenAll(throws);
@@ -28,6 +29,7 @@ Task BoxWithBombEnemy::AttackAfterDeath(Ref<Character> /*attacker*/) {
 std::vector<Ref<Tile>> BoxWithBombEnemy::GetRandomTiles() const {
     const CalmBasics chosen = RandomCalmBasics(*_level, _bombsCountMin, _bombsCountMax);
     std::vector<Ref<Tile>> tiles;
+    tiles.reserve(chosen.Enemies.size());
     for (const auto& enemy : chosen.Enemies)
         tiles.push_back(_gridController->GetTileAtPosition(enemy->GetCharacter()->Coords()));
     while (std::ssize(tiles) < chosen.DrawnCount)

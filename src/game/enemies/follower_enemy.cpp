@@ -90,12 +90,19 @@ Task FollowerEnemy::Lunge(Ref<Tile> tile) {
 
 Task FollowerEnemy::Walk(Ref<Tile> tile) {
     TryPlay(_moveAudio);
+    const Vector3 home = Main()->WorldPosition();
     const Ref<Character> other = tile->IsEmpty() ? Ref<Character>() : tile->TileCharacter();
     if (other)
-        other->Movement().MoveTo(_movingTime, Main()->WorldPosition(), _movingEasing);
+        other->Movement().MoveTo(_movingTime, home, _movingEasing);
     co_await Main()->Movement().MoveTo(_movingTime, tile->Root()->Position(), _movingEasing);
-    if (!other) {
+    // While it walked, the one it meant to trade with may have gone, and loot may have landed on the cell.
+    const Ref<Character> occupant = tile->IsEmpty() ? Ref<Character>() : tile->TileCharacter();
+    if (!occupant) {
         co_await Relocate(tile);
+        co_return;
+    }
+    if (occupant != other) {
+        co_await Main()->Movement().MoveTo(_movingTime, home, _movingEasing);
         co_return;
     }
     tile->SetCharacter(nullptr);

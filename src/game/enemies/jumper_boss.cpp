@@ -31,7 +31,7 @@ Task JumpAttackJumperBossEnemyState::PreAttack() {
 
 Task JumpAttackJumperBossEnemyState::Strike(Ref<Tile> target) {
     const Mortal self(Main());
-    for (Vector2Int coords : GetAttackTilesCoords()) {
+    for (const Vector2Int& coords : GetAttackTilesCoords()) {
         const Ref<Tile> tile = _gridController->GetTileAtPosition(coords);
         if (!tile || tile->IsFinalTile() || !tile->CanBeSelected())
             continue;

@@ -143,7 +143,7 @@ std::vector<Vector2Int> JumperEnemy::GetAttackTilesCoords() {
     std::vector<Vector2Int> cells{target};
     if (_damageTilesInfos.empty())
         return cells;
-    for (Vector2Int offset : _damageTilesInfos[_damageTileIndex].Tiles)
+    for (const Vector2Int& offset : _damageTilesInfos[_damageTileIndex].Tiles)
         if (const Ref<Tile> tile = _gridController->GetTileAtPosition(target + offset); tile && !tile->IsFinalTile())
             cells.push_back(target + offset);
     return cells;

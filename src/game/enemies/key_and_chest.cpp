@@ -53,7 +53,9 @@ void ChestEnemy::LockChest() const {
 Task ChestEnemy::OpenChest(bool isDestroyKey) {
     FinishInitialize();
     Main()->Implementation()->SetSelectable(true);
-    Main()->SetMinimalSize(*_trueMinimalSize);
+    // FinishInitialize has recorded it.
+    if (_trueMinimalSize)
+        Main()->SetMinimalSize(*_trueMinimalSize);
     if (!isDestroyKey)
         return {};
     Main()->GetAnimatorController().SetBool(UnlockName, true);

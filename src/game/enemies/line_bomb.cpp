@@ -15,7 +15,7 @@ void LineBomb::InitializeImpl() {
 std::vector<Vector2Int> LineBomb::GetAttackTilesCoords() {
     std::vector<Vector2Int> cells;
     const Vector2Int start = Main()->Coords();
-    for (Vector2Int step : _attackDirections)
+    for (const Vector2Int& step : _attackDirections)
         for (Vector2Int at = start + step; at != start && _gridController->GetTileAtPosition(at); at += step)
             cells.push_back(at);
     return cells;
@@ -29,7 +29,7 @@ Task LineBomb::Attack() {
         ++_moves;
         co_return;
     }
-    for (Vector2Int coords : GetAttackTilesCoords())
+    for (const Vector2Int& coords : GetAttackTilesCoords())
         co_await AttackTile(_gridController->GetTileAtPosition(coords), false);
     if (self.IsAlive())
         co_await Main()->Kill(DamageInfo::Default());

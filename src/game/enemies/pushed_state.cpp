@@ -39,7 +39,7 @@ std::vector<Ref<Tile>> PushedState::GetMoveTiles(Vector2Int direction) const {
     return GetTilesAtPosition(LineFrom(Main()->Coords(), direction, _moveRadius));
 }
 
-Task PushedState::RunInto(Ref<Tile> tile, const std::vector<Ref<Tile>>& path) {
+Task PushedState::RunInto(Ref<Tile> tile, std::vector<Ref<Tile>> path) {
     TimedStep step{_attackEasing, _attackTime, _attackDamageTimeCoef};
     if (tile == path.back()) {
         step = {_lastAttackEasing, _lastAttackTime, _lastAttackDamageTimeCoef};

@@ -18,7 +18,7 @@ protected:
     /// Holes and the finish cell are left out, but the cells behind them are not.
     std::vector<Ref<Tile>> GetMoveTiles(Vector2Int direction) const;
     /// Moves the body onto one cell of the path, and hits what stands there.
-    Task RunInto(Ref<Tile> tile, const std::vector<Ref<Tile>>& path);
+    Task RunInto(Ref<Tile> tile, std::vector<Ref<Tile>> path);
     /// Leaves the chain and takes the attacking pose, played towards `direction`.
     void StartMove(Vector3 direction) const;
     /// The way that a blow goes, as a step on the board.

@@ -34,7 +34,7 @@ Task RadiusAttackEnemy::Blast() {
     Main()->GetAnimatorController().Attack(Vector3(0), 0);
     co_await Delay(_attackDelay);
     TrySpawnEffect(_attackEffect);
-    for (Vector2Int coords : GetAttackTilesCoords()) {
+    for (const Vector2Int& coords : GetAttackTilesCoords()) {
         const Ref<Tile> tile = _gridController->GetTileAtPosition(coords);
         co_await AttackTile(tile, true);
         TrySpawnOnAttackCharacter(tile);

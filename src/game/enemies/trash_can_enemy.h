@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/enemies/pushed_state.h"
 
 namespace game {
@@ -17,6 +19,7 @@ private:
     void DisposeImpl() override;
     void StateControllerOnLastStateFinished();
     bool CanEnter(const Ref<Tile>& tile) const;
+    std::optional<Vector2Int> PushedByObstacle(const DamageInfo& info) const;
     Task MakeMove(Vector2Int direction);
 
     Curve _moveBackEasing, _blockedAttackEasing;

@@ -27,6 +27,8 @@ void LevelInfoPopup::Initialize(const ShowInfoPtr& data) {
     _levelNumberText->SetText(info->LevelTextFormat, FormatArgs{number});
     for (const auto& target : info->Infos)
         _items.Add(target, {_targetPrefab, _bossTargetPrefab, _stateBossTargetPrefab}, _itemsRoot);
+    if (_exitText)
+        _exitText->SetActive(!_level || !_level->IsTutorial());
 
     if (info->InventoryDescriptionPrefab) {
         _inventoryItem = Instantiate(info->InventoryDescriptionPrefab, _inventoryItemRoot);

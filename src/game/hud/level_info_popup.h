@@ -38,6 +38,8 @@ private:
     GameObjectsSwitcher _inventorySwitchable;
     Required<SceneObject> _inventoryItemRoot;
     Required<TextUniversal> _inventoryDescriptionText;
+    /// The line about the gate. A training level's lesson ends it with the first chain, so there it is hidden.
+    Ref<SceneObject> _exitText;
     /// The item's flight to its button.
     float _moveTime = 0;
     Curve _xMoveCurve, _yMoveCurve;
@@ -52,7 +54,7 @@ private:
     BOOST_DESCRIBE_CLASS(LevelInfoPopup, (PopupBase), (), (),
                          (_closeButton, _targetPrefab, _bossTargetPrefab, _stateBossTargetPrefab, _itemsRoot,
                           _levelNumberText, _inventorySwitchable, _inventoryItemRoot, _inventoryDescriptionText,
-                          _moveTime, _xMoveCurve, _yMoveCurve))
+                          _exitText, _moveTime, _xMoveCurve, _yMoveCurve))
 };
 
 } // namespace game

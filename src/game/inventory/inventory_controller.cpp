@@ -27,14 +27,16 @@ void InventoryController::SetStatus(InventoryType status, const Ref<InventoryIte
         return;
     _targetChanges.Cancel();
     if (IsActive()) {
-        _targetChanges = item->OnSelectedTileChanged.Add(this, [this](Ref<Tile> tile) {
-            _selectedTile = tile;
-            Main()->ChangeSelectedTile();
-        });
+        _targetChanges = item->OnSelectedTileChanged.Add(this, &InventoryController::CurrentItemOnSelectedTileChanged);
         SelectFirstTarget(*item);
     }
     Main()->ChangeSelectedTile();
     OnActivateInventory.Raise(IsActive());
+}
+
+void InventoryController::CurrentItemOnSelectedTileChanged(Ref<Tile> tile) {
+    _selectedTile = std::move(tile);
+    Main()->ChangeSelectedTile();
 }
 
 void InventoryController::SelectFirstTarget(InventoryItemImplementation& item) {

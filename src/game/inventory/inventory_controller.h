@@ -44,6 +44,7 @@ private:
     void InitializeImpl() override;
     void LoadData() const;
     void SelectFirstTarget(InventoryItemImplementation& item);
+    void CurrentItemOnSelectedTileChanged(Ref<Tile> tile);
 
     std::vector<Required<InventoryItemSettings>> _itemSettings;
 

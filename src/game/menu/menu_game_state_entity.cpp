@@ -6,8 +6,8 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/utils/list_utills.h"
 #include "game/flow/game_game_state_entity.h"
-#include "game/flow/music_controller.h"
 #include "game/menu/menu_screen.h"
+#include "game/music_controller.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void MenuGameStateEntity::Show() {
     GameStateEntity::Show();
     GameContainer::Instance()->SetMainCamera(_camera);
     CommonLevelsManager::Instance()->DestroyCurrentLevel();
-    _menuLocationIndex = _locations->RefreshLevels();
+    _menuLocationIndex = Locations().RefreshLevels();
     MusicController::Instance()->PlayMenuMusic(true);
     _menuBuildingController->Show(_menuLocationIndex);
     SetCurrentLocation(SideButtonType::None);
@@ -42,8 +42,18 @@ void MenuGameStateEntity::Hide() {
     _menuBuildingController->Hide();
 }
 
+MenuLocations& MenuGameStateEntity::Locations() {
+    return const_cast<MenuLocations&>(std::as_const(*this).Locations());
+}
+
+const MenuLocations& MenuGameStateEntity::Locations() const {
+    if (!_locations)
+        throw std::logic_error("the menu's locations are read before it is initialised");
+    return *_locations;
+}
+
 bool MenuGameStateEntity::IsNextButtonAvailable() const {
-    return _menuLocationIndex < _locations->Count() - 1 && GetMenuLocationInfo().IsLocationCompleted();
+    return _menuLocationIndex < Locations().Count() - 1 && GetMenuLocationInfo().IsLocationCompleted();
 }
 
 void MenuGameStateEntity::SwitchLocation(SideButtonType type) {

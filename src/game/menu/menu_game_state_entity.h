@@ -25,7 +25,7 @@ public:
     void Show() override;
     void Hide() override;
 
-    const MenuLocationInfo& GetMenuLocationInfo() const override { return _locations->At(_menuLocationIndex); }
+    const MenuLocationInfo& GetMenuLocationInfo() const override { return Locations().At(_menuLocationIndex); }
     int MenuLocationIndex() const override { return _menuLocationIndex; }
     const Ref<Building>& GetBuilding() const { return _menuBuildingController->GetBuilding()->Value(); }
 
@@ -36,6 +36,9 @@ private:
     void SetCurrentLocation(SideButtonType type);
     void ChooseLevel() const;
     void ShowMenuScreen();
+    /// The locations, which Initialize gathers.
+    MenuLocations& Locations();
+    const MenuLocations& Locations() const;
 
     Required<Camera> _camera;
     Required<MenuBuildingController> _menuBuildingController;

@@ -47,6 +47,8 @@ int MenuLocations::BeginNextRepeat() {
     std::optional<std::vector<int>>& queue = *MenuSaveData::NextExtendLocations;
     if (isFirst || !queue || queue->empty())
         FillExtendLocations(index, *Statistics::CurrentLocationIndex - TutorialCount());
+    if (!queue || queue->empty())
+        throw std::logic_error("there is no location to extend the campaign with");
 
     *MenuSaveData::ExtendLocationIndex = queue->front();
     queue->erase(queue->begin());
@@ -57,6 +59,7 @@ int MenuLocations::BeginNextRepeat() {
 
 void MenuLocations::FillExtendLocations(int menuIndex, int lastLocationIndex) const {
     std::vector<int> queue;
+    queue.reserve(static_cast<std::size_t>(NormalCount()));
     for (int index = 0; index < NormalCount(); ++index)
         queue.push_back(index);
     ListUtills::Shuffle(queue);

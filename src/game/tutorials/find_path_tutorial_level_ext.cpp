@@ -84,9 +84,10 @@ void FindPathTutorialLevelExt::InventoryOnActivateInventory(bool isActive) {
 }
 
 void FindPathTutorialLevelExt::PlayerOnStartMoveToFinish(bool isForce) {
-    if (isForce)
-        RemoveLines();
     StopAll();
+    // The forced run draws no chain of its own, so whatever lines are up are a hint's.
+    if (isForce)
+        Main()->GetPlayerPathController()->DestroyAllLines();
 }
 
 void FindPathTutorialLevelExt::RemoveLines() const {

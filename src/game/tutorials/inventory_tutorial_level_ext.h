@@ -11,7 +11,8 @@ class InventoryItem;
 class InventoryUiController;
 
 /// Points at the new item's button and keeps the others from touches, until the item has been chosen and has acted.
-/// There is one for each item that is taught.
+/// There is one for each item that is taught; an item that stays selected after it acts (armour) never reports its
+/// action's end, so it cannot be taught this way.
 class InventoryTutorialLevelExt : public TutorialLevelExt {
 private:
     void InitializeImpl() override;

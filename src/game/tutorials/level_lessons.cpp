@@ -300,6 +300,7 @@ void Level3TutorialLevelExt::FinishImpl(bool isWin) {
     DelayManager::Instance()->StopExecuter(_startDelayCall);
     _moveEnds.Cancel();
     _exitReady.Cancel();
+    _levelFinished.Cancel();
     // The arrow's mask and the button's lock would outlive the level.
     HideTutorial(_arrowTutorial);
     if (const Ref<CompleteLevelUiController> button = std::exchange(_finishLevelButton, {}))

@@ -103,7 +103,7 @@ private:
 
     Ref<FindPathTutorialLevelExt> _findPathTutorial;
     Ref<CompleteLevelUiController> _finishLevelButton;
-    RoutineHandle _startDelayCall, _startSelectCall;
+    RoutineHandle _startDelayCall;
     Subscription _moveEnds, _exitReady, _levelFinished;
 
     BOOST_DESCRIBE_CLASS(Level3TutorialLevelExt, (SelectTilesTutorialLevelExt), (), (),

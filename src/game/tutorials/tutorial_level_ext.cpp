@@ -93,8 +93,9 @@ void TutorialLevelExt::FinishImpl(bool /*isWin*/) {
     const Ref<CommonTutorialManager> manager = CommonTutorialManager::Instance();
     manager->OnTutorialCanceled.RemoveAll(this);
     manager->OnTutorialCompleted.RemoveAll(this);
-    if (_isTutorialShow)
-        HideTutorial({});
+    // A mask that was asked for and is still waiting to open is dropped too, or it would open over a later level
+    // with no lesson to close it.
+    HideTutorial({});
 }
 
 Task TutorialLevelExt::ShowTutorial(Ref<LevelTutorialSettings> tutorial) {
@@ -104,7 +105,7 @@ Task TutorialLevelExt::ShowTutorial(Ref<LevelTutorialSettings> tutorial) {
         co_return;
     const Ref<CommonLevel> level = Main<CommonLevel>();
     co_await *shown;
-    // A mask that opens after its level has ended belongs to no lesson.
+    // The level's end drops a request that has not opened yet, so this is only a guard.
     if (!level || level != Main<CommonLevel>())
         co_return;
     _popup = shown->Result().Popup;

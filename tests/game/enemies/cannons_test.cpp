@@ -249,7 +249,7 @@ TEST_F(CannonsTest, DroneThatWasMovedSinceItsWarningStaysWhereItIs) {
     ASSERT_TRUE(Finish(second->Implementation().As<EnemyImplementation>()->Attack()));
     EXPECT_EQ(At({0, 1}), second);
     EXPECT_EQ(At({1, 1}), first);
-    for (Vector2Int coords : {Vector2Int(0, 1), Vector2Int(1, 1)}) {
+    for (const Vector2Int& coords : {Vector2Int(0, 1), Vector2Int(1, 1)}) {
         EXPECT_EQ(At(coords)->Coords(), coords);
         EXPECT_TRUE(IsDrawnOnItsCell(coords));
     }

@@ -82,6 +82,16 @@ TEST_F(HardCasesTest, ATrashCanGoesBackFromWhatSurvivesIt) {
     EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
 }
 
+TEST_F(HardCasesTest, ATrashCanPushesTheTrashCansInFrontOfIt) {
+    ASSERT_TRUE(BoardOf("TrashCan", {"H E E E . r ."}));
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{". H . . X X X"});
+    EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
+    for (const Vector2Int& can : {Vector2Int(4, 0), Vector2Int(5, 0), Vector2Int(6, 0)})
+        EXPECT_TRUE(IsDrawnOnItsCell(can));
+    ExpectEveryoneOnTheirCells();
+}
+
 TEST_F(HardCasesTest, ATrashCanWithNowhereToGoBumpsAndStays) {
     ASSERT_TRUE(BoardOf("TrashCan", {"H E"}));
     ASSERT_TRUE(Move({{1, 0}}));

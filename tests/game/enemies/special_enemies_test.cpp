@@ -1,4 +1,5 @@
 #include "enemy_test.h"
+#include "game/board/grid/spawner_controller.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,27 @@ TEST_F(SpecialEnemiesTest, SwapperTradesPlacesAndStaysWhenBoxedIn) {
     EXPECT_EQ(Picture(), Rows{"H . S r X S X"});
     EXPECT_TRUE(IsDrawnOnItsCell({3, 0}));
 }
+
+// Loot can land on the cell that a follower walks to while it is on its way there.
+class WalkIntoLootTest : public EnemyTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WalkIntoLootTest, LeavesTheLootWhereItLanded) {
+    ASSERT_TRUE(BoardOf(GetParam(), {"H . E"}));
+    const Ref<Character> walker = At({2, 0});
+    const Task walk = EnemyAt({2, 0}).Attack();
+    ASSERT_TRUE(RunUntil([&] { return walker->WorldPosition().x < Cell({2, 0})->Root()->Position().x - 0.01f; }));
+    const Ref<Character> coin = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
+        Load<Character>("Characters/Loot/Coin"), Cell({1, 0})->Root()->Position());
+    ASSERT_TRUE(Finish(Cell({1, 0})->SetCharacter(coin)));
+    ASSERT_TRUE(Finish(walk));
+    ASSERT_TRUE(coin->IsAlive());
+    EXPECT_EQ(Cell({1, 0})->TileCharacter(), coin);
+    EXPECT_EQ(Cell({2, 0})->TileCharacter(), walker);
+    EXPECT_TRUE(IsDrawnOnItsCell({2, 0}));
+    ExpectEveryoneOnTheirCells();
+}
+
+INSTANTIATE_TEST_SUITE_P(Followers, WalkIntoLootTest, testing::Values("Follower", "Swapper"));
 
 TEST_F(SpecialEnemiesTest, JumperJumpsUntilItsTargetDies) {
     ASSERT_TRUE(BoardOf("Jumper", {"H . . r2 . . E"}));

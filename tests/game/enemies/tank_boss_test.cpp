@@ -47,7 +47,7 @@ protected:
         if (!tank || tank->Coords() != anchor)
             return false;
         Vector3 middle(0);
-        for (Vector2Int cell : {Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(0, 1), Vector2Int(1, 1)}) {
+        for (const Vector2Int& cell : {Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(0, 1), Vector2Int(1, 1)}) {
             if (Cell(anchor + cell)->TileCharacter() != tank)
                 return false;
             middle += Cell(anchor + cell)->Root()->Position() / 4.f;

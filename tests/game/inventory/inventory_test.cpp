@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(Board(std::move(rows)));
         LevelExtensionSaveData::CanShowInventoryUi->SetValue(true);
         // Each item's lesson is tested with the lessons.
-        for (const char* lesson : {"lesson_bomb", "lesson_sniper", "lesson_armour"})
+        for (const char* lesson : {"lesson_bomb", "lesson_sniper"})
             CommonTutorialManager::Instance()->Data()->CanShowTutorial[lesson] = false;
         Inventory().SetDescriptionItem(&Info(type));
         Inventory().TryUnlockDescriptionItem();
@@ -76,6 +76,8 @@ TEST_F(InventoryTest, TheSniperHitsOneCellAndIsBoughtWhileTheCoinsLast) {
     Start(Sniper, {"F _ _ _", "H r g3 b"});
     Push(Sniper);
     Tap(ScreenPointOf({2, 0}));
+    Run(0.3f);
+    SaveScreenshot("sniper_aim");
     Fire();
     EXPECT_THAT(Picture(), ElementsAre("F _ _ _", "H r g b"));
     EXPECT_EQ(At({2, 0})->MinimalSize(), 0) << "its armour took the hit";
@@ -117,6 +119,7 @@ TEST_F(InventoryTest, ArmourCostsAChargeOnlyOnceItHasBeenWornForATurn) {
     Start(Armor, {"F _ _", "H r b!"});
     Push(Armor);
     EXPECT_TRUE(TheLevel().PlayerController()->HasArmor());
+    SaveScreenshot("armour_worn");
     Push(Armor);
     EXPECT_FALSE(TheLevel().PlayerController()->HasArmor());
     EXPECT_EQ(Info(Armor).ActivationsCount, 1);

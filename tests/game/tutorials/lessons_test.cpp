@@ -37,6 +37,9 @@ protected:
                 return bubble->Find("Bubble/Words/Text")->GetComponent<TextUniversal>()->Text();
         return "";
     }
+    static bool HasExitLine(const LevelInfoPopup& card) {
+        return card.GetSceneObject().Find("Frame/Body/Exit")->IsActiveInHierarchy();
+    }
     static bool IsHandUp() {
         const Ref<SceneObject> hand = Dialogs()->GetSceneObject().Find("Hand");
         return Dialogs()->IsActive() && hand->IsActiveInHierarchy() &&
@@ -47,10 +50,12 @@ protected:
     bool StartOf(const std::string& level) {
         if (!RunUntil([&] { return LevelName() == level && !TheLevel().IsLevelFinished(); }))
             return false;
-        // The first two lessons wait for the level's card.
+        // The first two lessons wait for the level's card, which says nothing of the gate: the first chain ends them.
         const Ref<LevelInfoPopup> card = ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
         if (level != "depot_3" && RunUntil([card] { return card->IsActive() && !card->IsHiding(); }, 5)) {
             Run(0.5f);
+            if (HasExitLine(*card))
+                return false;
             TapOn(*card->GetSceneObject().Find("Frame/Body/Go"));
         }
         return RunUntil([] { return Dialogs()->IsActive() && !Bubble().empty(); }) && WaitForTurn();
@@ -168,6 +173,9 @@ TEST_F(LessonTest, TheThirdLessonBringsTheTargetTheGateAndTheSkipButton) {
     ASSERT_TRUE(RunUntil([] { return LevelName() == "harbour_1" && !Level::Current()->IsTutorial(); }));
     Run(1);
     EXPECT_FALSE(Mask()->IsActive());
+    const Ref<LevelInfoPopup> card = ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
+    ASSERT_TRUE(RunUntil([card] { return card->IsActive() && !card->IsHiding(); }, 5));
+    EXPECT_TRUE(HasExitLine(*card)) << "a level of the campaign ends at the gate";
 }
 
 TEST_F(LessonTest, ClosingTheGameInTheMiddleOfALessonStartsItAfresh) {

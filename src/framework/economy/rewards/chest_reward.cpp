@@ -77,9 +77,11 @@ const RewardsChanceInfo& ChestReward::DrawGroup() const {
 
     const float drawn = Random::Range(0.0f, total);
     float reached = 0;
-    for (const RewardsChanceInfo& info : _rewardsChanceInfos)
-        if ((reached += info.GetChance(openCount)) > drawn)
+    for (const RewardsChanceInfo& info : _rewardsChanceInfos) {
+        reached += info.GetChance(openCount);
+        if (reached > drawn)
             return info;
+    }
     return _rewardsChanceInfos.front();
 }
 

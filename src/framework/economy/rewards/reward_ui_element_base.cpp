@@ -52,6 +52,7 @@ Task RewardUIElementBase::Collect(bool shouldCollectReward, Action callback) {
 
     _shouldCollectReward = shouldCollectReward;
     std::vector<Task> tasks;
+    tasks.reserve(_exts.size());
     for (const Owned<RewardUiExt>& ext : _exts)
         tasks.push_back(ext->Collect(_shouldCollectReward));
     co_await WhenAll(std::move(tasks));

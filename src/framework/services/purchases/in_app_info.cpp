@@ -6,6 +6,18 @@
 
 namespace framework {
 
+namespace {
+
+/// What the store said of the product's price, if it has said it yet.
+const StoreProduct::Metadata* MetadataOf(const std::shared_ptr<const StoreProduct>& product) {
+    if (!product)
+        return nullptr;
+    const std::optional<StoreProduct::Metadata>& metadata = product->metadata;
+    return metadata ? &*metadata : nullptr;
+}
+
+} // namespace
+
 std::string InAppInfo::DefaultPriceString() const {
     return FormatText("${0}", _defaultPrice);
 }
@@ -31,17 +43,18 @@ void AvailableInAppProduct::Initialize(std::shared_ptr<const StoreProduct> produ
 void AvailableInAppProduct::GetPrice(PriceCallback callback) {
     if (!callback)
         return;
-    if (_product && _product->metadata)
-        return callback(GetLocalizedPrice(), static_cast<float>(_product->metadata->localizedPrice));
+    if (const StoreProduct::Metadata* metadata = MetadataOf(_product))
+        return callback(GetLocalizedPrice(), static_cast<float>(metadata->localizedPrice));
     if (!_product)
         OnInitialized.Add(this, [this, callback] { GetPrice(callback); });
     callback(_info->DefaultPriceString(), _info->DefaultPrice());
 }
 
 std::string AvailableInAppProduct::GetLocalizedPrice() const {
-    if (!_product || !_product->metadata)
+    const StoreProduct::Metadata* metadata = MetadataOf(_product);
+    if (!metadata)
         return _info->DefaultPriceString();
-    std::string text = _product->metadata->localizedPriceText;
+    std::string text = metadata->localizedPriceText;
     std::ranges::replace(text, ',', '.');
     return text;
 }

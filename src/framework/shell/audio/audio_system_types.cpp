@@ -3,15 +3,12 @@
 #include "engine/assets/type_registry.h"
 #include "framework/shell/audio/audio_system.h"
 #include "framework/shell/audio/sound_3d_sfx_source.h"
-#include "framework/shell/audio/sound_buttons.h"
 
 namespace framework {
 
 void RegisterAudioSystemTypes(TypeRegistry& types) {
     types.Add<AudioSystemUnit, AudioSystemConfig, AudioSystemAudioSource, AudioSystemPool,
               DummyAudioSystemExternalImplementation, MusicAudioSystem, SfxAudioSystem, Sound3dSfxSource>();
-    types.AddAs<MusicSoundButton>("MusicSoundButton");
-    types.AddAs<SfxSoundButton>("SfxSoundButton");
 }
 
 } // namespace framework

@@ -25,7 +25,10 @@ std::string ToggleUiElement::Value() const {
 }
 
 void ToggleUiElement::SetValue(std::string value) {
-    _toggle->SetOn(ParseBool(value).value());
+    const std::optional<bool> on = ParseBool(value);
+    if (!on)
+        throw std::invalid_argument("a toggle takes true or false, not \"" + value + "\"");
+    _toggle->SetOn(*on);
     OnApplied.Raise();
 }
 

@@ -15,6 +15,7 @@ constexpr int MaxAmplitude = 255, MaxMilliseconds = 10'000;
 
 std::vector<std::string> KindNames() {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(ImpactFeedback::None));
     for (int kind = 0; kind < static_cast<int>(ImpactFeedback::None); ++kind)
         names.emplace_back(EnumName(static_cast<ImpactFeedback>(kind)));
     return names;
@@ -88,6 +89,7 @@ void TapticComposerScreen::PlaceMarker() {
 std::vector<ComplexTapticElement> TapticComposerScreen::Elements() const {
     const float totalTime = TypedNumber(*_totalTimeField, MaxMilliseconds) / 1000;
     std::vector<ComplexTapticElement> elements;
+    elements.reserve(_markers.size());
     for (const Marker& marker : _markers)
         elements.push_back({marker.place * totalTime, marker.kind});
     return elements;

@@ -42,7 +42,9 @@ void ParticleHoming::SetAliveParticles(int count) {
 }
 
 void ParticleHoming::WhenLoaded() {
-    if (!_system && !(_system = GetComponent<ParticleSystem>()))
+    if (!_system)
+        _system = GetComponent<ParticleSystem>();
+    if (!_system)
         throw ContentError("there is no ParticleSystem to steer");
 }
 

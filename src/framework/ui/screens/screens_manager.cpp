@@ -227,8 +227,11 @@ void ScreensManager::HidePopup(Ref<PopupBase> popup, ScreenBaseHideInfo data) {
         UnBlockUi();
     RefreshSiblingIndexes();
 
-    if (_showedPopups.empty() && _closeAllPopupsTask)
-        std::exchange(_closeAllPopupsTask, std::nullopt)->Complete();
+    if (_showedPopups.empty() && _closeAllPopupsTask) {
+        CompletionSource closing = std::move(*_closeAllPopupsTask);
+        _closeAllPopupsTask.reset();
+        closing.Complete();
+    }
 }
 
 bool ScreensManager::IsOpen(const Ref<PopupBase>& popup) const {

@@ -8,6 +8,7 @@
 #include "framework/ui/widgets/pointer_components.h"
 #include "framework/ui/widgets/progress_elements.h"
 #include "framework/ui/widgets/screen_fitting.h"
+#include "framework/ui/widgets/sound_buttons.h"
 #include "framework/ui/widgets/switchable_elements.h"
 #include "framework/ui/widgets/timed_elements.h"
 #include "framework/ui/widgets/universal_elements.h"
@@ -16,6 +17,8 @@ namespace framework {
 
 void RegisterBasicWidgetTypes(TypeRegistry& types) {
     types.Add<ButtonBase, ImpactButton, ImpactScriptableButton, OpenUrlButton, TapticButton>();
+    types.AddAs<MusicSoundButton>("MusicSoundButton");
+    types.AddAs<SfxSoundButton>("SfxSoundButton");
     types.Add<ButtonListener, HoldButtonComponent, VectorDynamicsSettings, DynamicScaleComponent>();
     types.Add<TextUniversal, MaterialAsset, AutoSizeText, ImageUniversal, InputFieldUniversal, PlayerNameSaver>();
     types.Add<CustomContentSizeFitter, CustomGridLayoutGroup>();

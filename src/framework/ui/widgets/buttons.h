@@ -34,7 +34,9 @@ protected:
 
 private:
     void FindButton() {
-        if (!_button && !(_button = GetComponent<Button>()))
+        if (!_button)
+            _button = GetComponent<Button>();
+        if (!_button)
             throw ContentError("there is no Button to listen to");
     }
 

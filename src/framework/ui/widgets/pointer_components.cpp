@@ -58,7 +58,10 @@ void HoldButtonComponent::OnPointerDown() {
 }
 
 void HoldButtonComponent::LateUpdate() {
-    if (!_pointerDown || (_holdTime += Time::Delta()) < _holdCoolDownTime)
+    if (!_pointerDown)
+        return;
+    _holdTime += Time::Delta();
+    if (_holdTime < _holdCoolDownTime)
         return;
     _holdCoolDownTime = _holdTime + _holdCooldown;
     _button->OnClick.Raise();

@@ -6,7 +6,9 @@ namespace {
 
 template <class T>
 void DefaultToOwn(const Component& owner, Ref<T>& component) {
-    if (!component && !(component = owner.GetComponent<T>()))
+    if (!component)
+        component = owner.GetComponent<T>();
+    if (!component)
         throw ContentError("there is no " + TypeName<T>() + " to switch");
 }
 

@@ -73,7 +73,7 @@ Task GridController::CreateGrid() {
         // The cell entered last gives the character its coordinates.
         std::ranges::rotate(cells, cells.begin() + 1);
         Ref<Character> character = SpawnPlaced(entity);
-        for (Vector2Int cell : cells)
+        for (const Vector2Int& cell : cells)
             co_await _tiles.at(cell)->SetCharacter(character);
 
         character->SetActive(!FallsIn(entity));
@@ -120,7 +120,7 @@ void GridController::CreateFinishTile() {
     Vector2Int center = main.FinishPointInfo.SpawnIndex, size = main.FinishTilePrefab->EditorSize();
     _finishTile = CreateTileAndInitialize(center, main.FinishTilePrefab);
     _finishTile->SetIsFinalTile(true);
-    for (Vector2Int cell : GridData::Footprint(GridData::GetStartIndex(center, size), size))
+    for (const Vector2Int& cell : GridData::Footprint(GridData::GetStartIndex(center, size), size))
         SetTile(cell, _finishTile);
 }
 

@@ -107,7 +107,9 @@ void SpawnerController::ReadyFinish() {
 }
 
 float SpawnerController::MovesSinceExitOpened() const {
-    return static_cast<float>(Main()->Moves() - _readyFinishMovesCounter.value());
+    if (!_readyFinishMovesCounter)
+        throw std::logic_error("the exit has not opened");
+    return static_cast<float>(Main()->Moves() - *_readyFinishMovesCounter);
 }
 
 std::vector<SpawnEntity> SpawnerController::TakeDueSpecials(size_t most) {

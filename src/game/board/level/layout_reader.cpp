@@ -90,6 +90,8 @@ public:
         ReadFields(_node, _authored);
         if (!_authored.Map.Value || !_authored.Legend.Value)
             _node.Fail("a layout needs a map and a legend");
+        _map = &*_authored.Map.Value;
+        _legend = &*_authored.Legend.Value;
         if (_authored.CellSize < 1)
             _node.Fail("cellSize must be at least 1");
         LevelCreatorMainData& main = _layout.MainData;
@@ -99,7 +101,7 @@ public:
 
         ReadMap();
         if (!_authored.IsAddition && !(main.StartPointInfo.IsSpawned && main.FinishPointInfo.IsSpawned))
-            _authored.Map.Value->Fail("a map needs a start and a finish");
+            _map->Fail("a map needs a start and a finish");
         CheckPlaces();
     }
 
@@ -111,9 +113,9 @@ private:
     };
 
     void ReadMap() {
-        _rows = _authored.Map.Value->Items();
+        _rows = _map->Items();
         if (_rows.empty())
-            _authored.Map.Value->Fail("the map is empty");
+            _map->Fail("the map is empty");
         std::ranges::reverse(_rows);
         Vector2Int size(Split(_rows.front().AsString(), ' ').size(), _rows.size());
         _layout.MainData.Grid.GridSize = size;
@@ -148,7 +150,7 @@ private:
 
     /// A character's symbol may be followed by its armour, and then by "!" when it starts angry.
     LegendEntry ReadSymbol(std::string_view symbol, Vector2Int cell) const {
-        const Node& legend = *_authored.Legend.Value;
+        const Node& legend = *_legend;
         std::string_view name = symbol, armour;
         bool isAngry = !legend.Find(name) && name.ends_with('!');
         if (isAngry)
@@ -204,7 +206,7 @@ private:
     void CheckPlaces() const {
         std::set<Vector2Int, Vector2IntLess> taken;
         for (const auto& [anchor, cells] : _standing) {
-            for (Vector2Int cell : cells) {
+            for (const Vector2Int& cell : cells) {
                 if (!_layout.HasCell(cell))
                     Fail(anchor, "what stands here does not fit on the board");
                 if (!taken.insert(cell).second)
@@ -231,6 +233,9 @@ private:
     const Node& _node;
     LevelCreateData& _layout;
     AuthoredLayout _authored;
+    /// The map and the legend, once ReadLayout has found them.
+    const Node* _map = nullptr;
+    const Node* _legend = nullptr;
     /// Bottom row first.
     std::vector<Node> _rows;
     Vector2Int _origin{0, 0};

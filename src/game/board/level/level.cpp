@@ -21,8 +21,8 @@
 #include "game/board/tiles/tile.h"
 #include "game/board/turn/level_state_controller.h"
 #include "game/characters/character.h"
-#include "game/flow/music_controller.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/music_controller.h"
 
 namespace game {
 

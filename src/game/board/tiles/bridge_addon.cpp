@@ -10,10 +10,11 @@ namespace game {
 
 void BridgeTileAddonData::CheckPlace(const LevelCreateData& layout, Vector2Int cell) const {
     Vector2Int reached = cell;
-    for (Vector2Int step : MovingPath) {
+    for (const Vector2Int& step : MovingPath) {
         if (std::abs(step.x) + std::abs(step.y) != 1)
             throw ContentError("a platform moves one cell at a time, along a row or a column");
-        if (!layout.HasCell(reached += step))
+        reached += step;
+        if (!layout.HasCell(reached))
             throw ContentError("a platform's path leaves the board");
     }
     if (reached != cell)

@@ -4,7 +4,7 @@ namespace game {
 
 void CannonTileAddonData::CheckPlace(const LevelCreateData& /*layout*/, Vector2Int /*cell*/) const {
     Vector2Int reached{0, 0};
-    for (Vector2Int step : MovingPath) {
+    for (const Vector2Int& step : MovingPath) {
         if (std::abs(step.x) + std::abs(step.y) != 1)
             throw ContentError("a cannon walks one cell at a time, along a row or a column");
         reached += step;
