@@ -36,27 +36,17 @@ bool TrashCanEnemy::CanEnter(const Ref<Tile>& tile) const {
     return tile->CanBeSelected() && (tile->IsEmpty() || tile->TileCharacter()->CanKill(Main()->CharacterDamageInfo()));
 }
 
-std::optional<Vector2Int> TrashCanEnemy::PushedByObstacle(const DamageInfo& info) const {
-    // Another pushed obstacle strikes without a direction of its own: it pushes away from where it stands.
-    if (!info.IsOwnedBy(CharacterType::Obstacle) || !info.Owner.IsReadable())
-        return std::nullopt;
-    const Vector2Int away = glm::clamp(Main()->Coords() - info.Owner->Coords(), -1, 1);
-    return away == Vector2Int(0) ? std::nullopt : std::optional(away);
-}
-
 bool TrashCanEnemy::CanKill(const DamageInfo& info) const {
-    const Vector2Int direction =
-        PushedByObstacle(info).value_or(Main()->Coords() - _gridController->StartPlayerTile()->TileCoords());
-    const auto path = GetMoveTiles(direction);
+    // Only the hero's strike pushes it: any other hit makes it immortal first, and it stays where it is.
+    if (!info.IsOwnedBy(CharacterType::Player))
+        return false;
+    const auto path = GetMoveTiles(Main()->Coords() - _gridController->StartPlayerTile()->TileCoords());
     return !path.empty() && CanEnter(path.front());
 }
 
 Task TrashCanEnemy::Kill(DamageInfo info) {
     _shouldRegisterKills = info.IsOwnedBy(CharacterType::Player);
-    Vector2Int direction = DirectionOf(info);
-    if (direction == Vector2Int(0))
-        direction = PushedByObstacle(info).value_or(direction);
-    co_await MakeMove(direction);
+    co_await MakeMove(DirectionOf(info));
     co_await AfterAttackDelay();
 }
 

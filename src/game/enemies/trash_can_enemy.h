@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/enemies/pushed_state.h"
 
 namespace game {
@@ -19,7 +17,6 @@ private:
     void DisposeImpl() override;
     void StateControllerOnLastStateFinished();
     bool CanEnter(const Ref<Tile>& tile) const;
-    std::optional<Vector2Int> PushedByObstacle(const DamageInfo& info) const;
     Task MakeMove(Vector2Int direction);
 
     Curve _moveBackEasing, _blockedAttackEasing;

@@ -82,13 +82,12 @@ TEST_F(HardCasesTest, ATrashCanGoesBackFromWhatSurvivesIt) {
     EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
 }
 
-TEST_F(HardCasesTest, ATrashCanPushesTheTrashCansInFrontOfIt) {
+TEST_F(HardCasesTest, TrashCansInARowStopTheHeroWhereHeStands) {
     ASSERT_TRUE(BoardOf("TrashCan", {"H E E E . r ."}));
     ASSERT_TRUE(Move({{1, 0}}));
-    EXPECT_EQ(Picture(), Rows{". H . . X X X"});
-    EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
-    for (const Vector2Int& can : {Vector2Int(4, 0), Vector2Int(5, 0), Vector2Int(6, 0)})
-        EXPECT_TRUE(IsDrawnOnItsCell(can));
+    EXPECT_EQ(Picture(), Rows{"H X X X . r ."});
+    for (const Vector2Int& cell : {Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(2, 0), Vector2Int(3, 0)})
+        EXPECT_TRUE(IsDrawnOnItsCell(cell));
     ExpectEveryoneOnTheirCells();
 }
 
