@@ -233,6 +233,13 @@ Task CannonMovementEnemyState::Walk(Ref<Tile> from, Ref<Tile> to) {
     if (other)
         other->Movement().MoveTo(time, from->Root()->Position(), _movingCurve);
     co_await Main()->Movement().MoveTo(time, to->Root()->Position(), _movingCurve);
+    // Loot may have landed on the cell while the drone was on its way there: the drone then goes back.
+    if (const Ref<Character> occupant = to->IsEmpty() ? Ref<Character>() : to->TileCharacter();
+        occupant && occupant != other) {
+        co_await Main()->Movement().MoveTo(time, from->Root()->Position(), _movingCurve);
+        Main()->GetAnimatorController().SetMoving(false);
+        co_return;
+    }
 
     if (other && other->GetCharacterType() == CharacterType::Player)
         _gridController->SetPlayerTilePosition(from->TileCoords());

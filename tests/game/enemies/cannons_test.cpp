@@ -257,6 +257,22 @@ TEST_F(CannonsTest, DroneThatWasMovedSinceItsWarningStaysWhereItIs) {
     EXPECT_EQ(At({0, 1}), second) << "its next step, from the cell where it is now, leaves the board";
 }
 
+TEST_F(CannonsTest, DroneLeavesLootThatLandsOnItsNextCellWhereItLanded) {
+    ASSERT_TRUE(BoardOf({"D . .", "H . ."}, {{'D', "Characters/Drone", {0, -1}, {{1, 0}, {-1, 0}}}}));
+    const Ref<Character> drone = At({0, 1});
+    Ready({0, 1}, Walk);
+    const Task walk = EnemyAt({0, 1}).Attack();
+    ASSERT_TRUE(RunUntil([&] { return drone->WorldPosition().x > Cell({0, 1})->Root()->Position().x + 0.01f; }));
+    const Ref<Character> coin = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
+        Load<Character>("Characters/Loot/Coin"), Cell({1, 1})->Root()->Position());
+    ASSERT_TRUE(Finish(Cell({1, 1})->SetCharacter(coin)));
+    ASSERT_TRUE(Finish(walk));
+    ASSERT_TRUE(coin->IsAlive());
+    EXPECT_EQ(Cell({1, 1})->TileCharacter(), coin);
+    EXPECT_EQ(Cell({0, 1})->TileCharacter(), drone);
+    EXPECT_TRUE(IsDrawnOnItsCell({0, 1}));
+}
+
 TEST_F(CannonsTest, DroneAlternatesWalkingAndFiringBolts) {
     ASSERT_TRUE(BoardOf({"D . .", "r g .", ". H ."}, {{'D', "Characters/Drone", {0, -1}, {{1, 0}, {-1, 0}}}}));
     ASSERT_TRUE(Turn({0, 2}, Walk));
