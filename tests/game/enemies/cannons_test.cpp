@@ -263,9 +263,8 @@ TEST_F(CannonsTest, DroneLeavesLootThatLandsOnItsNextCellWhereItLanded) {
     Ready({0, 1}, Walk);
     const Task walk = EnemyAt({0, 1}).Attack();
     ASSERT_TRUE(RunUntil([&] { return drone->WorldPosition().x > Cell({0, 1})->Root()->Position().x + 0.01f; }));
-    const Ref<Character> coin = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
-        Load<Character>("Characters/Loot/Coin"), Cell({1, 1})->Root()->Position());
-    ASSERT_TRUE(Finish(Cell({1, 1})->SetCharacter(coin)));
+    const Ref<Character> coin = PutCoinOn({1, 1});
+    ASSERT_TRUE(coin);
     ASSERT_TRUE(Finish(walk));
     ASSERT_TRUE(coin->IsAlive());
     EXPECT_EQ(Cell({1, 1})->TileCharacter(), coin);

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/board/grid/spawner_controller.h"
 #include "game/characters/kinds/enemy_implementation.h"
 #include "support/board_test.h"
 
@@ -21,6 +22,14 @@ protected:
                                controllerFields, states));
         return Board(std::move(rows),
                      {.Legend = R"("E": {"places": "Tests/Enemy"}, "Z": {"places": "Characters/Fire"})"});
+    }
+
+    /// Puts a coin straight onto the cell, as loot that lands there in the middle of someone's move. Empty if the
+    /// cell did not take it.
+    Ref<Character> PutCoinOn(Vector2Int coords) {
+        const Ref<Character> coin = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
+            Load<Character>("Characters/Loot/Coin"), Cell(coords)->Root()->Position());
+        return Finish(Cell(coords)->SetCharacter(coin)) ? coin : Ref<Character>();
     }
 
     static EnemyImplementation& EnemyAt(Vector2Int coords) {

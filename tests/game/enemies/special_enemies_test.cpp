@@ -58,9 +58,8 @@ TEST_P(WalkIntoLootTest, LeavesTheLootWhereItLanded) {
     const Ref<Character> walker = At({2, 0});
     const Task walk = EnemyAt({2, 0}).Attack();
     ASSERT_TRUE(RunUntil([&] { return walker->WorldPosition().x < Cell({2, 0})->Root()->Position().x - 0.01f; }));
-    const Ref<Character> coin = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
-        Load<Character>("Characters/Loot/Coin"), Cell({1, 0})->Root()->Position());
-    ASSERT_TRUE(Finish(Cell({1, 0})->SetCharacter(coin)));
+    const Ref<Character> coin = PutCoinOn({1, 0});
+    ASSERT_TRUE(coin);
     ASSERT_TRUE(Finish(walk));
     ASSERT_TRUE(coin->IsAlive());
     EXPECT_EQ(Cell({1, 0})->TileCharacter(), coin);

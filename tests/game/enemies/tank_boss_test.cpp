@@ -212,9 +212,8 @@ TEST_F(TankBossTest, LootThatFallsOnItsBlockMeanwhileLandsElsewhere) {
     Warn({0, 0}, Drive);
     const Task drive = EnemyAt({0, 0}).Attack();
     ASSERT_TRUE(RunUntil([] { return !Cell({0, 0})->TileCharacter(); }));
-    const Ref<Character> coin = TheLevel().GetSpawnerController()->SpawnCharacterAtTile(
-        Load<Character>("Characters/Loot/Coin"), Cell({0, 0})->Root()->Position());
-    ASSERT_TRUE(Finish(Cell({0, 0})->SetCharacter(coin)));
+    const Ref<Character> coin = PutCoinOn({0, 0});
+    ASSERT_TRUE(coin);
     ASSERT_TRUE(Finish(drive));
     EXPECT_TRUE(StandsOn({0, 0}));
     ASSERT_TRUE(coin->IsAlive());
