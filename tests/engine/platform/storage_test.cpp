@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
+#include "engine/assets/localization.h"
 #include "engine/platform/installation.h"
-#include "engine/platform/localization.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 
