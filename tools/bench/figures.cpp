@@ -64,33 +64,41 @@ double Median(std::span<const std::int64_t> values) {
 
 namespace {
 
+/// Each frame's least logic over the rounds. The rounds play the same frames, and a busy machine only ever adds time,
+/// so this leaves out what other work cost each round.
+std::vector<std::int64_t> LeastOverRounds(const std::vector<GameFigures>& rounds) {
+    if (rounds.empty())
+        return {};
+    std::vector<std::int64_t> least = rounds.front().Logic;
+    for (const GameFigures& round : rounds) {
+        least.resize(std::min(least.size(), round.Logic.size()));
+        for (std::size_t frame = 0; frame < least.size(); ++frame)
+            least[frame] = std::min(least[frame], round.Logic[frame]);
+    }
+    return least;
+}
+
 /// Like for like: the same stretch from the start of each level.
-std::size_t Compared(const GameFigures& usual, const GameFigures& scaled) {
-    return std::min(usual.Logic.size(), scaled.Logic.size());
-}
-
-double ScaleOf(const GameFigures& usual, const GameFigures& scaled) {
-    const std::size_t compared = Compared(usual, scaled);
-    return MeanOfFirst(scaled.Logic, compared) / MeanOfFirst(usual.Logic, compared);
-}
-
-/// The median over the rounds of a figure of each round.
-template <class Figure>
-double OverRounds(const Game& game, Figure figure) {
-    std::vector<double> values;
-    for (std::size_t round = 0; round < std::min(game.Undrawn.size(), game.Scaled.size()); ++round)
-        values.push_back(figure(game.Undrawn[round], game.Scaled[round]));
-    return Median(values);
+double ScaleOf(std::span<const std::int64_t> usual, std::span<const std::int64_t> scaled) {
+    const std::size_t compared = std::min(usual.size(), scaled.size());
+    return MeanOfFirst(scaled, compared) / MeanOfFirst(usual, compared);
 }
 
 double UndrawnLogic(const Game& game) {
-    return OverRounds(game, [](const GameFigures& usual, const GameFigures&) { return Mean(usual.Logic); });
+    return Mean(LeastOverRounds(game.Undrawn));
 }
 
 double ScaledLogic(const Game& game) {
-    return OverRounds(game, [](const GameFigures& usual, const GameFigures& scaled) {
-        return MeanOfFirst(scaled.Logic, Compared(usual, scaled));
-    });
+    const std::vector<std::int64_t> usual = LeastOverRounds(game.Undrawn), scaled = LeastOverRounds(game.Scaled);
+    return MeanOfFirst(scaled, std::min(usual.size(), scaled.size()));
+}
+
+/// What each round alone would give, which shows how much the machine's load moved it.
+std::vector<double> ScaleOfEachRound(const Game& game) {
+    std::vector<double> scales;
+    for (std::size_t round = 0; round < std::min(game.Undrawn.size(), game.Scaled.size()); ++round)
+        scales.push_back(ScaleOf(game.Undrawn[round].Logic, game.Scaled[round].Logic));
+    return scales;
 }
 
 /// The frames of a waiting board, drawn and undrawn.
@@ -130,7 +138,7 @@ Figures Compare(const Floor& floor, const Game& game) {
             .DrawCalls = game.Usual.MostDrawCalls,
             .IdleAllocations =
                 idle.frames > 0 ? static_cast<double>(idle.allocations) / static_cast<double>(idle.frames) : 0,
-            .ScaleRatio = OverRounds(game, ScaleOf)};
+            .ScaleRatio = ScaleOf(LeastOverRounds(game.Undrawn), LeastOverRounds(game.Scaled))};
 }
 
 std::string ToJson(const Figures& figures) {
@@ -162,9 +170,6 @@ std::string ToTable(const Figures& figures, const Floor& floor, const Game& game
     const auto row = [&](std::string_view name, double value, std::string_view target, const std::string& from) {
         table += fmt::format("{:<20} {:>9.3f} {:>7}  {}\n", name, value, target, from);
     };
-    std::vector<double> scales;
-    for (std::size_t round = 0; round < std::min(game.Undrawn.size(), game.Scaled.size()); ++round)
-        scales.push_back(ScaleOf(game.Undrawn[round], game.Scaled[round]));
     const Idle idle = IdleOf(game);
     row("frame_ratio", figures.FrameRatio, "<= 2",
         fmt::format("{:.2f} ms a frame; the floor's {:.2f} ms", Milliseconds(Mean(usual.Frames)),
@@ -173,7 +178,8 @@ std::string ToTable(const Figures& figures, const Floor& floor, const Game& game
         fmt::format("{:.2f} ms; the floor's own p99 {:.2f} ms", Milliseconds(Percentile(usual.Frames, 0.99)),
                     Milliseconds(Percentile(floor.Frames, 0.99))));
     row("logic_ratio", figures.LogicRatio, "<= 0.1",
-        fmt::format("{:.3f} ms a frame in a run that draws nothing; {:.3f} ms right after a drawn frame",
+        fmt::format("{:.3f} ms a frame, drawing nothing, each frame's least of the rounds; {:.3f} ms right after a "
+                    "drawn frame",
                     Milliseconds(UndrawnLogic(game)), Milliseconds(Mean(usual.LogicAfterDrawing))));
     row("level_build_ratio", figures.LevelBuildRatio, "<= 12",
         fmt::format("the median of {} ms", Listed(usual.LevelBuilds, 1e6)));
@@ -187,8 +193,9 @@ std::string ToTable(const Figures& figures, const Floor& floor, const Game& game
     row("idle_allocations", figures.IdleAllocations, "0",
         fmt::format("{} in {} frames of a waiting board, at most {} in one", idle.allocations, idle.frames, idle.most));
     row("scale_ratio", figures.ScaleRatio, "<= 5",
-        fmt::format("the median of {:.2f}; {:.3f} ms of logic a frame on the larger board", fmt::join(scales, ", "),
-                    Milliseconds(ScaledLogic(game))));
+        fmt::format("{:.3f} ms of logic a frame on the larger board, each frame's least of {} rounds; each round "
+                    "alone {:.2f}",
+                    Milliseconds(ScaledLogic(game)), game.Scaled.size(), fmt::join(ScaleOfEachRound(game), ", ")));
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/files.h"
 #include "engine/render/renderer.h"
 #include "framework/levels/common_levels_manager.h"
 #include "game/board/grid/grid_controller.h"
@@ -30,6 +32,7 @@ using Fields = boost::describe::describe_members<GameFigures, boost::describe::m
 /// Before its waiting frames are counted, a board that the player has left alone is given this long to settle: the
 /// last falls of a turn, and what an item does, end a little after the next turn begins.
 constexpr int SettlingFrames = 2 * 60;
+constexpr std::chrono::seconds GoTimeout{60};
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -97,6 +100,8 @@ public:
 
 private:
     void Draw(Application& application);
+    /// Tells that the level is made, and waits for the sign to play it.
+    void WaitForGo() const;
     /// Waits, as a player who thinks, and counts what the frames of the settled board allocate.
     void HoldBack(Application& application);
 
@@ -141,6 +146,7 @@ void Meter::Frame(Application& application) {
         const Layout layout = LayoutOf(*after);
         _figures.Cells = layout.cells;
         _figures.Characters = layout.characters;
+        WaitForGo();
         return;
     }
     if (!_isMeasuring)
@@ -161,6 +167,17 @@ void Meter::Frame(Application& application) {
         _isMeasuring = false;
         _isDone = true;
         throw Enough{};
+    }
+}
+
+void Meter::WaitForGo() const {
+    if (!_run.Ready || !_run.Go)
+        return;
+    engine::WriteFileAtomically(*_run.Ready, "");
+    for (const auto end = std::chrono::steady_clock::now() + GoTimeout; !std::filesystem::exists(*_run.Go);) {
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error("no sign to go came");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -31,6 +31,9 @@ struct GameRun {
     /// are counted for their allocations alone; a drawn run draws them all. Work that the game repeats every few
     /// seconds shows there.
     int HeldIdleFrames = 0;
+    /// When set, the run writes this file once its level is made, and waits for `Go` before the level's first frame, so
+    /// that two runs can play side by side.
+    std::optional<std::filesystem::path> Ready, Go;
 };
 
 /// What a run saw. Times are in nanoseconds; moments are on the steady clock.

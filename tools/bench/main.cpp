@@ -1,5 +1,6 @@
 // Measures the game beside a bare floor, in one run: the floor and the game each run in a process of their own, so that
 // their memory and their first pictures are their own.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -34,8 +36,8 @@ constexpr int DrawEvery = 3;
 constexpr int HeldIdleFrames = 6 * 60;
 /// Drawn, a waiting board's frames are alike: a few show what drawing them allocates.
 constexpr int HeldDrawnFrames = 30;
-/// Each round plays both boards side by side, so that the machine's load weighs on them alike; the median counts.
-constexpr int LogicRounds = 3;
+/// Each round plays both boards side by side, and each frame counts with its quickest round.
+constexpr int LogicRounds = 4;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -100,6 +102,21 @@ Child StartGame(const fs::path& folder, const std::string& name, std::vector<std
     return StartChild(fs::canonical("/proc/self/exe"), arguments, report);
 }
 
+/// Starts a game that waits for `go` once its level is made, and returns at that moment.
+Child StartPaired(const fs::path& folder, const std::string& name, std::vector<std::string> arguments,
+                  const fs::path& go) {
+    const fs::path ready = folder / (name + ".ready");
+    arguments.insert(arguments.end(), {"--ready", ready, "--go", go});
+    Child child = StartGame(folder, name, arguments);
+    while (!fs::exists(ready)) {
+        int status = 0;
+        if (waitpid(child.pid, &status, WNOHANG) == child.pid)
+            throw std::runtime_error(fmt::format("{} ended before its level was made", child.command));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return child;
+}
+
 GameFigures FinishGame(Child& child, Game& game) {
     FinishChild(child);
     GameFigures figures = GameFiguresFromJson(child.text);
@@ -135,6 +152,9 @@ int main(int argc, char** argv) {
     flags.add_option("--game", report)->group("");
     flags.add_option("--data-dir", run.DataFolder)->group("");
     flags.add_option("--overlay", overlay)->group("");
+    std::string ready, go;
+    flags.add_option("--ready", ready)->group("");
+    flags.add_option("--go", go)->group("");
     flags.add_option("--most-frames", run.MostFrames)->group("");
     flags.add_option("--level-builds", run.LevelBuilds)->group("");
     flags.add_option("--draw-every", run.DrawEvery)->group("")->check(CLI::PositiveNumber);
@@ -147,6 +167,10 @@ int main(int argc, char** argv) {
         run.IsDrawn = !isUndrawn;
         if (!overlay.empty())
             run.Overlay = overlay;
+        if (!ready.empty() && !go.empty()) {
+            run.Ready = ready;
+            run.Go = go;
+        }
         return RunGameSide(run, report);
     }
 
@@ -179,8 +203,19 @@ int main(int argc, char** argv) {
                                {"--overlay", folder / "overlay", "--most-frames", std::to_string(scaledFrames)});
         undrawnArguments.insert(undrawnArguments.end(), {"--held-idle-frames", std::to_string(HeldIdleFrames)});
         for (int round = 0; round < LogicRounds; ++round) {
-            Child undrawn = StartGame(folder, fmt::format("undrawn_{}", round), undrawnArguments);
-            Child scaled = StartGame(folder, fmt::format("scaled_{}", round), scaledArguments);
+            // One starts once the other has made its level, so that no first picture waits for another start; then
+            // both play at once, and the machine's load weighs on them alike.
+            const fs::path go = folder / fmt::format("go_{}", round);
+            Child scaled = StartPaired(folder, fmt::format("scaled_{}", round), scaledArguments, go);
+            Child undrawn;
+            try {
+                undrawn = StartPaired(folder, fmt::format("undrawn_{}", round), undrawnArguments, go);
+            } catch (const std::exception&) {
+                kill(scaled.pid, SIGTERM);
+                waitpid(scaled.pid, nullptr, 0);
+                throw;
+            }
+            engine::WriteFileAtomically(go, "");
             // Both are waited for before a failure of either is told, so that none outlives the bench.
             std::exception_ptr failure;
             for (auto [child, figures] : {std::pair{&undrawn, &game.Undrawn}, {&scaled, &game.Scaled}}) {
