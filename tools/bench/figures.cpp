@@ -101,7 +101,7 @@ std::vector<double> ScaleOfEachRound(const Game& game) {
     return scales;
 }
 
-/// The frames of a waiting board, drawn and undrawn.
+/// The frames of a waiting board, drawn and undrawn, on both boards.
 struct Idle {
     std::int64_t frames = 0, allocations = 0, most = 0;
 };
@@ -115,6 +115,7 @@ Idle IdleOf(const Game& game) {
     };
     add(game.Usual);
     std::ranges::for_each(game.Undrawn, add);
+    std::ranges::for_each(game.Scaled, add);
     return idle;
 }
 

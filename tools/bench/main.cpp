@@ -197,11 +197,13 @@ int main(int argc, char** argv) {
 
         WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
         std::vector<std::string> undrawnArguments = common;
-        undrawnArguments.insert(undrawnArguments.end(), {"--level", game.Usual.Level, "--undrawn"});
+        // Both boards wait alike before their first measured frame, so that their frames begin at the same point of
+        // the level.
+        undrawnArguments.insert(undrawnArguments.end(), {"--level", game.Usual.Level, "--undrawn", "--held-idle-frames",
+                                                         std::to_string(HeldIdleFrames)});
         std::vector<std::string> scaledArguments = undrawnArguments;
         scaledArguments.insert(scaledArguments.end(),
                                {"--overlay", folder / "overlay", "--most-frames", std::to_string(scaledFrames)});
-        undrawnArguments.insert(undrawnArguments.end(), {"--held-idle-frames", std::to_string(HeldIdleFrames)});
         for (int round = 0; round < LogicRounds; ++round) {
             // One starts once the other has made its level, so that no first picture waits for another start; then
             // both play at once, and the machine's load weighs on them alike.
