@@ -8,7 +8,7 @@
 #include "game/flow/local_game_state_manager.h"
 #include "game/hud/complete_level_ui_controller.h"
 #include "game/hud/level_info_popup.h"
-#include "game/tutorials/level_extension_save_data.h"
+#include "game/level_extensions/level_extension_save_data.h"
 #include "game/tutorials/level_lessons.h"
 #include "playtest/planner.h"
 #include "support/board_test.h"
