@@ -4,7 +4,9 @@
 #include "engine/assets/value_readers.h"
 #include "framework/scene_kit/animator_utills.h"
 #include "framework/scene_kit/feedback/animation_event_handlers.h"
+#include "framework/scene_kit/input/clickable_implementations.h"
 #include "framework/scene_kit/input/common_clickable_game_element.h"
+#include "framework/scene_kit/input/common_clickable_game_elements_controller.h"
 #include "framework/scene_kit/input/common_input_reader.h"
 #include "framework/scene_kit/movers.h"
 #include "framework/scene_kit/small_components.h"
@@ -23,6 +25,8 @@ void RegisterSceneKitTypes(TypeRegistry& types) {
               AnimationGroupEventHandler>();
     types.Add<ButtonClickListener, ButtonPointerListener, CommonInputReader, CommonClickableGameElement,
               CommonClickableGameElementImplementation>();
+    types.Add<CommonClickableGameElementClickImplementation, CommonClickableGameElementDragImplementation,
+              CommonClickableGameElementsController>();
 }
 
 } // namespace framework
