@@ -161,12 +161,15 @@ TEST_F(LessonTest, TheThirdLessonBringsTheTargetTheGateAndTheSkipButton) {
     EXPECT_TRUE(Saved::CanShowForceFinishButton->Value());
     EXPECT_TRUE(skip->IsTutorLock());
     TapAway();
-    TapAway();
-    EXPECT_FALSE(skip->IsTutorLock());
+    EXPECT_EQ(Bubble(), "Your choice. Off you go!");
     EXPECT_TRUE(IsAvailable("lesson_store"));
 
+    // The last bubble lets the touch through: the chain that closes it runs too.
     WaitForTurn();
+    const int moves = TheLevel().Moves();
     Chain(playtest::PlanGreedily(TheLevel()));
+    EXPECT_FALSE(skip->IsTutorLock());
+    EXPECT_EQ(TheLevel().Moves(), moves + 1);
     ASSERT_TRUE(RunUntil([] { return TheLevel().IsLevelFinished(); }));
     EXPECT_TRUE(TheLevel().FinishInfo().IsWin);
     EXPECT_FALSE(IsAvailable("lesson_store"));
