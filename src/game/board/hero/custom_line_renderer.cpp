@@ -17,9 +17,13 @@ void Tint(LineRenderer& line, Color color) {
 } // namespace
 
 void ColorChangerLineRenderer::Dispose() {
-    for (const auto& glow : std::exchange(_characterGlowSpriteRenderer, {}))
-        if (glow)
-            glow->GetSceneObject().Destroy();
+    // A hint draws its chain over and over, so the glows are put away hidden for the next one, not destroyed.
+    for (const auto& glow : _characterGlowSpriteRenderer)
+        if (glow) {
+            glow->GetSceneObject().SetActive(false);
+            _spareGlows.push_back(glow);
+        }
+    _characterGlowSpriteRenderer.clear();
 }
 
 void ColorChangerLineRenderer::SetColor(std::string_view color) {
@@ -32,8 +36,18 @@ void ColorChangerLineRenderer::SetColor(std::string_view color) {
 
 void ColorChangerLineRenderer::SetCoords(std::span<const Vector3> coords) {
     _lineRenderer->SetPositions(coords);
-    const auto glow = Instantiate<SpriteRenderer>(_characterGlow, coords.back(), {},
-                                                  GameContainer::Instance()->DefaultSpawnObjectsRoot());
+    Ref<SpriteRenderer> glow;
+    while (!glow && !_spareGlows.empty()) {
+        glow = _spareGlows.back();
+        _spareGlows.pop_back();
+    }
+    if (glow) {
+        glow->GetSceneObject().SetPosition(coords.back());
+        glow->GetSceneObject().SetActive(true);
+    } else {
+        glow = Instantiate<SpriteRenderer>(_characterGlow, coords.back(), {},
+                                           GameContainer::Instance()->DefaultSpawnObjectsRoot());
+    }
     glow->SetColor(_currentColor);
     _characterGlowSpriteRenderer.push_back(glow);
 }

@@ -35,6 +35,8 @@ private:
     Color _blueColor, _greenColor, _yellowColor, _redColor;
 
     std::vector<Ref<SpriteRenderer>> _characterGlowSpriteRenderer;
+    /// Glows of earlier chains, hidden, for the next ones to take.
+    std::vector<Ref<SpriteRenderer>> _spareGlows;
 
     BOOST_DESCRIBE_CLASS(ColorChangerLineRenderer, (CustomLineRendererImpl), (), (_lineRenderer),
                          (_characterGlow, _blueColor, _greenColor, _yellowColor, _redColor))
