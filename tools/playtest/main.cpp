@@ -55,10 +55,12 @@ int main(int argc, char** argv) {
             if (!level.empty())
                 playthrough->PlaceBefore(level);
             const Outcome outcome = playthrough->PlayLevel();
-            const nlohmann::ordered_json line{{"level", outcome.Level},
-                                              {"result", outcome.Result},
-                                              {"moves", outcome.Moves},
-                                              {"frames", outcome.Frames}};
+            nlohmann::ordered_json line{{"level", outcome.Level},
+                                        {"result", outcome.Result},
+                                        {"moves", outcome.Moves},
+                                        {"frames", outcome.Frames}};
+            if (!outcome.Why.empty())
+                line["why"] = outcome.Why;
             fmt::print("{}\n", line.dump());
             std::fflush(stdout);
         }

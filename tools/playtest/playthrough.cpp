@@ -16,6 +16,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/ui/tutorial/common_tutorial_mask_popup.h"
 #include "game/board/grid/grid_controller.h"
+#include "game/hud/fake_player_crosshair_controller.h"
 #include "game/hud/game_screen.h"
 #include "game/hud/inventory_ui_controller.h"
 #include "game/hud/level_tutorial_popup.h"
@@ -156,7 +157,8 @@ Outcome Playthrough::PlayLevel() {
     _level = Level::Current();
     Outcome outcome{.Level = _level->LevelInfo()->Name, .Result = "unfinished"};
     const int firstFrame = _frames;
-    while (WaitForTurn() && _level->Moves() < MostMoves && MakeMove()) {
+    bool hasChain = true;
+    while (WaitForTurn() && _level->Moves() < MostMoves && (hasChain = MakeMove())) {
     }
 
     outcome.Moves = _level->Moves();
@@ -165,6 +167,7 @@ Outcome Playthrough::PlayLevel() {
         outcome.Result = _level->FinishInfo().IsWin ? "win" : "lose";
         Shoot(outcome.Result);
     } else {
+        outcome.Why = hasChain ? "move limit" : "no legal chain";
         Start();
     }
     return outcome;
@@ -209,16 +212,24 @@ bool Playthrough::IsAiming() const {
 }
 
 bool Playthrough::TapAButton() {
-    std::vector<Vector2> reachable;
+    std::vector<Vector2> reachable, uses;
     for (const Ref<Button>& button : ScreensManager::Instance()->MainCanvas()->GetComponentsInChildren<Button>()) {
         const RectTransform* rect = RectTransform::Of(button->GetSceneObject());
         // A lesson's shade leaves open only what it teaches.
         if (!rect || !(LeadsOn(*button) || IsAiming() || IsMaskUp()))
             continue;
         const Vector2 point = button->GetComponentInParent<Canvas>()->WorldToScreen(rect->WorldCenter());
-        if (const Ref<Graphic> top = EventSystem::Raycast(point); top && top->GetComponentInParent<Button>() == button)
+        if (const Ref<Graphic> top = EventSystem::Raycast(point);
+            top && top->GetComponentInParent<Button>() == button) {
             reachable.push_back(point);
+            if (button->GetComponentInParent<FakePlayerCrosshairController>())
+                uses.push_back(point);
+        }
     }
+    // Picked at random among the HUD's buttons and the settings popup that one of them opens, the button that uses an
+    // aimed item can fail to come up for a minute.
+    if (!uses.empty() && (!_settings.IsRandom || _random() % 2 == 0))
+        reachable = uses;
     if (reachable.empty())
         return false;
     const bool isResult = static_cast<bool>(ScreensManager::Instance()->GetCurrentScreen<ResultScreenBase>());

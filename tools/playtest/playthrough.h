@@ -27,6 +27,8 @@ struct Outcome {
     std::string Level;
     /// "win", "lose" or "unfinished".
     std::string Result;
+    /// Why a level was left unfinished: "no legal chain" or "move limit".
+    std::string Why;
     int Moves = 0, Frames = 0;
 };
 

@@ -242,6 +242,16 @@ TEST_F(HardCasesTest, AnAttackerKilledByTheHerosArmourLeavesNoBody) {
     EXPECT_EQ(HealthOf(Hero()), 5);
 }
 
+TEST_F(HardCasesTest, ATrashCanThatLootStopsLeavesTheHeroOnHisCell) {
+    // The can may be pushed onto loot, but loot that has nowhere to hop stays, and so does the can.
+    ASSERT_TRUE(BoardOf("TrashCan", {"H E o . ."}));
+    ASSERT_TRUE(Move({{1, 0}}));
+    EXPECT_EQ(Picture(), Rows{"H X o . ."});
+    for (const Vector2Int& cell : {Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(2, 0)})
+        EXPECT_TRUE(IsDrawnOnItsCell(cell)) << cell.x;
+    ExpectEveryoneOnTheirCells();
+}
+
 // clang-format on
 
 } // namespace

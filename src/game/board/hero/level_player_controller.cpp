@@ -170,10 +170,16 @@ TaskOf<int> LevelPlayerController::RunOnto(ChainLink link, int step, bool isLast
     }
 
     Main()->GetGridController()->ReserveTile({});
-    if (!tile->IsEmpty() && target && target->IsAlive())
+    if (!tile->IsEmpty() && target && target->IsAlive()) {
         tile->ResetTile();
-    else
+        // A blow that looked able to clear the cell may still leave its holder there, as a trash can that loot
+        // stops: the hero, who went all the way, comes back to his own cell.
+        const Vector3 home = Main()->GetGridController()->GetTileAtPosition(_player->Coords())->Root()->Position();
+        if (glm::distance(Vector2(_player->WorldPosition()), Vector2(home)) > 0.01f)
+            co_await _player->Movement().MoveTo(stride.MoveTime, home, stride.Easing);
+    } else {
         co_await Enter(link);
+    }
     co_return step + 1;
 }
 
