@@ -46,6 +46,7 @@ struct Child {
 Child RunChild(const fs::path& program, std::vector<std::string> arguments, const fs::path& report) {
     arguments.insert(arguments.begin(), program.string());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -104,38 +105,41 @@ int RunGameSide(const GameRun& run, const fs::path& report) {
 } // namespace
 
 int main(int argc, char** argv) {
-    GameRun run;
-    bool isJson = false;
-    int scaledFrames = 1500;
-    std::string report, overlay;
-    CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
-    flags.add_flag("--json", isJson, "Print one object of figures");
-    flags.add_option("--level", run.Level, "The level to play; by default the one with the most cells and characters")
-        ->type_name("NAME");
-    flags.add_option("--seed", run.Seed, "The seed of all randomness")->type_name("N");
-    flags.add_option("--scaled-frames", scaledFrames, "How many frames to measure on the larger board")->type_name("N");
-    // The game's side, run as a process of its own.
-    flags.add_option("--game", report)->group("");
-    flags.add_option("--data-dir", run.DataFolder)->group("");
-    flags.add_option("--overlay", overlay)->group("");
-    flags.add_option("--most-frames", run.MostFrames)->group("");
-    flags.add_option("--level-builds", run.LevelBuilds)->group("");
-    bool isUndrawn = false;
-    flags.add_flag("--undrawn", isUndrawn)->group("");
-    CLI11_PARSE(flags, argc, argv);
-
-    if (!report.empty()) {
-        run.IsDrawn = !isUndrawn;
-        if (!overlay.empty())
-            run.Overlay = overlay;
-        return RunGameSide(run, report);
-    }
-
     try {
+        GameRun run;
+        bool isJson = false;
+        int scaledFrames = 1500;
+        std::string report, overlay;
+        CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
+        flags.add_flag("--json", isJson, "Print one object of figures");
+        flags
+            .add_option("--level", run.Level,
+                        "The level to play; by default the one with the most cells and characters")
+            ->type_name("NAME");
+        flags.add_option("--seed", run.Seed, "The seed of all randomness")->type_name("N");
+        flags.add_option("--scaled-frames", scaledFrames, "How many frames to measure on the larger board")
+            ->type_name("N");
+        // The game's side, run as a process of its own.
+        flags.add_option("--game", report)->group("");
+        flags.add_option("--data-dir", run.DataFolder)->group("");
+        flags.add_option("--overlay", overlay)->group("");
+        flags.add_option("--most-frames", run.MostFrames)->group("");
+        flags.add_option("--level-builds", run.LevelBuilds)->group("");
+        bool isUndrawn = false;
+        flags.add_flag("--undrawn", isUndrawn)->group("");
+        CLI11_PARSE(flags, argc, argv);
+
+        if (!report.empty()) {
+            run.IsDrawn = !isUndrawn;
+            if (!overlay.empty())
+                run.Overlay = overlay;
+            return RunGameSide(run, report);
+        }
+
         // Real GL, drawn in memory: no display is needed, and none is disturbed.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         const engine::TemporaryFolder scratch;
-        const fs::path folder = scratch.Path();
+        const fs::path& folder = scratch.Path();
         const std::vector<std::string> common{"--seed", std::to_string(run.Seed)};
 
         // The machine's load changes while the game runs, so the floor runs between its parts too.
