@@ -20,6 +20,7 @@
 #include "game/hud/inventory_ui_controller.h"
 #include "game/hud/level_tutorial_popup.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/inventory/inventory_save_data.h"
 #include "game/results/result_screens.h"
 #include "game/tutorials/tutorial_level_ext.h"
 
@@ -123,7 +124,26 @@ void Playthrough::PlaceBefore(const std::string& levelName) {
         ++*CommonStatisticsManagerData::CurrentLocationLevelIndex;
         campaign->CurrentLocation();
     }
+    UnlockItemsBefore(*campaign->LevelInfoByName(levelName)->Level,
+                      static_cast<int>(place - names.begin()) - campaign->TutorialLevelsCount() + 1);
     Start();
+}
+
+void Playthrough::UnlockItemsBefore(CommonLevelInfo& level, int levelNumber) {
+    // As a player who got here would have them: each item that an earlier level introduced, with what it came with.
+    // The item that this level itself introduces is left to its card.
+    const Ref<Level> board = level.Load().As<Level>();
+    if (!board)
+        throw std::runtime_error(level.Name + " is not a board level");
+    for (const auto& settings : board->GetInventoryController()->ItemSettings()) {
+        const InventoryItemInfo& item = *settings->Info;
+        if (item.UnlockLevel <= 0 || item.UnlockLevel >= levelNumber)
+            continue;
+        InventorySaveData::Items->GetValueSave(item.Type) = {
+            .CanShowDescription = false,
+            .IsLocked = false,
+            .UseCount = item.FullSetAfterUnlocking ? item.MaxActivationsCount : 0};
+    }
 }
 
 Outcome Playthrough::PlayLevel() {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/app/application.h"
+#include "framework/levels/common_location_info.h"
 #include "playtest/planner.h"
 
 namespace playtest {
@@ -43,6 +44,8 @@ public:
     std::string Board() const;
 
 private:
+    /// Gives the save every item that a level before this one would have unlocked.
+    static void UnlockItemsBefore(framework::CommonLevelInfo& level, int levelNumber);
     void Start();
     void Step(int frames = 1);
     /// False when the level has ended instead.

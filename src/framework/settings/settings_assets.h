@@ -1,8 +1,8 @@
 // Small configuration assets that many classes read.
 #pragma once
 
+#include "engine/assets/localization.h"
 #include "engine/core/curve.h"
-#include "engine/platform/localization.h"
 #include "framework/runtime/singleton.h"
 #include "framework/values/multi_platform_info.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/localization.h"
+#include "engine/assets/localization.h"
 #include "framework/framework.h"
 
 namespace framework {

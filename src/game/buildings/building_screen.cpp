@@ -1,7 +1,7 @@
 #include "game/buildings/building_screen.h"
 
 #include "framework/scene_kit/mono_behaviour_utils.h"
-#include "game/flow/local_game_state_manager.h"
+#include "game/local_game_state_manager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/debug/local_marketing_builder.h"
 
 #include "game/flow/game_game_state_entity.h"
-#include "game/flow/local_game_state_manager.h"
+#include "game/local_game_state_manager.h"
 
 namespace game {
 

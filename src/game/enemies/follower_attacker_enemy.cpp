@@ -3,12 +3,23 @@
 #include "game/board/grid/grid_controller.h"
 #include "game/board/tiles/tile.h"
 #include "game/characters/character.h"
+#include "game/characters/kinds/enemy_implementation.h"
 #include "game/enemies/attack_helpers.h"
 
 namespace game {
 
 std::vector<Vector2Int> FollowerAttackerEnemy::GetAttackTilesCoords() {
     return NeighboursOf(Main()->Coords());
+}
+
+Task FollowerAttackerEnemy::PreAttack() {
+    Main()->Implementation().As<EnemyImplementation>()->SetAngry(true);
+    return LungingState::PreAttack();
+}
+
+Task FollowerAttackerEnemy::FinishAttack() {
+    Main()->Implementation().As<EnemyImplementation>()->SetAngry(false);
+    return LungingState::FinishAttack();
 }
 
 Task FollowerAttackerEnemy::Attack() {

@@ -4,11 +4,14 @@
 
 namespace game {
 
-/// Hits whatever stands in its way, and takes the cell if that frees it.
+/// Hits whatever stands in its way, and takes the cell if that frees it. It threatens its neighbours in every turn,
+/// and flares up as it warns, as angry enemies do, until its attack is over; a special kind's anger is only its look.
 class FollowerAttackerEnemy : public LungingState {
 public:
     std::vector<Vector2Int> GetAttackTilesCoords() override;
+    Task PreAttack() override;
     Task Attack() override;
+    Task FinishAttack() override;
 
 private:
     Task AttackEnemy();

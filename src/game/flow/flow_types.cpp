@@ -1,13 +1,13 @@
 #include "game/flow/flow_types.h"
 
 #include "engine/assets/type_registry.h"
-#include "game/flow/covers.h"
+#include "game/covers.h"
 #include "game/flow/game_game_state_entity.h"
 #include "game/flow/hud_conditions.h"
 #include "game/flow/levels_manager.h"
 #include "game/flow/local_game_container.h"
 #include "game/flow/local_game_initialize_entity.h"
-#include "game/flow/local_game_state_manager.h"
+#include "game/local_game_state_manager.h"
 #include "game/music_controller.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/board/level/level.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/buildings/building_manager.h"
-#include "game/flow/local_game_state_manager.h"
+#include "game/local_game_state_manager.h"
 #include "game/results/result_screens.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/menu/menu_locations.h"
 
-#include "engine/platform/localization.h"
+#include "engine/assets/localization.h"
 #include "framework/player/statistics_manager.h"
 #include "framework/utils/list_utills.h"
 #include "game/buildings/building.h"

@@ -1,7 +1,7 @@
 #include "game/menu/menu_screen.h"
 
 #include "framework/ui/screens/screens_manager.h"
-#include "game/flow/local_game_state_manager.h"
+#include "game/local_game_state_manager.h"
 
 namespace game {
 

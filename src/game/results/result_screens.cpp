@@ -8,7 +8,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/level/level.h"
 #include "game/board/level/level_target_controller.h"
-#include "game/flow/local_game_state_manager.h"
+#include "game/local_game_state_manager.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/board/hero/level_player_controller.h"
-#include "game/flow/local_game_state_manager.h"
 #include "game/hud/inventory_ui_controller.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/local_game_state_manager.h"
 #include "game/tutorials/level_extension_save_data.h"
 #include "support/board_test.h"
 

@@ -5,9 +5,9 @@
 #include "game/board/exit/level_finish_controller.h"
 #include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level_target_controller.h"
-#include "game/flow/local_game_state_manager.h"
 #include "game/hud/complete_level_ui_controller.h"
 #include "game/hud/level_info_popup.h"
+#include "game/local_game_state_manager.h"
 #include "game/tutorials/level_extension_save_data.h"
 #include "game/tutorials/level_lessons.h"
 #include "playtest/planner.h"
@@ -161,12 +161,15 @@ TEST_F(LessonTest, TheThirdLessonBringsTheTargetTheGateAndTheSkipButton) {
     EXPECT_TRUE(Saved::CanShowForceFinishButton->Value());
     EXPECT_TRUE(skip->IsTutorLock());
     TapAway();
-    TapAway();
-    EXPECT_FALSE(skip->IsTutorLock());
+    EXPECT_EQ(Bubble(), "Your choice. Off you go!");
     EXPECT_TRUE(IsAvailable("lesson_store"));
 
+    // The last bubble lets the touch through: the chain that closes it runs too.
     WaitForTurn();
+    const int moves = TheLevel().Moves();
     Chain(playtest::PlanGreedily(TheLevel()));
+    EXPECT_FALSE(skip->IsTutorLock());
+    EXPECT_EQ(TheLevel().Moves(), moves + 1);
     ASSERT_TRUE(RunUntil([] { return TheLevel().IsLevelFinished(); }));
     EXPECT_TRUE(TheLevel().FinishInfo().IsWin);
     EXPECT_FALSE(IsAvailable("lesson_store"));

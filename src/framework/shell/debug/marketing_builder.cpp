@@ -1,7 +1,7 @@
 #include "framework/shell/debug/marketing_builder.h"
 
+#include "engine/assets/localization.h"
 #include "engine/platform/frame_pacing.h"
-#include "engine/platform/localization.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"

@@ -5,13 +5,15 @@
 #include "framework/ui/widgets/animated_number_info_ui_element.h"
 #include "framework/ui/widgets/buttons.h"
 #include "framework/ui/widgets/custom_layout.h"
+#include "framework/ui/widgets/delayed_show_ui_element.h"
+#include "framework/ui/widgets/image_universal.h"
+#include "framework/ui/widgets/input_field_universal.h"
+#include "framework/ui/widgets/ping_pong_ui_element.h"
 #include "framework/ui/widgets/pointer_components.h"
 #include "framework/ui/widgets/progress_elements.h"
 #include "framework/ui/widgets/screen_fitting.h"
 #include "framework/ui/widgets/sound_buttons.h"
 #include "framework/ui/widgets/switchable_elements.h"
-#include "framework/ui/widgets/timed_elements.h"
-#include "framework/ui/widgets/universal_elements.h"
 
 namespace framework {
 

@@ -1,6 +1,6 @@
 #include "framework/ui/widgets/text_universal.h"
 
-#include "engine/platform/localization.h"
+#include "engine/assets/localization.h"
 #include "engine/text/utf8.h"
 
 namespace framework {

@@ -66,6 +66,11 @@ protected:
 };
 
 TEST_F(SettingsTest, TouchesSwitchMusicSoundAndVibrationAndARestartKeepsThem) {
+    // The shipped list leaves vibration out where the platform has none; a phone's list has it.
+    AddContent("Configs/SettingsRows.asset", R"({ "class": "CommonSettingsContainer", "info": { "infos": [
+        { "config": { "ext": "MusicCommonSettingsExt" }, "element": "UI/Settings/MusicRow" },
+        { "config": { "ext": "SoundCommonSettingsExt" }, "element": "UI/Settings/SoundRow" },
+        { "config": { "ext": "TapticCommonSettingsExt" }, "element": "UI/Settings/VibrationRow" } ] } })");
     ASSERT_TRUE(Boot());
     OpenSettings();
     EXPECT_THAT(Knobs(), ElementsAre(true, true, true));

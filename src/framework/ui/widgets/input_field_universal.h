@@ -1,34 +1,10 @@
-// An image that stays in the current language, and the text input of screens.
+// The text input of screens, and the component that keeps the player's name in one.
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "engine/ui/image.h"
 #include "framework/scene_kit/screen_component.h"
 
 namespace framework {
-
-class ImageUniversal : public Component {
-public:
-    /// Shows the sprite that the term names. An empty key leaves the image alone.
-    void SetKey(std::string key);
-    /// Takes a CustomTermsAsset of a sprite: its term if it has one, else its own sprite.
-    void SetAsset(const auto& asset) {
-        SetKey(asset.Key);
-        if (asset.Key.empty())
-            _image->SetSprite(asset.Asset);
-    }
-    void Refresh();
-
-private:
-    void WhenCreated() override;
-
-    Required<Image> _image;
-    std::string _defaultKey;
-    /// Nothing until the first key is set.
-    std::optional<std::string> _currentKey;
-
-    BOOST_DESCRIBE_CLASS(ImageUniversal, (Component), (), (), (_image, _defaultKey))
-};
 
 class InputFieldUniversal : public Component {
 public:

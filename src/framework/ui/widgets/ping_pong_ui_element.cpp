@@ -1,4 +1,4 @@
-#include "framework/ui/widgets/timed_elements.h"
+#include "framework/ui/widgets/ping_pong_ui_element.h"
 
 #include "engine/tween/tweens.h"
 
@@ -32,24 +32,6 @@ float PingPongUiElement::Progress() const {
         return 1;
     const int axis = HasFlag(_axis, VectorAxis::X) ? 0 : 1;
     return (_target->AnchoredPosition()[axis] - _sizeOffset / 2) / (_rootRect->SizeDelta()[axis] - _sizeOffset);
-}
-
-void DelayedShowUiElement::Show() {
-    if (_isAutomaticControl)
-        ShowElement();
-}
-
-void DelayedShowUiElement::ChangeVisibility(bool isVisible, float delay, float duration) {
-    StopTweeners();
-    const Ref<CanvasGroup> group = _canvasGroup ? _canvasGroup : GetComponent<CanvasGroup>();
-    const float end = isVisible ? 1 : 0;
-    group->SetInteractable(!isVisible);
-    group->SetAlpha(1 - end);
-    auto fade = [=, this] {
-        group->SetInteractable(isVisible);
-        _showTweener = Tweens::FromTo(this, 1 - end, end, duration, {group, &CanvasGroup::SetAlpha}).SetUnscaled();
-    };
-    _showTweener = Tweens::NewSequence(this).AppendInterval(delay).SetUnscaled().OnComplete({this, fade});
 }
 
 } // namespace framework

@@ -1,25 +1,9 @@
-#include "framework/ui/widgets/universal_elements.h"
+#include "framework/ui/widgets/input_field_universal.h"
 
 #include "framework/state/game_container.h"
 #include "framework/state/statistics_data.h"
 
 namespace framework {
-
-void ImageUniversal::WhenCreated() {
-    if (!_currentKey)
-        SetKey(_defaultKey);
-}
-
-void ImageUniversal::SetKey(std::string key) {
-    if (!std::exchange(_currentKey, std::move(key)))
-        Service<Localization>().OnLanguageChanged.Add(this, &ImageUniversal::Refresh);
-    Refresh();
-}
-
-void ImageUniversal::Refresh() {
-    if (_currentKey && !_currentKey->empty())
-        _image->SetSprite(Service<Localization>().TranslateAsset<Sprite>(*_currentKey));
-}
 
 void InputFieldUniversal::SetText(std::string text) const {
     if (_inputField)

@@ -1,4 +1,4 @@
-#include "engine/platform/localization.h"
+#include "engine/assets/localization.h"
 
 #include <set>
 

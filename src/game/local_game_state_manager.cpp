@@ -1,7 +1,7 @@
-#include "game/flow/local_game_state_manager.h"
+#include "game/local_game_state_manager.h"
 
 #include "framework/ui/screens/screens_manager.h"
-#include "game/flow/covers.h"
+#include "game/covers.h"
 
 namespace game {
 
