@@ -14,9 +14,9 @@
 #include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/buildings/building_manager.h"
 #include "game/inventory/inventory_save_data.h"
+#include "game/level_extensions/level_extension_save_data.h"
 #include "game/lives/game_lives_manager.h"
 #include "game/menu/menu_locations.h"
-#include "game/tutorials/level_extension_save_data.h"
 
 namespace app {
 

@@ -27,10 +27,10 @@ struct Game {
     /// The usual board's first. They all start alike.
     std::vector<Process> Processes;
     GameFigures Usual;
-    /// The same play again, drawing nothing, which shows what the logic costs by itself.
-    GameFigures Undrawn;
-    /// On a board with four times the cells, drawing nothing.
-    GameFigures Scaled;
+    /// The same play again, drawing nothing, which shows what the logic costs by itself: one for each round.
+    std::vector<GameFigures> Undrawn;
+    /// On a board with four times the cells, drawing nothing, side by side with the round's usual board.
+    std::vector<GameFigures> Scaled;
 };
 
 struct Figures {
@@ -47,7 +47,8 @@ double Percentile(std::vector<std::int64_t> values, double fraction);
 /// Of the first `count` values at most.
 double MeanOfFirst(std::span<const std::int64_t> values, std::size_t count);
 /// The middle value, or the mean of the two in the middle.
-double Median(std::vector<std::int64_t> values);
+double Median(std::vector<double> values);
+double Median(std::span<const std::int64_t> values);
 
 Figures Compare(const Floor& floor, const Game& game);
 

@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +14,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/files.h"
 #include "engine/render/renderer.h"
 #include "framework/levels/common_levels_manager.h"
 #include "game/board/grid/grid_controller.h"
@@ -25,13 +29,21 @@ using namespace game;
 using Json = nlohmann::ordered_json;
 using Fields = boost::describe::describe_members<GameFigures, boost::describe::mod_public>;
 
-/// The board counts as waiting once it has shown the same nothing for this long; the last falls of a turn end a little
-/// after the next turn begins.
-constexpr int SettledFrames = 20;
+/// Before its waiting frames are counted, a board that the player has left alone is given this long to settle: the
+/// last falls of a turn, and what an item does, end a little after the next turn begins.
+constexpr int SettlingFrames = 2 * 60;
+constexpr std::chrono::seconds GoTimeout{60};
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+/// The time that this thread has run, which a busy machine does not stretch.
+std::int64_t ThreadNow() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
 /// Asks without making the levels manager, which the game makes in its own order.
@@ -91,12 +103,15 @@ public:
 
 private:
     void Draw(Application& application);
+    /// Tells that the level is made, and waits for the sign to play it.
+    void WaitForGo() const;
+    /// Waits, as a player who thinks, and counts what the frames of the settled board allocate.
+    void HoldBack(Application& application);
 
     const GameRun& _run;
     GameFigures _figures;
     std::string _target;
-    bool _isMeasuring = false, _isDone = false, _isBuildOnly = false;
-    int _waitingFrames = 0;
+    bool _isMeasuring = false, _isDone = false, _isBuildOnly = false, _hasHeldBack = false, _wasDrawn = false;
 };
 
 void Meter::Frame(Application& application) {
@@ -104,30 +119,20 @@ void Meter::Frame(Application& application) {
     if (isNewApplication && _run.Overlay)
         Service<Content>().AddFolder(*_run.Overlay);
     const Ref<Level> before = CurrentLevel();
-    const bool isWaiting = _isMeasuring && playtest::IsChoosing(before) && !Service<Input>().IsButtonHeld();
-    _waitingFrames = isWaiting ? _waitingFrames + 1 : 0;
-    const bool isIdle = _waitingFrames > SettledFrames;
+    // The first time that the board waits for a touch, the player holds back.
+    if (_isMeasuring && !_hasHeldBack && playtest::IsChoosing(before) && !Service<Input>().IsButtonHeld()) {
+        _hasHeldBack = true;
+        HoldBack(application);
+    }
+    const bool isDrawn = _isMeasuring && _run.IsDrawn && std::ssize(_figures.Logic) % _run.DrawEvery == 0;
 
-    if (isIdle)
-        StartCountingAllocations();
-    const std::int64_t start = Now();
+    const std::int64_t start = Now(), threadStart = ThreadNow();
     application.Step();
-    const std::int64_t stepped = Now();
+    const std::int64_t threadStepped = ThreadNow(), stepped = Now();
     // Every new application draws at once, so that opening GL is never counted in the level's frames.
-    if ((_isMeasuring && _run.IsDrawn) || isNewApplication)
+    if (isDrawn || isNewApplication)
         Draw(application);
     const std::int64_t end = Now();
-    // A touch injected for this frame shows only once it has been taken in.
-    const Input& input = Service<Input>();
-    if (isIdle && (input.IsButtonHeld() || input.WentDownThisFrame() || input.WentUpThisFrame())) {
-        StopCountingAllocations();
-        _waitingFrames = 0;
-    } else if (isIdle) {
-        const std::int64_t allocations = StopCountingAllocations();
-        ++_figures.IdleFrames;
-        _figures.IdleAllocations += allocations;
-        _figures.MostIdleAllocations = std::max(_figures.MostIdleAllocations, allocations);
-    }
     if (_figures.FirstPicture == 0)
         _figures.FirstPicture = end;
 
@@ -144,6 +149,7 @@ void Meter::Frame(Application& application) {
         const Layout layout = LayoutOf(*after);
         _figures.Cells = layout.cells;
         _figures.Characters = layout.characters;
+        WaitForGo();
         return;
     }
     if (!_isMeasuring)
@@ -153,20 +159,55 @@ void Meter::Frame(Application& application) {
         _isDone = true;
         return;
     }
-    _figures.Logic.push_back(stepped - start);
-    _figures.Frames.push_back(end - start);
-    if (_run.IsDrawn)
+    _figures.Logic.push_back(threadStepped - threadStart);
+    if (std::exchange(_wasDrawn, isDrawn))
+        _figures.LogicAfterDrawing.push_back(stepped - start);
+    if (isDrawn) {
+        _figures.Frames.push_back(end - start);
         _figures.MostDrawCalls = std::max(_figures.MostDrawCalls, application.GetRenderer()->DrawCalls());
-    if (std::ssize(_figures.Frames) >= _run.MostFrames) {
+    }
+    if (std::ssize(_figures.Logic) >= _run.MostFrames) {
         _isMeasuring = false;
         _isDone = true;
         throw Enough{};
     }
 }
 
+void Meter::WaitForGo() const {
+    if (!_run.Ready || !_run.Go)
+        return;
+    engine::WriteFileAtomically(*_run.Ready, "");
+    for (const auto end = std::chrono::steady_clock::now() + GoTimeout; !std::filesystem::exists(*_run.Go);) {
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error("no sign to go came");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 void Meter::Draw(Application& application) {
     application.Draw();
     glFinish();
+}
+
+void Meter::HoldBack(Application& application) {
+    if (_run.HeldIdleFrames <= 0)
+        return;
+    // Drawn as the other frames are, so that what appears meanwhile is in the atlas before counting begins.
+    for (int frame = 0; frame < SettlingFrames; ++frame) {
+        application.Step();
+        if (_run.IsDrawn && (frame % _run.DrawEvery == 0 || frame == SettlingFrames - 1))
+            Draw(application);
+    }
+    for (int frame = 0; frame < _run.HeldIdleFrames; ++frame) {
+        StartCountingAllocations();
+        application.Step();
+        if (_run.IsDrawn)
+            Draw(application);
+        const std::int64_t allocations = StopCountingAllocations();
+        ++_figures.IdleFrames;
+        _figures.IdleAllocations += allocations;
+        _figures.MostIdleAllocations = std::max(_figures.MostIdleAllocations, allocations);
+    }
 }
 
 } // namespace

@@ -24,6 +24,16 @@ struct GameRun {
     int LevelBuilds = 1;
     /// Whether the level's frames are drawn, or only stepped.
     bool IsDrawn = true;
+    /// Of a drawn run, one frame in this many is drawn and timed; the others are only stepped. Each drawn frame is a
+    /// whole picture, so leaving some out changes no other frame's work.
+    int DrawEvery = 1;
+    /// The first time that the board waits, the player holds back, and once the board has settled, this many frames
+    /// are counted for their allocations alone; a drawn run draws them all. Work that the game repeats every few
+    /// seconds shows there.
+    int HeldIdleFrames = 0;
+    /// When set, the run writes this file once its level is made, and waits for `Go` before the level's first frame, so
+    /// that two runs can play side by side.
+    std::optional<std::filesystem::path> Ready, Go;
 };
 
 /// What a run saw. Times are in nanoseconds; moments are on the steady clock.
@@ -36,8 +46,14 @@ struct GameFigures {
     std::int64_t FirstPicture = 0;
     /// The frames that create the level, and save, without drawing.
     std::vector<std::int64_t> LevelBuilds;
-    /// For each of the level's frames: its logic, and the whole frame with drawing.
-    std::vector<std::int64_t> Logic, Frames;
+    /// The logic of each of the level's frames, in the main thread's own time, so that a busy machine's other work
+    /// does not count.
+    std::vector<std::int64_t> Logic;
+    /// Each drawn frame on the wall clock, logic and drawing.
+    std::vector<std::int64_t> Frames;
+    /// On the wall clock, the logic of each frame that follows a drawn one, as every frame in the window does: drawing
+    /// leaves the caches cold.
+    std::vector<std::int64_t> LogicAfterDrawing;
     int MostDrawCalls = 0;
     int IdleFrames = 0;
     std::int64_t IdleAllocations = 0, MostIdleAllocations = 0;
@@ -45,7 +61,7 @@ struct GameFigures {
 
 BOOST_DESCRIBE_STRUCT(GameFigures, (),
                       (Level, LevelPath, Cells, Characters, Result, FirstPicture, LevelBuilds, Logic, Frames,
-                       MostDrawCalls, IdleFrames, IdleAllocations, MostIdleAllocations))
+                       LogicAfterDrawing, MostDrawCalls, IdleFrames, IdleAllocations, MostIdleAllocations))
 
 GameFigures RunGame(const GameRun& run);
 

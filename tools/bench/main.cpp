@@ -1,5 +1,6 @@
 // Measures the game beside a bare floor, in one run: the floor and the game each run in a process of their own, so that
 // their memory and their first pictures are their own.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -25,10 +27,17 @@ namespace {
 using namespace bench;
 namespace fs = std::filesystem;
 
-constexpr int FloorFrames = 200;
+constexpr int FloorFrames = 120;
 /// A level is created this many times, and the median counts.
 constexpr int LevelBuilds = 3;
-constexpr int LogicRounds = 2;
+/// Of the usual board, one frame in this many is drawn: enough frames for the figures, spread over the whole level.
+constexpr int DrawEvery = 3;
+/// Longer than the longest that the game waits before it tries something again: the ads' five seconds.
+constexpr int HeldIdleFrames = 6 * 60;
+/// Drawn, a waiting board's frames are alike: a few show what drawing them allocates.
+constexpr int HeldDrawnFrames = 30;
+/// Each round plays both boards side by side, and each frame counts with its quickest round.
+constexpr int LogicRounds = 4;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -36,14 +45,17 @@ std::int64_t Now() {
 }
 
 struct Child {
-    Process process;
-    std::string report;
+    std::string command;
+    fs::path report;
+    pid_t pid = 0;
     /// The moment on the steady clock at which the child was started.
     std::int64_t start = 0;
+    Process process;
+    std::string text;
 };
 
-/// Runs a program to its end, and reads the report that it wrote.
-Child RunChild(const fs::path& program, std::vector<std::string> arguments, const fs::path& report) {
+/// Starts a program that writes its report into `report`.
+Child StartChild(const fs::path& program, std::vector<std::string> arguments, const fs::path& report) {
     arguments.insert(arguments.begin(), program.string());
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -51,42 +63,64 @@ Child RunChild(const fs::path& program, std::vector<std::string> arguments, cons
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    Child child;
-    pid_t pid = 0;
+    Child child{.command = fmt::format("{}", fmt::join(arguments, " ")), .report = report};
     child.start = Now();
-    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ); error != 0)
+    if (const int error = posix_spawn(&child.pid, program.c_str(), nullptr, nullptr, argv.data(), environ); error != 0)
         throw std::runtime_error(fmt::format("cannot start {}: {}", program.string(), std::strerror(error)));
+    return child;
+}
+
+/// Waits for the child's end, and reads its report.
+void FinishChild(Child& child) {
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        throw std::runtime_error(fmt::format("lost {}", program.string()));
+    if (wait4(child.pid, &status, 0, &usage) != child.pid)
+        throw std::runtime_error(fmt::format("lost {}", child.command));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(fmt::format("{} failed", fmt::join(arguments, " ")));
+        throw std::runtime_error(fmt::format("{} failed", child.command));
     child.process.PeakResidentKb = usage.ru_maxrss;
-    const std::optional<std::string> text = engine::TryReadFile(report);
+    const std::optional<std::string> text = engine::TryReadFile(child.report);
     if (!text)
-        throw std::runtime_error(fmt::format("{} wrote no report", program.string()));
-    child.report = *text;
-    return child;
+        throw std::runtime_error(fmt::format("{} wrote no report", child.command));
+    child.text = *text;
 }
 
 /// Adds one run of the floor.
 void MeasureFloor(const fs::path& folder, Floor& floor) {
     const fs::path report = folder / fmt::format("floor_{}.json", floor.Processes.size());
-    Child child = RunChild(engine::ExecutableFolder() / "bench_floor", {std::to_string(FloorFrames), report}, report);
-    const auto json = nlohmann::json::parse(child.report);
+    Child child = StartChild(engine::ExecutableFolder() / "bench_floor", {std::to_string(FloorFrames), report}, report);
+    FinishChild(child);
+    const auto json = nlohmann::json::parse(child.text);
     child.process.FirstPicture = json.at("first_picture").get<std::int64_t>() - child.start;
     floor.Processes.push_back(child.process);
     const auto frames = json.at("frames").get<std::vector<std::int64_t>>();
     floor.Frames.insert(floor.Frames.end(), frames.begin(), frames.end());
 }
 
-GameFigures MeasureGame(const fs::path& folder, const std::string& name, std::vector<std::string> arguments,
-                        Game& game) {
+Child StartGame(const fs::path& folder, const std::string& name, std::vector<std::string> arguments) {
     const fs::path report = folder / (name + ".json");
     arguments.insert(arguments.end(), {"--game", report, "--data-dir", folder / name});
-    Child child = RunChild(fs::canonical("/proc/self/exe"), arguments, report);
-    GameFigures figures = GameFiguresFromJson(child.report);
+    return StartChild(fs::canonical("/proc/self/exe"), arguments, report);
+}
+
+/// Starts a game that waits for `go` once its level is made, and returns at that moment.
+Child StartPaired(const fs::path& folder, const std::string& name, std::vector<std::string> arguments,
+                  const fs::path& go) {
+    const fs::path ready = folder / (name + ".ready");
+    arguments.insert(arguments.end(), {"--ready", ready, "--go", go});
+    Child child = StartGame(folder, name, arguments);
+    while (!fs::exists(ready)) {
+        int status = 0;
+        if (waitpid(child.pid, &status, WNOHANG) == child.pid)
+            throw std::runtime_error(fmt::format("{} ended before its level was made", child.command));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return child;
+}
+
+GameFigures FinishGame(Child& child, Game& game) {
+    FinishChild(child);
+    GameFigures figures = GameFiguresFromJson(child.text);
     child.process.FirstPicture = figures.FirstPicture - child.start;
     game.Processes.push_back(child.process);
     return figures;
@@ -102,40 +136,44 @@ int RunGameSide(const GameRun& run, const fs::path& report) {
     }
 }
 
-} // namespace
+int Measure(int argc, char** argv) {
+    GameRun run;
+    bool isJson = false;
+    int scaledFrames = 1500;
+    std::string report, overlay;
+    CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
+    flags.add_flag("--json", isJson, "Print one object of figures");
+    flags.add_option("--level", run.Level, "The level to play; by default the one with the most cells and characters")
+        ->type_name("NAME");
+    flags.add_option("--seed", run.Seed, "The seed of all randomness")->type_name("N");
+    flags.add_option("--scaled-frames", scaledFrames, "How many frames to measure on the larger board")->type_name("N");
+    // The game's side, run as a process of its own.
+    flags.add_option("--game", report)->group("");
+    flags.add_option("--data-dir", run.DataFolder)->group("");
+    flags.add_option("--overlay", overlay)->group("");
+    std::string ready, go;
+    flags.add_option("--ready", ready)->group("");
+    flags.add_option("--go", go)->group("");
+    flags.add_option("--most-frames", run.MostFrames)->group("");
+    flags.add_option("--level-builds", run.LevelBuilds)->group("");
+    flags.add_option("--draw-every", run.DrawEvery)->group("")->check(CLI::PositiveNumber);
+    flags.add_option("--held-idle-frames", run.HeldIdleFrames)->group("");
+    bool isUndrawn = false;
+    flags.add_flag("--undrawn", isUndrawn)->group("");
+    CLI11_PARSE(flags, argc, argv);
 
-int main(int argc, char** argv) {
-    try {
-        GameRun run;
-        bool isJson = false;
-        int scaledFrames = 1500;
-        std::string report, overlay;
-        CLI::App flags("Measures the game's speed and memory beside a bare floor.", "bench");
-        flags.add_flag("--json", isJson, "Print one object of figures");
-        flags
-            .add_option("--level", run.Level,
-                        "The level to play; by default the one with the most cells and characters")
-            ->type_name("NAME");
-        flags.add_option("--seed", run.Seed, "The seed of all randomness")->type_name("N");
-        flags.add_option("--scaled-frames", scaledFrames, "How many frames to measure on the larger board")
-            ->type_name("N");
-        // The game's side, run as a process of its own.
-        flags.add_option("--game", report)->group("");
-        flags.add_option("--data-dir", run.DataFolder)->group("");
-        flags.add_option("--overlay", overlay)->group("");
-        flags.add_option("--most-frames", run.MostFrames)->group("");
-        flags.add_option("--level-builds", run.LevelBuilds)->group("");
-        bool isUndrawn = false;
-        flags.add_flag("--undrawn", isUndrawn)->group("");
-        CLI11_PARSE(flags, argc, argv);
-
-        if (!report.empty()) {
-            run.IsDrawn = !isUndrawn;
-            if (!overlay.empty())
-                run.Overlay = overlay;
-            return RunGameSide(run, report);
+    if (!report.empty()) {
+        run.IsDrawn = !isUndrawn;
+        if (!overlay.empty())
+            run.Overlay = overlay;
+        if (!ready.empty() && !go.empty()) {
+            run.Ready = ready;
+            run.Go = go;
         }
+        return RunGameSide(run, report);
+    }
 
+    try {
         // Real GL, drawn in memory: no display is needed, and none is disturbed.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         const engine::TemporaryFolder scratch;
@@ -147,32 +185,67 @@ int main(int argc, char** argv) {
         Game game;
         MeasureFloor(folder, floor);
         std::vector<std::string> usualArguments = common;
-        usualArguments.insert(usualArguments.end(), {"--level-builds", std::to_string(LevelBuilds)});
+        usualArguments.insert(usualArguments.end(),
+                              {"--level-builds", std::to_string(LevelBuilds), "--draw-every", std::to_string(DrawEvery),
+                               "--held-idle-frames", std::to_string(HeldDrawnFrames)});
         if (!run.Level.empty())
             usualArguments.insert(usualArguments.end(), {"--level", run.Level});
-        game.Usual = MeasureGame(folder, "usual", usualArguments, game);
+        Child usual = StartGame(folder, "usual", usualArguments);
+        game.Usual = FinishGame(usual, game);
         MeasureFloor(folder, floor);
 
-        // Logic alone takes little time, in which a busy machine's bursts weigh much: the quicker of two runs counts.
         WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
         std::vector<std::string> undrawnArguments = common;
-        undrawnArguments.insert(undrawnArguments.end(), {"--level", game.Usual.Level, "--undrawn"});
+        // Both boards wait alike before their first measured frame, so that their frames begin at the same point of
+        // the level.
+        undrawnArguments.insert(undrawnArguments.end(), {"--level", game.Usual.Level, "--undrawn", "--held-idle-frames",
+                                                         std::to_string(HeldIdleFrames)});
         std::vector<std::string> scaledArguments = undrawnArguments;
         scaledArguments.insert(scaledArguments.end(),
                                {"--overlay", folder / "overlay", "--most-frames", std::to_string(scaledFrames)});
-        const auto keepQuicker = [](GameFigures& kept, GameFigures figures) {
-            if (kept.Logic.empty() || Mean(figures.Logic) < Mean(kept.Logic))
-                kept = std::move(figures);
-        };
         for (int round = 0; round < LogicRounds; ++round) {
-            keepQuicker(game.Undrawn, MeasureGame(folder, fmt::format("undrawn_{}", round), undrawnArguments, game));
-            keepQuicker(game.Scaled, MeasureGame(folder, fmt::format("scaled_{}", round), scaledArguments, game));
+            // One starts once the other has made its level, so that no first picture waits for another start; then
+            // both play at once, and the machine's load weighs on them alike.
+            const fs::path go = folder / fmt::format("go_{}", round);
+            Child scaled = StartPaired(folder, fmt::format("scaled_{}", round), scaledArguments, go);
+            Child undrawn;
+            try {
+                undrawn = StartPaired(folder, fmt::format("undrawn_{}", round), undrawnArguments, go);
+            } catch (const std::exception&) {
+                kill(scaled.pid, SIGTERM);
+                waitpid(scaled.pid, nullptr, 0);
+                throw;
+            }
+            engine::WriteFileAtomically(go, "");
+            // Both are waited for before a failure of either is told, so that none outlives the bench.
+            std::exception_ptr failure;
+            for (auto [child, figures] : {std::pair{&undrawn, &game.Undrawn}, {&scaled, &game.Scaled}}) {
+                try {
+                    figures->push_back(FinishGame(*child, game));
+                } catch (const std::exception&) {
+                    failure = std::current_exception();
+                }
+            }
+            if (failure)
+                std::rethrow_exception(failure);
         }
         MeasureFloor(folder, floor);
 
         const Figures figures = Compare(floor, game);
         fmt::print("{}\n", isJson ? ToJson(figures) : ToTable(figures, floor, game));
         return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // For what fails before the measuring's own handler: setting up the flags.
+    try {
+        return Measure(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
         return 1;

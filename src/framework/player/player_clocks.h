@@ -1,4 +1,5 @@
 // How long the player was away, how long they have played, and what day it is for them.
+// The game's time scale is set through TimeManager, in framework/state/time_manager.h.
 #pragma once
 
 #include "engine/core/date_time.h"

@@ -1,3 +1,4 @@
+// The records that it keeps are in framework/state/statistics_data.h, a layer lower, as the game state reads them too.
 #pragma once
 
 #include "framework/player/specific_statistics.h"

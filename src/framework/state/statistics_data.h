@@ -1,4 +1,5 @@
 // What is remembered of the player's levels.
+// StatisticsManager, which keeps these records, is in framework/player/statistics_manager.h.
 #pragma once
 
 #include "framework/save/tolmira_save_data.h"

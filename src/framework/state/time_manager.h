@@ -1,3 +1,4 @@
+// The game's time scale. The player's clocks (time away, time played, the day) are in framework/player/player_clocks.h.
 #pragma once
 
 #include "engine/tween/tween.h"

@@ -9,7 +9,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "game/buildings/building_manager.h"
 #include "game/buildings/building_screen.h"
-#include "game/tag_names.h"
+#include "game/buildings/tag_names.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/flow/local_game_container.h"
 #include "game/flow/local_game_initialize_entity.h"
 #include "game/local_game_state_manager.h"
-#include "game/music_controller.h"
+#include "game/music/music_controller.h"
 
 namespace game {
 

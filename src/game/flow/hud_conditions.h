@@ -3,7 +3,7 @@
 
 #include "framework/save/tolmira_save.h"
 #include "framework/ui/conditions/conditions.h"
-#include "game/tutorials/level_extension_save_data.h"
+#include "game/level_extensions/level_extension_save_data.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "framework/levels/common_levels_manager.h"
 #include "game/flow/levels_manager_config.h"
-#include "game/tutorials/level_extension_base.h"
+#include "game/level_extensions/level_extension_base.h"
 
 namespace game {
 

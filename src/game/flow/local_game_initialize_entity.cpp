@@ -4,7 +4,7 @@
 #include "framework/levels/common_locations_settings.h"
 #include "framework/runtime/game_state_manager.h"
 #include "framework/settings/config_registry.h"
-#include "game/music_controller.h"
+#include "game/music/music_controller.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "game/hud/level_tutorial_popup.h"
 #include "game/hud/loot_ui_controller.h"
 #include "game/hud/player_ui.h"
+#include "game/hud/reward_on_killed_character_extention.h"
 
 namespace game {
 

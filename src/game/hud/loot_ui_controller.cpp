@@ -89,18 +89,4 @@ void LootUiController::Collect(const LootRewardInfo& info) const {
     }
 }
 
-Task RewardOnKilledCharacterExtention::Kill() {
-    return Main()->GetHealthController().LastDamage.ShouldSpawnReward ? SpawnReward() : Task();
-}
-
-Task RewardOnKilledCharacterExtention::KillAtFinish(DamageInfo info) {
-    return _shouldCollectAtFinish ? Main()->Kill(std::move(info)) : Task();
-}
-
-Task RewardOnKilledCharacterExtention::SpawnReward() const {
-    const Vector3 point = _spawnPoint ? _spawnPoint->Position() : Main()->WorldPosition();
-    return ScreensManager::Instance()->GetScreen<GameScreen>()->GetLootUiController()->SpawnElements(
-        _rewardSettings->Info(), point);
-}
-
 } // namespace game

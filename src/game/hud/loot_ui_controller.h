@@ -4,7 +4,6 @@
 #include "framework/ui/animation/dynamic_ui_elements_sequence.h"
 #include "framework/ui/currency/currency_custom_fly_animation_controller.h"
 #include "game/board/loot/loot_settings.h"
-#include "game/characters/character_extention.h"
 #include "game/hud/game_screen.h"
 
 namespace game {
@@ -42,23 +41,6 @@ private:
                          (_mainCurrencyAnimationController, _buildCurrencyAnimationController,
                           _healthAnimationController, _armorAnimationController, _sniperBulletAnimationController,
                           _bombAnimationController, _shouldOverrideSpawnCount, _buildShowHideSequence))
-};
-
-/// Gives a reward when its character is killed.
-class RewardOnKilledCharacterExtention : public CharacterExtention {
-public:
-    Task Kill() override;
-    Task KillAtFinish(DamageInfo info) override;
-    Task SpawnReward() const;
-
-private:
-    /// Unless authored, the character's centre.
-    Ref<SceneObject> _spawnPoint;
-    Required<LootRewardSettings> _rewardSettings;
-    bool _shouldCollectAtFinish = false;
-
-    BOOST_DESCRIBE_CLASS(RewardOnKilledCharacterExtention, (CharacterExtention), (), (),
-                         (_spawnPoint, _rewardSettings, _shouldCollectAtFinish))
 };
 
 } // namespace game

@@ -7,7 +7,7 @@
 #include "framework/utils/list_utills.h"
 #include "game/flow/game_game_state_entity.h"
 #include "game/menu/menu_screen.h"
-#include "game/music_controller.h"
+#include "game/music/music_controller.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "framework/values/min_max.h"
 #include "game/hud/level_tutorial_popup.h"
-#include "game/tutorials/level_extension_base.h"
+#include "game/level_extensions/level_extension_base.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "game/board/level/level.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/hud/complete_level_ui_controller.h"
+#include "game/level_extensions/level_extension_save_data.h"
 #include "game/tutorials/find_path_tutorial_level_ext.h"
-#include "game/tutorials/level_extension_save_data.h"
 
 namespace game {
 

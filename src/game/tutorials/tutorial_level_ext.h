@@ -3,7 +3,7 @@
 
 #include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/hud/level_tutorial_popup.h"
-#include "game/tutorials/level_extension_base.h"
+#include "game/level_extensions/level_extension_base.h"
 
 namespace framework {
 class CommonTutorialMaskPopup;

@@ -1,4 +1,5 @@
 #include "framework/services/ads/advertisement_manager.h"
+#include "framework/services/ads/retry_timer.h"
 #include "framework/shell/audio/audio_system.h"
 #include "framework/ui/widgets/screen_fitting.h"
 #include "services_test.h"
@@ -113,6 +114,30 @@ TEST_F(AdsTest, KeepsLoadingEveryFiveSecondsWhileNoVideoIsReady) {
     EXPECT_EQ(Network().videoLoadCount, 2);
 }
 
+TEST_F(ServicesTest, ARetryTimerRunsAgainWhenItsActionRestartsItAndNotOnceStopped) {
+    int runs = 0;
+    Owned<RetryTimer> timer;
+    timer = MakeOwned<RetryTimer>(Action([&] {
+        if (++runs < 3)
+            timer->Start(1);
+    }));
+    timer->Start(1);
+    Run(0.5f);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_EQ(runs, 0);
+    Run(3);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(timer->IsRunning());
+
+    timer->Start(1);
+    timer->Start(2);
+    Run(1.5f);
+    EXPECT_EQ(runs, 3);
+    timer->Stop();
+    Run(2);
+    EXPECT_EQ(runs, 3);
+}
+
 TEST_F(AdsTest, InterstitialsWaitForLevelsAndKeepTheirDistance) {
     const auto shows = [&] {
         Ads()->ShowInterstitial("win", Answer());
@@ -156,6 +181,14 @@ TEST_F(AdsTest, TheBannerIsRetriedUntilItShowsAndGoesWhenAdsAreDisabled) {
     Ads()->ShowBanner("menu");
     EXPECT_FALSE(Network().isBannerShown);
     EXPECT_EQ(Service<BannerArea>().height, 0);
+}
+
+TEST_F(AdsTest, AHiddenBannerIsNoLongerRetried) {
+    Ads()->ShowBanner("menu");
+    Ads()->HideBanner();
+    Network().hasBanner = true;
+    Run(6);
+    EXPECT_FALSE(Network().isBannerShown);
 }
 
 TEST(BannerShowInfoTest, ABannerAtTheTopLeavesTheLowerEdgeOnTheScreen) {

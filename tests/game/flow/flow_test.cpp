@@ -8,7 +8,7 @@
 #include "game/flow/levels_manager.h"
 #include "game/hud/level_info_popup.h"
 #include "game/local_game_state_manager.h"
-#include "game/music_controller.h"
+#include "game/music/music_controller.h"
 #include "game/results/result_screens.h"
 #include "support/game_test.h"
 

@@ -4,8 +4,8 @@
 #include "game/board/hero/level_player_controller.h"
 #include "game/hud/inventory_ui_controller.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/level_extensions/level_extension_save_data.h"
 #include "game/local_game_state_manager.h"
-#include "game/tutorials/level_extension_save_data.h"
 #include "support/board_test.h"
 
 namespace game {

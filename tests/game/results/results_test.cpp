@@ -3,8 +3,8 @@
 #include "framework/settings/config_registry.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/flow/levels_manager_config.h"
+#include "game/level_extensions/level_extension_save_data.h"
 #include "game/results/result_screens.h"
-#include "game/tutorials/level_extension_save_data.h"
 #include "support/board_test.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "framework/ui/tutorial/common_tutorial_mask_popup.h"
 #include "game/hud/inventory_ui_controller.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/level_extensions/level_extension_save_data.h"
 #include "game/tutorials/find_path_tutorial_level_ext.h"
-#include "game/tutorials/level_extension_save_data.h"
 #include "support/board_test.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "framework/economy/currencies/resource_handler.h"
 
-#include "framework/scene_kit/small_components.h"
+#include "framework/scene_kit/game_object_lifetime.h"
 
 namespace framework {
 

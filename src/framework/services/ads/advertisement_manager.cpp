@@ -26,15 +26,15 @@ namespace Ads = AnalyticsKeys::Ads;
 
 constexpr float LoadRetrySeconds = 5;
 
-void StopTimer(const Owned<UnscaledTimer>& timer) {
+template <class Timer>
+void StopTimer(const Owned<Timer>& timer) {
     if (timer)
         timer->Stop();
 }
 
-void RestartTimer(Owned<UnscaledTimer>& timer, float seconds, Action onComplete = {}) {
+void RestartTimer(Owned<UnscaledTimer>& timer, float seconds) {
     StopTimer(timer);
     timer = MakeOwned<UnscaledTimer>(seconds);
-    timer->OnComplete.Add(std::move(onComplete));
     timer->Start();
 }
 
@@ -57,6 +57,10 @@ void AdvertisementManager::Initialize() {
     if (!_settings)
         _settings = _fallbackSettings = MakeOwned<DummyAdvertisementSettings>();
     _currentAdvertisement = _settings->Implementation();
+    // The retries run every few seconds for as long as no ad is ready, so they are made once.
+    _interstitialLoadTimer = MakeOwned<RetryTimer>(Action{this, [this] { TryLoadInterstitial(); }});
+    _rewardedVideoLoadTimer = MakeOwned<RetryTimer>(Action{this, [this] { TryLoadVideo(); }});
+    _bannerLoadingTimer = MakeOwned<RetryTimer>(Action{this, [this] { ShowBanner(_bannerPlacement); }});
 
     MainGameMonoBehavour::Instance()->ApplicationPauseEvent.Add(_currentAdvertisement,
                                                                 &AdvertisementImplemantationBase::OnApplicationPause);
@@ -199,8 +203,11 @@ void AdvertisementManager::ShowBanner(const std::string& placement) {
     if (IsAdsDisabled())
         return;
     _shouldShowBanner = true;
-    if (!TryShowBanner(placement))
-        return RestartTimer(_bannerLoadingTimer, LoadRetrySeconds, {this, [=, this] { ShowBanner(placement); }});
+    if (!TryShowBanner(placement)) {
+        if (&placement != &_bannerPlacement)
+            _bannerPlacement = placement;
+        return _bannerLoadingTimer->Start(LoadRetrySeconds);
+    }
     _currentBannerInfo.IsActive = true;
     _currentBannerInfo.Height = BannerHeight();
     AnnounceBannerState();
@@ -285,13 +292,13 @@ void AdvertisementManager::AddAdLocker(float time) {
 void AdvertisementManager::TryLoadVideo(bool force) {
     if (force || !_currentAdvertisement->IsVideoReady())
         _currentAdvertisement->LoadVideo();
-    RestartTimer(_rewardedVideoLoadTimer, LoadRetrySeconds, {this, [this] { TryLoadVideo(); }});
+    _rewardedVideoLoadTimer->Start(LoadRetrySeconds);
 }
 
 void AdvertisementManager::TryLoadInterstitial(bool force) {
     if (force || !_currentAdvertisement->IsInterstitialReady())
         _currentAdvertisement->LoadInterstitial();
-    RestartTimer(_interstitialLoadTimer, LoadRetrySeconds, {this, [this] { TryLoadInterstitial(); }});
+    _interstitialLoadTimer->Start(LoadRetrySeconds);
 }
 
 void AdvertisementManager::TryLoadBanner(bool force) {

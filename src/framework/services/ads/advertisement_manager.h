@@ -4,6 +4,7 @@
 #include "framework/runtime/game_state_manager.h"
 #include "framework/runtime/timer.h"
 #include "framework/services/ads/advertisement_implemantation_base.h"
+#include "framework/services/ads/retry_timer.h"
 #include "framework/state/statistics_data.h"
 #include "framework/values/multi_platform_info.h"
 #include "framework/values/spend_implementation.h"
@@ -120,7 +121,10 @@ private:
     Ref<AdvertisementSettingsBase> _settings;
     Owned<AdvertisementSettingsBase> _fallbackSettings;
     Ref<AdvertisementImplemantationBase> _currentAdvertisement;
-    Owned<UnscaledTimer> _adLockerTimer, _interstitialLoadTimer, _rewardedVideoLoadTimer, _bannerLoadingTimer;
+    Owned<UnscaledTimer> _adLockerTimer;
+    Owned<RetryTimer> _interstitialLoadTimer, _rewardedVideoLoadTimer, _bannerLoadingTimer;
+    /// Where the banner that is being retried is to show.
+    std::string _bannerPlacement;
     CompletionSource _initializeTask;
     BannerShowInfo _currentBannerInfo;
     std::string _nextVideoPlacement;

@@ -1,5 +1,7 @@
 #include "game/board/hero/custom_line_renderer.h"
 
+#include <algorithm>
+
 #include "engine/assets/content.h"
 #include "framework/state/game_container.h"
 
@@ -21,9 +23,11 @@ void ColorChangerLineRenderer::Dispose() {
 }
 
 void ColorChangerLineRenderer::SetColor(std::string_view color) {
-    const std::map<std::string_view, Color> named{
+    // Called on every step of a drawn or hinted chain, so it looks the name up without building anything.
+    const std::pair<std::string_view, Color> named[] = {
         {"Red", _redColor}, {"Blue", _blueColor}, {"Green", _greenColor}, {"Yellow", _yellowColor}};
-    _currentColor = named.contains(color) ? named.at(color) : Color::White();
+    const auto* found = std::ranges::find(named, color, &std::pair<std::string_view, Color>::first);
+    _currentColor = found == std::end(named) ? Color::White() : found->second;
 }
 
 void ColorChangerLineRenderer::SetCoords(std::span<const Vector3> coords) {

@@ -22,7 +22,7 @@
 #include "game/board/turn/level_state_controller.h"
 #include "game/characters/character.h"
 #include "game/inventory/inventory_controller.h"
-#include "game/music_controller.h"
+#include "game/music/music_controller.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/tutorials/level_extensions.h"
+#include "game/level_extensions/level_extensions.h"
 
 #include "framework/economy/currencies/currency_handlers.h"
 

@@ -1,4 +1,4 @@
-#include "game/tutorials/level_extension_base.h"
+#include "game/level_extensions/level_extension_base.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // The level extensions that teach nothing: they take back a lost level's earnings, and unlock the HUD.
 #pragma once
 
-#include "game/tutorials/level_extension_base.h"
-#include "game/tutorials/level_extension_save_data.h"
+#include "game/level_extensions/level_extension_base.h"
+#include "game/level_extensions/level_extension_save_data.h"
 
 namespace game {
 

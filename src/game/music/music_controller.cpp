@@ -1,4 +1,4 @@
-#include "game/music_controller.h"
+#include "game/music/music_controller.h"
 
 #include "framework/settings/config_registry.h"
 #include "framework/shell/audio/audio_system.h"
