@@ -12,9 +12,7 @@ namespace {
 
 constexpr const char* ProgramName = "chain-battler";
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using namespace engine;
 
     ApplicationOptions options{.hasWindow = true, .title = "Chain Battler", .seed = std::random_device()()};
@@ -46,6 +44,18 @@ int main(int argc, char** argv) {
         return flags.exit(request);
     } catch (const std::exception& error) {
         LogError("{}", error.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // For what fails outside the game's own handler: setting up the flags, or that handler's report.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        engine::LogError("{}", error.what());
         return 1;
     }
 }

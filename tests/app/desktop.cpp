@@ -24,6 +24,7 @@ std::string FirstLine(const std::string& text) {
 
 Process::Process(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command)
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);

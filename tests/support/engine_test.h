@@ -24,7 +24,7 @@ protected:
     explicit EngineTest(ApplicationOptions options = {});
     ~EngineTest() override;
 
-    Application& App() { return *_application; }
+    Application& App() { return _application.value(); }
     const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
     FakeDevice& TestDevice();
     FakeLegacyStore& TestLegacyStore();

@@ -18,6 +18,7 @@ double Milliseconds(double nanoseconds) {
 
 std::vector<std::int64_t> Each(const std::vector<Process>& processes, std::int64_t Process::* figure) {
     std::vector<std::int64_t> values;
+    values.reserve(processes.size());
     for (const Process& process : processes)
         values.push_back(process.*figure);
     return values;
@@ -25,6 +26,7 @@ std::vector<std::int64_t> Each(const std::vector<Process>& processes, std::int64
 
 std::string Listed(const std::vector<std::int64_t>& values, double unit) {
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (std::int64_t value : values)
         texts.push_back(fmt::format("{:.1f}", static_cast<double>(value) / unit));
     return fmt::format("{}", fmt::join(texts, ", "));

@@ -69,7 +69,10 @@ std::string BusiestLevel() {
     std::string busiest;
     int most = -1;
     for (int number = 1; number <= campaign->LevelsCount(); ++number) {
-        const std::shared_ptr<CommonLevelInfo> info = campaign->LevelInfoByNumber(number)->Level;
+        const std::optional<LocatedLevel> located = campaign->LevelInfoByNumber(number);
+        if (!located)
+            continue;
+        const std::shared_ptr<CommonLevelInfo> info = located->Level;
         const Ref<Level> level = info->Load().As<Level>();
         if (!level)
             continue;

@@ -58,6 +58,7 @@ struct Child {
 Child StartChild(const fs::path& program, std::vector<std::string> arguments, const fs::path& report) {
     arguments.insert(arguments.begin(), program.string());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -135,9 +136,7 @@ int RunGameSide(const GameRun& run, const fs::path& report) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Measure(int argc, char** argv) {
     GameRun run;
     bool isJson = false;
     int scaledFrames = 1500;
@@ -178,7 +177,7 @@ int main(int argc, char** argv) {
         // Real GL, drawn in memory: no display is needed, and none is disturbed.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         const engine::TemporaryFolder scratch;
-        const fs::path folder = scratch.Path();
+        const fs::path& folder = scratch.Path();
         const std::vector<std::string> common{"--seed", std::to_string(run.Seed)};
 
         // The machine's load changes while the game runs, so the floor runs between its parts too.
@@ -235,6 +234,18 @@ int main(int argc, char** argv) {
         const Figures figures = Compare(floor, game);
         fmt::print("{}\n", isJson ? ToJson(figures) : ToTable(figures, floor, game));
         return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // For what fails before the measuring's own handler: setting up the flags.
+    try {
+        return Measure(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
         return 1;

@@ -31,6 +31,7 @@ std::vector<std::string> DoubledMap(const std::vector<std::string>& map) {
     for (const std::string& row : map) {
         const std::vector<std::string> tokens = Tokens(row);
         std::vector<std::string> copied;
+        copied.reserve(tokens.size());
         for (const std::string& token : tokens)
             copied.push_back(Copy(token));
         original.push_back(fmt::format("{} {}", fmt::join(tokens, " "), fmt::join(copied, " ")));

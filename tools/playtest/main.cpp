@@ -7,7 +7,9 @@
 #include "framework/levels/common_location_info.h"
 #include "playtest/playthrough.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace playtest;
 
     Settings settings;
@@ -68,6 +70,18 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\nseed {}\n{}\n", error.what(), settings.Application.seed,
                    playthrough ? playthrough->Board() : "");
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // For what fails outside the levels' own report: the flags' set-up, or that report itself.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
         return 1;
     }
 }

@@ -125,8 +125,10 @@ void Playthrough::PlaceBefore(const std::string& levelName) {
         ++*CommonStatisticsManagerData::CurrentLocationLevelIndex;
         campaign->CurrentLocation();
     }
-    UnlockItemsBefore(*campaign->LevelInfoByName(levelName)->Level,
-                      static_cast<int>(place - names.begin()) - campaign->TutorialLevelsCount() + 1);
+    const std::optional<LocatedLevel> located = campaign->LevelInfoByName(levelName);
+    if (!located)
+        throw std::runtime_error("there is no level called " + levelName);
+    UnlockItemsBefore(*located->Level, static_cast<int>(place - names.begin()) - campaign->TutorialLevelsCount() + 1);
     Start();
 }
 

@@ -152,7 +152,7 @@ struct Score {
     }
 
     std::optional<Chord> ChordAt(double beats) const {
-        if (chords.empty())
+        if (chords.empty() || !loopBeats)
             return std::nullopt;
         return chords[size_t(beats / *loopBeats * double(chords.size()) + 1e-6) % chords.size()];
     }
@@ -169,8 +169,8 @@ struct Playing {
     double transpose = 0;
 };
 
-int CountRepeats(const Playing& playing, const Score& score) {
-    const double beats = playing.pattern->steps * playing.step;
+int CountRepeats(const Pattern& pattern, const Playing& playing, const Score& score) {
+    const double beats = pattern.steps * playing.step;
     const double span = playing.until ? *playing.until - playing.at : score.loopBeats.value_or(beats);
     const double repeats = std::round(span / beats);
     if (repeats < 1 || std::abs(repeats * beats - span) > 1e-6)
@@ -185,7 +185,7 @@ std::vector<Note> Arrange(const Voice& voice, const Playing& playing, const Scor
     }
     std::vector<Note> notes;
     double gain = playing.gain;
-    const int repeats = CountRepeats(playing, score);
+    const int repeats = CountRepeats(*playing.pattern, playing, score);
     for (int repeat = 0; repeat < repeats; ++repeat) {
         for (const Hit& hit : playing.pattern->hits) {
             const double beat = playing.at + (repeat * playing.pattern->steps + hit.step) * playing.step;

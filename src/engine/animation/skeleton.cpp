@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/node.h"
 
 namespace engine {
@@ -67,7 +69,7 @@ void Skeleton::WhenLoaded() {
         for (const auto& [key, sprite] : skin) {
             const Ref<SceneObject> bone = FindBone(key.substr(0, key.find('.')));
             if (!bone || !bone->GetComponent<SpriteRenderer>())
-                throw ContentError("the skin \"" + name + "\" fills \"" + key + "\", which is no slot");
+                throw ContentError(fmt::format("the skin \"{}\" fills \"{}\", which is no slot", name, key));
         }
     }
 }

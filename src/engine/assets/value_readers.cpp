@@ -32,6 +32,7 @@ void Read(const Node& node, Curve& value) {
 
     const std::vector<TimedNode> authored = ReadTimedNodes(node);
     std::vector<Vector2> points;
+    points.reserve(authored.size());
     for (const TimedNode& key : authored)
         points.emplace_back(key.time, key.rest[0].AsFloat());
     const Curve smooth = Curve::Smooth(points);

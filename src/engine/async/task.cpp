@@ -124,7 +124,8 @@ Task CompleteOnNextFrame(CompletionSource source) {
 void DropAbandoned(std::vector<std::shared_ptr<TaskState>>& coroutines) {
     for (size_t i = 0; i < coroutines.size(); ++i) {
         if (coroutines[i]->frame && coroutines[i]->IsAbandoned()) {
-            std::shared_ptr<TaskState> task = coroutines[i];
+            // A copy: what dropping and waking runs may start tasks, and so move this list.
+            std::shared_ptr<TaskState> task = coroutines[i]; // NOLINT(performance-unnecessary-copy-initialization)
             task->Drop();
             WakeAwaiters(*task);
         }

@@ -28,7 +28,8 @@ Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float e
 
 Curve Curve::Smooth(const std::vector<Vector2>& points) {
     std::vector<Keyframe> keys;
-    for (Vector2 point : points)
+    keys.reserve(points.size());
+    for (const Vector2& point : points)
         keys.push_back({point.x, point.y});
     Curve curve(std::move(keys));
     for (std::size_t i = 0; i < points.size(); ++i)

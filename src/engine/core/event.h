@@ -17,6 +17,7 @@ public:
     EventBase() = default;
     /// Subscriptions are not copied.
     EventBase(const EventBase&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so it is safe on itself.
     EventBase& operator=(const EventBase&) { return *this; }
     EventBase(EventBase&&) = default;
     EventBase& operator=(EventBase&&) = default;

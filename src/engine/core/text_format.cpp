@@ -27,8 +27,9 @@ std::optional<T> ParseNumber(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     if (std::isfinite(value) || text == "NaN" || text == "Infinity" || text == "-Infinity")
@@ -54,7 +55,7 @@ struct Decimal {
         Decimal decimal{.isNegative = number < 0};
         char* exponent = std::find(buffer.begin(), end, 'e');
         std::copy_if(buffer.begin(), exponent, std::back_inserter(decimal.digits), [](char c) { return c >= '0'; });
-        decimal.point = exponent == end ? decimal.Size() : *ParseInt({exponent + 1, end}) + 1;
+        decimal.point = exponent == end ? decimal.Size() : ParseInt({exponent + 1, end}).value_or(0) + 1;
         decimal.KeepDigits(decimal.Size());
         return decimal;
     }
@@ -167,7 +168,7 @@ std::string WriteNumber(T value, std::string_view format) {
         return Write(number, {.minWhole = std::max(1, precision.value_or(1))});
     case 'G':
     case 'R':
-        if (precision.value_or(0) == 0)
+        if (!precision || *precision == 0)
             return WriteGeneral(number, std::integral<T> ? WidestField : 15);
         number.KeepDigits(*precision);
         return WriteGeneral(number, *precision);

@@ -20,7 +20,8 @@ constexpr const char* allowedProtocols = "http,https";
 class Session {
 public:
     Session() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || !(_handle = curl_multi_init()))
+        _handle = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+        if (!_handle)
             throw std::runtime_error("cannot start the web client");
     }
     Session(const Session&) = delete;

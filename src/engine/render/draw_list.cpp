@@ -168,7 +168,7 @@ void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& reg
 void DrawList::PushClip(const Rect& local) {
     Vector2 min = ToScreen(local.Min());
     Vector2 max = min;
-    for (Vector2 corner : {local.Max(), Vector2{local.x, local.Max().y}, Vector2{local.Max().x, local.y}}) {
+    for (const Vector2& corner : {local.Max(), Vector2{local.x, local.Max().y}, Vector2{local.Max().x, local.y}}) {
         min = glm::min(min, ToScreen(corner));
         max = glm::max(max, ToScreen(corner));
     }

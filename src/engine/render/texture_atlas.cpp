@@ -16,7 +16,8 @@ Bitmap WithRepeatedEdges(const Bitmap& source) {
     Bitmap padded{source.size + 2};
     padded.pixels.reserve(static_cast<std::size_t>(padded.size.x) * padded.size.y);
     for (int y = -1; y <= source.size.y; ++y) {
-        auto row = std::span(source.pixels).subspan(Clamp(y, 0, source.size.y - 1) * source.size.x, source.size.x);
+        const auto nearest = static_cast<std::size_t>(Clamp(y, 0, source.size.y - 1));
+        auto row = std::span(source.pixels).subspan(nearest * source.size.x, source.size.x);
         padded.pixels.push_back(row.front());
         padded.pixels.insert(padded.pixels.end(), row.begin(), row.end());
         padded.pixels.push_back(row.back());
@@ -50,7 +51,7 @@ TextureAtlas::TextureAtlas(int pageSize) {
 AtlasRegion TextureAtlas::Add(const Bitmap& bitmap) {
     const Vector2Int size = bitmap.size;
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > MaxPictureSize() ||
-        std::ssize(bitmap.pixels) != size.x * size.y)
+        std::ssize(bitmap.pixels) != std::ptrdiff_t{size.x} * size.y)
         throw std::invalid_argument(fmt::format("A {}x{} picture cannot go into the atlas", size.x, size.y));
 
     const auto [page, position] = Allocate(size + 2);
@@ -92,7 +93,8 @@ std::vector<TextureAtlas::Upload> TextureAtlas::TakeUploads() {
 
 void TextureAtlas::AddPage() {
     _pages.emplace_back(_pageSize / CellWidth).front() = SolidSize;
-    const Bitmap white{Vector2Int(SolidSize), std::vector(SolidSize * SolidSize, Pixel{255, 255, 255, 255})};
+    const Bitmap white{Vector2Int(SolidSize),
+                       std::vector(std::size_t{SolidSize} * SolidSize, Pixel{255, 255, 255, 255})};
     _uploads.push_back({PageCount() - 1, {}, white});
 }
 

@@ -151,7 +151,7 @@ void SceneObject::SetSiblingIndex(int index) {
         return;
     std::shared_ptr<SceneObject> self = *place;
     siblings.erase(place);
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), self);
+    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
     if (_parent)
         _parent->AnnounceChangedChildren();
 }

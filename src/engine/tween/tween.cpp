@@ -78,9 +78,10 @@ Task Tween::ToTask() const {
     const auto state = Lock();
     if (!state)
         return {};
-    if (!state->ended)
-        state->ended.emplace();
-    return state->ended->GetTask();
+    auto& ended = state->ended;
+    if (!ended)
+        ended.emplace();
+    return ended->GetTask();
 }
 
 std::shared_ptr<TweenState> Tween::Lock() const {

@@ -165,8 +165,8 @@ void TweenRunner::Update() {
         return true;
     });
     for (const auto& tween : ended)
-        if (tween->ended)
-            tween->ended->Complete();
+        if (auto& source = tween->ended)
+            source->Complete();
 }
 
 } // namespace engine

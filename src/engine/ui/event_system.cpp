@@ -105,7 +105,7 @@ void EventSystem::EndPress(const PointerPtr& pointer) {
     auto found = std::ranges::find(_presses, pointer, &Press::pointer);
     if (found == _presses.end())
         return;
-    const Press press = *found;
+    const Press press = std::move(*found);
     _presses.erase(found);
     const bool isClick = press.pressed && IsActiveAndEnabled() && !pointer->isCanceled &&
                          NearestWith<IPointerHandler>(Raycast(pointer->position)) == press.pressed;

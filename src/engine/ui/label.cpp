@@ -89,10 +89,10 @@ void Label::Draw(DrawList& list, const Paint& paint) {
     rim.field.outlineColor = _outlineColor;
     rim.field.outlineWidth = std::min(_outline, Font::Spread * 0.9f) * pixelsPerEm;
     if (_shadow > 0)
-        DrawLetters(list, rim, {0, -_shadow}, false);
+        DrawLetters(list, fitted, rim, {0, -_shadow}, false);
     if (_outline > 0)
-        DrawLetters(list, rim, {}, false);
-    DrawLetters(list, fill, {}, true);
+        DrawLetters(list, fitted, rim, {}, false);
+    DrawLetters(list, fitted, fill, {}, true);
 
     for (int line = 0; _isStruckThrough && line < fitted.layout.LineCount(); ++line) {
         const Vector2 start = LineOrigin(fitted, line) + Vector2(0, GetFont().CapHeight() * 0.4f * fitted.fontSize);
@@ -101,16 +101,16 @@ void Label::Draw(DrawList& list, const Paint& paint) {
     }
 }
 
-void Label::DrawLetters(DrawList& list, const Paint& paint, Vector2 shift, bool usesTagColors) {
+void Label::DrawLetters(DrawList& list, const Fitted& fitted, const Paint& paint, Vector2 shift, bool usesTagColors) {
     Font& font = GetFont();
     int line = -1;
     Vector2 origin;
-    for (const TextLayout::Letter& letter : _fitted->layout.letters) {
+    for (const TextLayout::Letter& letter : fitted.layout.letters) {
         if (std::exchange(line, letter.line) != letter.line)
-            origin = LineOrigin(*_fitted, line);
+            origin = LineOrigin(fitted, line);
         const Rect& shape = font.GetGlyph(letter.code).rect;
-        const Vector2 corner = origin + (shape.Min() + shift + Vector2(letter.x, 0)) * _fitted->fontSize;
-        const Rect rect = Rect::FromCorners(corner, corner + shape.Size() * _fitted->fontSize);
+        const Vector2 corner = origin + (shape.Min() + shift + Vector2(letter.x, 0)) * fitted.fontSize;
+        const Rect rect = Rect::FromCorners(corner, corner + shape.Size() * fitted.fontSize);
         Paint own = paint;
         if (usesTagColors && letter.color)
             own.tint = letter.color->WithAlpha(letter.color->a * paint.tint.a);

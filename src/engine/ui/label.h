@@ -50,7 +50,7 @@ private:
     const Fitted& Fit();
     void Invalidate();
     Vector2 LineOrigin(const Fitted& fitted, int line) const;
-    void DrawLetters(DrawList& list, const Paint& paint, Vector2 shift, bool usesTagColors);
+    void DrawLetters(DrawList& list, const Fitted& fitted, const Paint& paint, Vector2 shift, bool usesTagColors);
 
     std::string _text;
     Ref<Font> _font;

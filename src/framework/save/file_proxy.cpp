@@ -60,7 +60,7 @@ void BinaryFileProxy::Save(std::string_view text, const std::filesystem::path& p
     std::string bytes(1, Header);
     for (int32_t field : {rootId, headerId, majorVersion, minorVersion})
         AppendInt(bytes, field);
-    bytes += ObjectString;
+    bytes += static_cast<char>(ObjectString);
     AppendInt(bytes, rootId);
     size_t length = text.size();
     for (; length >= 0x80; length >>= 7)

@@ -136,7 +136,8 @@ const std::string& FindPathTutorialLevelExt::ColorAt(Vector2Int cell) const {
 
 std::vector<Vector2Int> FindPathTutorialLevelExt::GetAroundTiles(Vector2Int cell) const {
     std::vector<Vector2Int> around;
-    for (Vector2Int offset : _offsets)
+    around.reserve(_offsets.size());
+    for (const Vector2Int& offset : _offsets)
         around.push_back(cell + offset);
     return around;
 }
@@ -169,7 +170,8 @@ void FindPathTutorialLevelExt::FindPath() {
     std::ranges::reverse(path);
     _foundPath = path;
     std::vector<Ref<Tile>> cells;
-    for (Vector2Int coords : path)
+    cells.reserve(path.size());
+    for (const Vector2Int& coords : path)
         cells.push_back(_gridController->GetTileAtPosition(coords));
     ShowPath(std::move(cells));
 }

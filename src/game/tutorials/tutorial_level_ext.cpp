@@ -155,7 +155,7 @@ void SelectTilesTutorialLevelExt::ActivateTutorial() {
     _dialog = _part = -1;
     _selectEnemyCount = static_cast<int>(_selectTiles.size()) - 1;
     _tiles.clear();
-    for (Vector2Int coords : _selectTiles)
+    for (const Vector2Int& coords : _selectTiles)
         _tiles.push_back(Main()->GetGridController()->GetTileAtPosition(coords));
 }
 

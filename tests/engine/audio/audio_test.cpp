@@ -90,7 +90,7 @@ TEST_F(AudioTest, SnapshotsBlendFromWhereTheMixerIsAndSpareExposedVolumes) {
 }
 
 TEST_F(AudioTest, BadContentIsRefused) {
-    WriteFileAtomically(DataFolder() / "Cut.wav", TryReadFile(DataFolder() / "Tone.wav")->substr(0, 100));
+    WriteFileAtomically(DataFolder() / "Cut.wav", TryReadFile(DataFolder() / "Tone.wav").value().substr(0, 100));
     const struct {
         std::string name, extension, text, reason;
     } cases[] = {

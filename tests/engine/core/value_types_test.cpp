@@ -49,12 +49,12 @@ TEST(CurveTest, ClampsAndFollowsItsTangents) {
 TEST(CurveTest, AddedKeysStayExactAndMonotone) {
     const std::vector<Vector2> points{{0, 0}, {100, 3}, {1, 1}, {101, 90}, {200, 90}};
     Curve curve;
-    for (Vector2 point : points)
+    for (const Vector2& point : points)
         EXPECT_TRUE(curve.AddKey(point.x, point.y));
     EXPECT_FALSE(curve.AddKey(1, 7));
     EXPECT_EQ(curve, Curve::Smooth(points));
 
-    for (Vector2 point : points)
+    for (const Vector2& point : points)
         EXPECT_EQ(curve.Evaluate(point.x), point.y);
     for (float x = 0; x < 200; x += 0.125f)
         ASSERT_LE(curve.Evaluate(x), curve.Evaluate(x + 0.125f)) << x;

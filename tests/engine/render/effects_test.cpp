@@ -20,9 +20,9 @@ TEST_F(EffectsTest, ALineHasRoundJoinsAndNeverCoversItself) {
                                "startColor": "#ff000080", "endColor": "#ff000080"}})");
     Draw();
     const Pixel halfRed{128, 0, 0};
-    for (Vector2 inside : {Vector2{0, 0.45f}, {1.3f, -0.3f}, {0.75f, 0.25f}, {-2.45f, 0}, {1, 3.45f}})
+    for (const Vector2& inside : {Vector2{0, 0.45f}, {1.3f, -0.3f}, {0.75f, 0.25f}, {-2.45f, 0}, {1, 3.45f}})
         EXPECT_THAT(At(inside.x, inside.y), Shows(halfRed)) << inside.x << ", " << inside.y;
-    for (Vector2 outside : {Vector2{0, 0.55f}, {1.45f, -0.45f}, {-2.45f, 0.45f}})
+    for (const Vector2& outside : {Vector2{0, 0.55f}, {1.45f, -0.45f}, {-2.45f, 0.45f}})
         EXPECT_EQ(At(outside.x, outside.y), Black) << outside.x << ", " << outside.y;
     EXPECT_LE(std::ranges::max(_frame.pixels, {}, &Pixel::r).r, 130);
 }

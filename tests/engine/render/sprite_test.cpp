@@ -116,7 +116,7 @@ TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
     EXPECT_THAT(_atlas.TakeUploads().size(), testing::AllOf(testing::Ge(1u), testing::Le(3u)));
 
     _atlas.Reset(2048);
-    for (auto [screen, pixels] : {std::pair{Vector2Int{540, 960}, 80}, {{1080, 1920}, 160}}) {
+    for (const auto& [screen, pixels] : {std::pair{Vector2Int{540, 960}, 80}, {{1080, 1920}, 160}}) {
         _list.Begin(screen);
         const AtlasRegion region = Load<Sprite>("Disc")->Region(_list, static_cast<float>(pixels) / 160);
         EXPECT_TRUE(_atlas.Holds(region));

@@ -58,6 +58,7 @@ TEST_F(TextLayoutTest, LinesBreakAtFeedsAndAtTheLastSpaceThatFits) {
 TEST_F(TextLayoutTest, ColourTagsNestAndMalformedOnesAreText) {
     const TextLayout layout = Set("a<color=#ff0000>b<color=#0000ff>c</color>d</color>e");
     std::vector<std::optional<Color>> colors;
+    colors.reserve(layout.letters.size());
     for (const TextLayout::Letter& letter : layout.letters)
         colors.push_back(letter.color);
     const auto red = Color::Parse("#ff0000"), blue = Color::Parse("#0000ff");

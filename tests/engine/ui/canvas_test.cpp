@@ -101,11 +101,13 @@ TEST_F(CanvasTest, ThroughACameraPointsConvertToWhereThingsAreDrawn) {
 }
 
 TEST_F(CanvasTest, WorldCanvasesBatchWithSpritesAndAnIdleFrameAllocatesNothing) {
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 60; ++i) {
+        const int row = i / 5, column = i % 5;
         Spawn(R"({"SortingGroup": {}, "SpriteRenderer": {"sprite": "Flag"}, "children": {
             "Badge": {"scale": 0.01, "Canvas": {"isWorldSpace": true, "sortingOrder": 1}, "RectTransform": 30,
                       "Image": {"sprite": "Disc"}, "children": {"Number": {"Label": {"text": "3"}}}}}})")
-            ->SetPosition({static_cast<float>(i % 5 - 2), static_cast<float>(i / 5) * 0.7f - 4, 0});
+            ->SetPosition({static_cast<float>(column - 2), static_cast<float>(row) * 0.7f - 4, 0});
+    }
     Step(2);
     Draw();
     EXPECT_EQ(App().GetRenderer()->DrawCalls(), 1);

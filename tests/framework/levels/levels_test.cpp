@@ -143,11 +143,11 @@ TEST_F(LevelsTest, AnAsynchronousLevelComesOnALaterFrame) {
 }
 
 TEST_F(LevelsTest, LevelsAreFoundByNameAndByNumber) {
-    EXPECT_EQ(Settings().LevelInfoByName("twin")->Level->Number, 3);
+    EXPECT_EQ(Settings().LevelInfoByName("twin").value().Level->Number, 3);
     EXPECT_FALSE(Settings().LevelInfoByName("nowhere"));
     EXPECT_FALSE(Settings().LevelInfoByNumber(0));
     for (const auto& [number, name] : {std::pair{1, "first"}, {6, "barn"}, {8, "extra"}})
-        EXPECT_EQ(Settings().LevelInfoByNumber(number)->Level->Name, name);
+        EXPECT_EQ(Settings().LevelInfoByNumber(number).value().Level->Name, name);
 }
 
 TEST_F(LevelsTest, ACampaignThatCannotGoRoundIsRefused) {

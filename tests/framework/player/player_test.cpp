@@ -114,7 +114,8 @@ TEST_F(PlayerTest, LevelsBeforeAMigratedPositionCountAsCompleted) {
     for (const char* level : {"0a", "0b", "1a"})
         EXPECT_TRUE(StatisticsManager::Instance()->IsLevelComplete(level)) << level;
     EXPECT_FALSE(StatisticsManager::Instance()->IsLevelComplete("1b"));
-    EXPECT_EQ(TolmiraSave::Instance()->GetData<DummySpecificStatisticsSaveData>()->SpecificLevelsProgress->size(), 3u);
+    EXPECT_EQ(
+        TolmiraSave::Instance()->GetData<DummySpecificStatisticsSaveData>()->SpecificLevelsProgress.value().size(), 3u);
 }
 
 TEST_F(PlayerTest, AnEmptyNameBecomesTheDefaultWithOneEvent) {

@@ -141,7 +141,7 @@ TEST_F(SaveTest, AFileIsOneStringWithALengthOfSevenBitsAByte) {
     for (const auto& [size, length] :
          {std::pair{0, "\0"s}, {127, "\x7f"s}, {128, "\x80\x01"s}, {16'383, "\xff\x7f"s}, {16'384, "\x80\x80\x01"s}}) {
         const std::string text(size, 'a');
-        EXPECT_TRUE(Framed(text) == StreamStart + length + text + "\x0b") << size;
+        EXPECT_TRUE(Framed(text) == fmt::format("{}{}{}\x0b", StreamStart, length, text)) << size;
         EXPECT_TRUE(Text("Frame") == text) << size;
     }
     EXPECT_EQ(Framed("ë🤖"), StreamStart + "\6ë🤖\x0b");

@@ -62,7 +62,7 @@ TEST_F(ClickablesTest, AClickCompletesOnlyWhenReleasedOverTheObject) {
     EXPECT_EQ(TakeTrace(), "down up ");
 
     // Empty space, and an element on a layer that is not clickable, miss; a collider without an element does nothing.
-    for (Vector3 point : {Vector3(2, 3, 0), Vector3(0, -3, 0), Vector3(-2, 0, 0)})
+    for (const Vector3& point : {Vector3(2, 3, 0), Vector3(0, -3, 0), Vector3(-2, 0, 0)})
         Tap(OnScreen(point));
     EXPECT_EQ(TakeTrace(), "miss miss ");
 

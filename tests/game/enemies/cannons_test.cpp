@@ -35,6 +35,7 @@ protected:
             std::string addons;
             if (cannon.HasMarker) {
                 std::vector<std::string> steps;
+                steps.reserve(cannon.Path.size());
                 for (Vector2Int step : cannon.Path)
                     steps.push_back(fmt::format("[{}, {}]", step.x, step.y));
                 addons = fmt::format(R"(, "addons": [{{"class": "CannonTileAddonData", "config": "Board/Addons/Cannon",
@@ -201,9 +202,9 @@ TEST_F(CannonsTest, LoopsThatHaveStoppedAreNotStoppedAgain) {
     ASSERT_TRUE(Turn({0, 1}, Fire));
     Run(0.5f);
     // The loop's source is free again, and the first free ones serve these.
-    std::vector<Ref<AudioSystemAudioSource>> others;
-    for (int i = 0; i < 6; ++i)
-        others.push_back(SfxAudioSystem::Instance()->Play(Load<AudioSystemUnit>("Audio/EngineLoop")));
+    std::vector<Ref<AudioSystemAudioSource>> others(6);
+    for (auto& source : others)
+        source = SfxAudioSystem::Instance()->Play(Load<AudioSystemUnit>("Audio/EngineLoop"));
     Run(2);
     for (const auto& source : others)
         EXPECT_TRUE(source && source->IsPlaying());

@@ -27,8 +27,9 @@ TEST(RecipeTest, APatternFollowsTheChordsRoundTheLoop) {
     EXPECT_EQ(layer.voice.attack, 0.1);
 
     std::vector<std::array<double, 3>> notes;
+    notes.reserve(layer.notes.size());
     for (const Note& note : layer.notes)
-        notes.push_back({note.start, note.length, std::round(*note.frequency)});
+        notes.push_back({note.start, note.length, std::round(note.frequency.value())});
     const decltype(notes) expected{{0, 0.5, 440}, {0.75, 0.25, 523}, {1, 0.5, 523}, {1.75, 0.25, 659}};
     EXPECT_EQ(notes, expected);
 }

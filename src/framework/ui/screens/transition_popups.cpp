@@ -44,7 +44,7 @@ void CommonTransitionPopupBase::InvokeShow() {
 void CommonTransitionPopupBase::Hide() {
     PopupBase::Hide();
     UnblockIf(TransitionBlockUiHideType::StartHide);
-    if (_hideSound && LastHideData() && !LastHideData()->IsCreationHide)
+    if (const auto& hide = LastHideData(); _hideSound && hide && !hide->IsCreationHide)
         SfxAudioSystem::Instance()->Play(_hideSound);
 }
 

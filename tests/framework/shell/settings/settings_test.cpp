@@ -55,6 +55,7 @@ protected:
 
     std::vector<bool> Knobs() const {
         std::vector<bool> areOn;
+        areOn.reserve(_rows.size());
         for (const auto& row : _rows)
             areOn.push_back(row->GetSceneObject().Find("Switch/Knob")->Offset().x > 0);
         return areOn;
