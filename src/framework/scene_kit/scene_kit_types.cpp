@@ -6,7 +6,9 @@
 #include "framework/scene_kit/build_objects_linker.h"
 #include "framework/scene_kit/feedback/animation_event_handlers.h"
 #include "framework/scene_kit/game_object_lifetime.h"
+#include "framework/scene_kit/input/clickable_implementations.h"
 #include "framework/scene_kit/input/common_clickable_game_element.h"
+#include "framework/scene_kit/input/common_clickable_game_elements_controller.h"
 #include "framework/scene_kit/input/common_input_reader.h"
 #include "framework/scene_kit/movers.h"
 #include "framework/scene_kit/notify_me_when_disabled_script.h"
@@ -27,6 +29,8 @@ void RegisterSceneKitTypes(TypeRegistry& types) {
               AnimationGroupEventHandler>();
     types.Add<ButtonClickListener, ButtonPointerListener, CommonInputReader, CommonClickableGameElement,
               CommonClickableGameElementImplementation>();
+    types.Add<CommonClickableGameElementClickImplementation, CommonClickableGameElementDragImplementation,
+              CommonClickableGameElementsController>();
 }
 
 } // namespace framework

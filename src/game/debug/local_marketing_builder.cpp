@@ -8,6 +8,9 @@ namespace game {
 void LocalMarketingBuilder::CreateDebugLevel(CommonCreateLevelInfo request) {
     GameGameStateEntity::Instance()->SetCreateLevelInfo(request.LevelInfo);
     GameGameStateEntity::Instance()->SetCreateLocationInfo(request.LocationInfo);
+    // The chosen level plays as itself: with its own number, which its lesson and its cards go by, and without moving
+    // the player on when it is won.
+    GameGameStateEntity::Instance()->SetIsLevelReplay(request.LocationInfo && request.LevelInfo);
     GameStateManager::SpecificInstance<LocalGameStateManager>()->ShowTransition(GameState::Game);
 }
 

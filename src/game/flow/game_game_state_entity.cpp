@@ -10,8 +10,9 @@ namespace game {
 void GameGameStateEntity::Show() {
     GameStateEntity::Show();
     const Ref<CommonLevelsManager> levels = CommonLevelsManager::Instance();
-    const Task creation = levels->CreateLevel(
-        {.LocationInfo = std::exchange(_createLocationInfo, {}), .LevelInfo = std::exchange(_createLevelInfo, {})});
+    const Task creation = levels->CreateLevel({.LocationInfo = std::exchange(_createLocationInfo, {}),
+                                               .LevelInfo = std::exchange(_createLevelInfo, {}),
+                                               .IsLevelReplay = std::exchange(_isLevelReplay, false)});
     if (creation.IsFaulted())
         return;
     ScreensManager::Instance()->HideCurrentScreen({this, &GameGameStateEntity::ShowGameScreen});

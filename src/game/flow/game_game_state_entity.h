@@ -13,6 +13,8 @@ public:
     /// played.
     void SetCreateLocationInfo(std::shared_ptr<CommonLocationInfo> info) { _createLocationInfo = std::move(info); }
     void SetCreateLevelInfo(std::shared_ptr<CommonLevelInfo> info) { _createLevelInfo = std::move(info); }
+    /// The chosen level is played at its own place: it takes its number, and winning it does not move the player on.
+    void SetIsLevelReplay(bool isReplay) { _isLevelReplay = isReplay; }
 
     void Show() override;
 
@@ -21,6 +23,7 @@ private:
 
     std::shared_ptr<CommonLocationInfo> _createLocationInfo;
     std::shared_ptr<CommonLevelInfo> _createLevelInfo;
+    bool _isLevelReplay = false;
 
     BOOST_DESCRIBE_CLASS(GameGameStateEntity, (GameStateEntity<GameGameStateEntity>), (), (), ())
 };

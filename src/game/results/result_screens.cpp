@@ -3,7 +3,6 @@
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
-#include "framework/player/statistics_manager.h"
 #include "framework/services/ads/advertisement_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/level/level.h"
@@ -20,10 +19,10 @@ void ResultScreenBase::Create() {
 void ResultScreenBase::Initialize(const ShowInfoPtr& data) {
     ScreenBase::Initialize(data);
     if (const auto result = std::dynamic_pointer_cast<ResultScreenShowInfo>(data)) {
-        // A won level is among the completed ones by now.
-        const int played = StatisticsManager::Instance()->FullCompletedLevelsCount() + (result->IsWin ? 0 : 1);
+        // The level's own number, which in the player's way through the game is the count of completed levels
+        // after a win, and one more after a loss; a replayed level keeps its place.
         _levelNumberText->SetText(result->Level->GetLevelTargetController()->LevelInfoTextFormat(),
-                                  FormatArgs{played - _tutorLevelsCount});
+                                  FormatArgs{result->Level->LevelIndex() + 1 - _tutorLevelsCount});
     }
 }
 

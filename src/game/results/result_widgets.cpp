@@ -4,6 +4,7 @@
 
 #include "framework/economy/currencies/currency_rewards.h"
 #include "framework/pool/default_pool.h"
+#include "framework/save/tolmira_save.h"
 
 namespace game {
 
@@ -29,10 +30,12 @@ void ResultRewardUiController::Initialize(const ShowInfoPtr& data) {
     if (const auto result = std::dynamic_pointer_cast<ResultScreenShowInfo>(data)) {
         _unmergedRewards = result->Rewards;
         _spawnRoutine = StartRoutine(SpawnRewards());
+        TolmiraSave::Instance()->OnExitSavingEvent.Add(this, &ResultRewardUiController::SpawnAtOnce);
     }
 }
 
 void ResultRewardUiController::Hide() {
+    TolmiraSave::Instance()->OnExitSavingEvent.Remove(this, &ResultRewardUiController::SpawnAtOnce);
     CutSpawnShort();
     _collectCallback = {};
     for (const Ref<RewardUIElementBase>& view : std::exchange(_createdRewards, {})) {
@@ -62,10 +65,23 @@ Routine ResultRewardUiController::SpawnRewards() {
     co_await Wait::Seconds(_startSpawnAnimationDelay);
     MergeRewards();
     for (const Ref<RewardSO>& reward : _rewardsToShow) {
-        _createdRewards.push_back(PoolUtils::GetFromPool(reward->UiElement(), _spawnRoot));
-        _createdRewards.back()->Initialize(reward);
+        SpawnView(reward);
         co_await Wait::Seconds(_rewardsSpawnDelay);
     }
+    CreditRewards();
+}
+
+void ResultRewardUiController::SpawnView(const Ref<RewardSO>& reward) {
+    _createdRewards.push_back(PoolUtils::GetFromPool(reward->UiElement(), _spawnRoot));
+    _createdRewards.back()->Initialize(reward);
+}
+
+void ResultRewardUiController::SpawnAtOnce() {
+    // The game may be closed while it is paused, and a win that the screen shows must not lose what it pays.
+    _spawnRoutine.Stop();
+    MergeRewards();
+    for (size_t next = _createdRewards.size(); next < _rewardsToShow.size(); ++next)
+        SpawnView(_rewardsToShow[next]);
     CreditRewards();
 }
 

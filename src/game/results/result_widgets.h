@@ -31,6 +31,9 @@ public:
 
 private:
     Routine SpawnRewards();
+    void SpawnView(const Ref<RewardSO>& reward);
+    /// Before the save that a pause makes: every view appears, and the rewards are credited.
+    void SpawnAtOnce();
     void MergeRewards();
     void CreditRewards();
     void CutSpawnShort();

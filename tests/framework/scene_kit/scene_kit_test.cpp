@@ -59,12 +59,12 @@ TEST_F(SceneKitTest, PositionsAreTakenToCanvasUnits) {
 
 class InputReaderTest : public FrameworkTest {
 protected:
-    void Start(bool useOnlyOneTap) {
+    void Start(bool useOnlyOneTap, const std::string& fields = "") {
         reader = SpawnAs<CommonInputReader>(fmt::format(R"({{
             "EventSystem": {{}}, "Canvas": {{}}, "Image": {{"raycastTarget": true}},
             "ButtonPointerListener": {{"downKey": "down", "upKey": "up"}},
-            "CommonInputReader": {{"downEventKey": "down", "upEventKey": "up", "useOnlyOneTap": {}}}}})",
-                                                        useOnlyOneTap));
+            "CommonInputReader": {{"downEventKey": "down", "upEventKey": "up", "useOnlyOneTap": {}{}}}}})",
+                                                        useOnlyOneTap, fields));
         Service<Input>().SetMultiTouchEnabled(true);
         reader->OnPointerDownEvent.Add([this](Vector2 position) { Note(fmt::format("down{} ", position.x))(); });
         reader->OnPointerUpEvent.Add(Note("up "));
@@ -84,6 +84,28 @@ TEST_F(InputReaderTest, FollowsTheFirstFingerUntilAnyIsLifted) {
     EXPECT_EQ(last.Magnitude, 50);
     Release(1);
     EXPECT_EQ(TakeTrace(), "down100 up ");
+}
+
+TEST_F(InputReaderTest, SamplesMeasureFromTheSmoothedAndTheFirstPosition) {
+    // So fast a convergence that the smoothed position reaches the pointer in every step.
+    Start(true, R"(, "coefficientOfConvergence": 1000)");
+    std::vector<NewInputInfo> samples;
+    reader->OnDrag.Add([&](const NewInputInfo& sample) { samples.push_back(sample); });
+    Press({100, 100});
+    ASSERT_FALSE(samples.empty());
+    const NewInputInfo still{.MousePosition = {100, 100}};
+    EXPECT_EQ(samples.back().ToString(), still.ToString());
+
+    samples.clear();
+    MoveTo({130, 140});
+    Step(3);
+    ASSERT_GE(samples.size(), 2u);
+    const NewInputInfo moved{{130, 140}, {0.6f, 0.8f}, {30, 40}, {0.6f, 0.8f}, {30, 40}, 50};
+    EXPECT_EQ(samples.front().ToString(), moved.ToString());
+    EXPECT_EQ(samples.back().RealDelta, Vector2());
+    EXPECT_EQ(samples.back().FrameDelta, Vector2());
+    EXPECT_EQ(samples.back().FullOffset, Vector2(30, 40));
+    Release();
 }
 
 TEST_F(InputReaderTest, HandsOverToTheNextFingerWhenAllowed) {

@@ -11,6 +11,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "game/game.h"
 #include "game/hud/game_screen.h"
+#include "game/results/result_screens.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -191,6 +192,37 @@ TEST_F(DebugMenuTest, AChosenLevelReplacesTheResultMenuAndBuildingScreens) {
         EXPECT_TRUE(screens.GetCurrentScreen<GameScreen>());
         EXPECT_EQ(screens.CurrentBlockType(), ScreenBlockType::None);
     }
+}
+
+TEST_F(DebugMenuTest, AChosenLevelPlaysWithItsOwnNumberAndLeavesTheProgressAlone) {
+    Open();
+    CommonLevelsManager& levels = *CommonLevelsManager::Instance();
+    ScreensManager& screens = *ScreensManager::Instance();
+    const CommonLocationsSettings& campaign = *levels.CurrentLocationsSettings();
+    const int completed = CommonStatisticsManagerData::FullCompletedLevelsCount();
+    // A lesson past the first, and an ordinary level well past the player.
+    for (const std::string name : {"depot_3", "harbour_8"}) {
+        SCOPED_TRACE(name);
+        GameStateManager::Instance()->SetGameState(GameState::Menu);
+        Run(1);
+        const LocatedLevel chosen = campaign.LevelInfoByName(name).value();
+        const int number = campaign.LevelNumber(*chosen.Location, *chosen.Level);
+        Choose("Choose level", name);
+        Run(2.5f);
+        ASSERT_EQ(levels.CurrentLevelInfo(), chosen.Level);
+        EXPECT_EQ(levels.CurrentLevel()->LevelIndex(), number - 1);
+        EXPECT_EQ(levels.CurrentLevelAnalytics().LevelNumber, number);
+        if (name != "harbour_8")
+            continue;
+
+        levels.CurrentLevel()->FinishLevel(true);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(screens.GetCurrentScreen<WinScreen>()); }, 5));
+        const auto texts = screens.GetCurrentScreen<WinScreen>()->GetComponentsInChildren<TextUniversal>();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<TextUniversal>& text) {
+            return text->Text() == fmt::format("Level {}", number - campaign.TutorialLevelsCount());
+        }));
+    }
+    EXPECT_EQ(CommonStatisticsManagerData::FullCompletedLevelsCount(), completed);
 }
 
 TEST_F(DebugMenuTest, AGameCanAddAndRemoveEntries) {

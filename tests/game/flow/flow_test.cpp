@@ -1,3 +1,4 @@
+#include "framework/economy/currencies/currency_handlers.h"
 #include "framework/settings/config_registry.h"
 #include "framework/settings/guid_utils.h"
 #include "framework/shell/audio/audio_system.h"
@@ -117,6 +118,35 @@ TEST_F(FlowTest, RewardsFollowTheOutcome) {
                                reward == config->BuildingReward ? "bricks" : "coins");
         EXPECT_EQ(pay, expected);
     }
+}
+
+TEST_F(FlowTest, AWinStandsWhenTheGameIsClosedOnItsScreen) {
+    using Statistics = CommonStatisticsManagerData;
+    const CommonLocationsSettings& campaign = *Levels().CurrentLocationsSettings();
+    const int lessons = campaign.TutorialLevelsCount();
+    // Past the lessons, at the first ordinary level.
+    *Statistics::CurrentLocationIndex = static_cast<int>(campaign.TutorialLocationInfos().size());
+    *Statistics::CurrentLocationLevelIndex = 0;
+    Statistics::CompletedLevelsCount->SetValue(lessons);
+    States().SetGameState(GameState::Menu);
+    Run(0.5f);
+    States().ShowTransition(GameState::Game);
+    const auto first = campaign.LevelInfoByNumber(lessons + 1)->Level;
+    ASSERT_TRUE(RunUntil([&] { return Levels().CurrentLevelInfo() == first && Levels().IsLevelStarted.Value(); }));
+    const auto wealth = [] {
+        return MainMoneyHandler::Instance()->Balance() + BuildingCurrencyHandler::Instance()->Balance();
+    };
+    const double before = wealth();
+
+    Levels().CurrentLevel()->FinishLevel(true);
+    RunUntil([] { return static_cast<bool>(ScreensManager::Instance()->GetCurrentScreen<WinScreen>()); });
+    Run(0.5f);
+    ASSERT_TRUE(Reboot());
+    RunUntil([] { return States().GetGameState() != GameState::None; });
+    EXPECT_EQ(Statistics::FullCompletedLevelsCount(), lessons + 1);
+    EXPECT_GT(wealth(), before);
+    const CommonLocationsSettings& rebooted = *Levels().CurrentLocationsSettings();
+    EXPECT_EQ(rebooted.CurrentLocation()->CurrentLevel(), rebooted.LevelInfoByNumber(lessons + 2)->Level);
 }
 
 TEST_F(FlowTest, AnInterruptedSwitchNeverPlaysItsTuneAndLeavesTheVolumeUp) {

@@ -107,6 +107,35 @@ TEST_F(ResultsTest, ClosingTheGameInALevelTakesBackWhatItGave) {
     EXPECT_EQ(Bricks().Balance(), 0);
 }
 
+/// Closed before the rewards appear, while they do, and once they are credited.
+class ClosedWinTest : public ResultsTest, public testing::WithParamInterface<float> {};
+INSTANTIATE_TEST_SUITE_P(Seconds, ClosedWinTest, testing::Values(0.f, 0.7f, 2.f));
+
+TEST_P(ClosedWinTest, ClosingTheGameOnTheWinScreenKeepsTheWinAndWhatItPaid) {
+    const int won = CommonStatisticsManagerData::FullCompletedLevelsCount();
+    Finish(true);
+    Run(GetParam());
+    ASSERT_TRUE(Reboot());
+    EXPECT_EQ(CommonStatisticsManagerData::FullCompletedLevelsCount(), won + 1);
+    EXPECT_EQ(Coins().Balance(), startCoins + 23);
+    EXPECT_EQ(Bricks().Balance(), 5);
+}
+
+TEST_F(ResultsTest, APauseWhileTheRewardsAppearShowsThemAllAndPaysOnce) {
+    Finish(true);
+    Run(0.7f);
+    App().SetPaused(true);
+    App().SetPaused(false);
+    EXPECT_EQ(ViewCount(), 2);
+    EXPECT_THAT(Texts(), IsSupersetOf({"+5", "+23"}));
+    EXPECT_EQ(Coins().Balance(), startCoins + 23);
+    Run(2);
+    TapOn(*Next());
+    AwaitLeaving();
+    EXPECT_THAT((std::array{Coins().Balance(), shownCoins}), testing::Each(startCoins + 23));
+    EXPECT_THAT((std::array{Bricks().Balance(), shownBricks}), testing::Each(5));
+}
+
 /// Before the first view, after it, after the second, and after the crediting.
 class EarlyResultsTest : public ResultsTest, public testing::WithParamInterface<float> {};
 INSTANTIATE_TEST_SUITE_P(Seconds, EarlyResultsTest, testing::Values(0.f, 0.7f, 0.95f, 2.f));

@@ -6,6 +6,10 @@ Ref<CommonClickableGameElement> CommonClickableGameElementImplementation::Clicka
     return _clickableGameElement ? _clickableGameElement : GetComponent<CommonClickableGameElement>();
 }
 
+void CommonClickableGameElementImplementation::Initialize() {
+    _currentLayer = LayerInfo(EnumName(GetSceneObject().GetLayer()));
+}
+
 void CommonClickableGameElement::WhenLoaded() {
     if (!_implementation)
         _implementation = GetComponent<CommonClickableGameElementImplementation>();
@@ -23,7 +27,7 @@ void CommonClickableGameElement::ButtonDown() {
 }
 
 void CommonClickableGameElement::ButtonUp() {
-    if (!_isDown)
+    if (!_isDown || _isUp)
         return;
     Dispose();
     SetPressed(false);
@@ -35,8 +39,9 @@ void CommonClickableGameElement::SetPressed(bool isPressed) {
     _isDown = isPressed;
     _isUp = !isPressed;
     if (_animator) {
-        _animator->ResetTrigger(isPressed ? "Up" : "Down");
-        _animator->SetTrigger(isPressed ? "Down" : "Up");
+        _animator->ResetTrigger(Down);
+        _animator->ResetTrigger(Up);
+        _animator->SetTrigger(isPressed ? Down : Up);
     }
 }
 

@@ -9,15 +9,18 @@ namespace framework {
 
 class CommonClickableGameElement;
 
+/// What a clickable element does when pressed and released. The engine's per-frame step is left to the behaviours
+/// that need one.
 class CommonClickableGameElementImplementation : public Component {
 public:
     Event<> OnComplete;
 
     Ref<CommonClickableGameElement> ClickableGameElement() const;
     float RayDistance() const { return _rayDistance; }
-    LayerInfo CurrentLayer() const { return LayerInfo(EnumName(GetSceneObject().GetLayer())); }
+    /// The layer that the object was on at the last Initialize.
+    const LayerInfo& CurrentLayer() const { return _currentLayer; }
 
-    virtual void Initialize() {}
+    virtual void Initialize();
     virtual void Dispose() {}
     virtual void Down() {}
     virtual void Up() {}
@@ -25,16 +28,23 @@ public:
 
 private:
     float _rayDistance = std::numeric_limits<float>::infinity();
+    /// The element on the same object, unless another is given.
     Ref<CommonClickableGameElement> _clickableGameElement;
+    LayerInfo _currentLayer{""};
 
     BOOST_DESCRIBE_CLASS(CommonClickableGameElementImplementation, (Component), (), (),
                          (_rayDistance, _clickableGameElement))
 };
 
+/// A world object with a collider that acts as a button: the elements controller presses and releases it.
 class CommonClickableGameElement : public Component {
 public:
+    static constexpr AnimatorId Down{"Down"}, Up{"Up"};
+
     Event<> OnDownEvent, OnUpEvent;
+    /// The controller presses only an element that tracks clicks.
     bool ShouldTrackClick = true;
+    /// The camera of the last press, which the implementation casts its rays from.
     Ref<Camera> ClickCamera;
 
     bool IsDown() const { return _isDown; }
@@ -50,6 +60,7 @@ public:
 private:
     void SetPressed(bool isPressed);
 
+    /// The implementation on the same object, unless another is given.
     Ref<CommonClickableGameElementImplementation> _implementation;
     Ref<Animator> _animator;
     bool _isDown = false, _isUp = false;

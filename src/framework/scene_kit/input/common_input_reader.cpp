@@ -20,7 +20,7 @@ void CommonInputReader::Initialize() {
     MainGameMonoBehavour::Instance()->AddUpdater(_updateType, {this, &CommonInputReader::TryUpdate});
     // A press that ended meanwhile would never be released, and would swallow the next one.
     if (_savedState.PointerData && _savedState.PointerData->isPressed) {
-        _currentState = _savedState;
+        _currentState.CopyDataFrom(_savedState);
         OnPointerDownEvent.Raise(_currentState.SourceInputPosition);
     }
 }
@@ -30,18 +30,21 @@ void CommonInputReader::Dispose() {
         return;
     UnsubscribeAll();
     MainGameMonoBehavour::Instance()->RemoveUpdater(_updateType, {this, &CommonInputReader::TryUpdate});
-    _savedState = _currentState;
+    _savedState.CopyDataFrom(_currentState);
     OnPointerUp();
 }
 
 void CommonInputReader::OnPointerUp() {
-    if (std::exchange(_currentState.PointerData, nullptr))
-        OnPointerUpEvent.Raise();
+    if (!IsDrag())
+        return;
+    _currentState.PointerData = nullptr;
+    _currentState.IsDrag = false;
+    OnPointerUpEvent.Raise();
 }
 
 void CommonInputReader::HearDown(const std::string& key, const Ref<ButtonPointerListener>& listener) {
     if (key == _downEventKey && !(_useOnlyOneTap && IsDrag()) && listener->PointersCounts() == 1)
-        Follow(listener->LastPointer());
+        Follow(listener->ProcessPointer());
 }
 
 void CommonInputReader::HearUp(const std::string& key, const Ref<ButtonPointerListener>& listener) {
@@ -57,7 +60,9 @@ void CommonInputReader::HearUp(const std::string& key, const Ref<ButtonPointerLi
 }
 
 void CommonInputReader::Follow(const PointerPtr& pointer) {
-    _currentState = {pointer->position, pointer->position, pointer};
+    _currentState.PointerData = pointer;
+    _currentState.IsDrag = true;
+    _currentState.PrevPointerPosition = _currentState.SourceInputPosition = pointer->position;
     OnPointerDownEvent.Raise(pointer->position);
 }
 
@@ -68,6 +73,8 @@ void CommonInputReader::TryUpdate() {
     const Vector2 delta = position - _currentState.PrevPointerPosition,
                   offset = position - _currentState.SourceInputPosition;
     _currentState.PrevPointerPosition += delta * Clamp01(_coefficientOfConvergence * Time::Delta());
+    if (OnDrag.IsEmpty())
+        return;
     OnDrag.Raise({position, Normalized(delta), delta, Normalized(offset), offset, glm::length(offset)});
 }
 

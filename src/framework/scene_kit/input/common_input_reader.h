@@ -28,7 +28,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    bool IsDrag() const { return _currentState.PointerData != nullptr; }
+    bool IsDrag() const { return _currentState.IsDrag; }
     bool IsPressed() const { return IsDrag(); }
     Vector2 PointerPosition() const { return IsDrag() ? _currentState.PointerData->position : Vector2(); }
 
@@ -38,9 +38,19 @@ public:
     void InstanceOnUpdateEvent() { TryUpdate(); }
 
 private:
-    struct InputReaderState {
-        Vector2 PrevPointerPosition, SourceInputPosition;
+    /// A drag is followed exactly while PointerData is set.
+    class InputReaderState {
+    public:
+        /// Smoothed, in screen pixels.
+        Vector2 PrevPointerPosition;
+        /// Where the followed pointer was when it began to be followed.
+        Vector2 SourceInputPosition;
+        bool IsDrag = false;
+        /// Only carried along.
+        Vector2 PrevDirection;
         PointerPtr PointerData;
+
+        void CopyDataFrom(const InputReaderState& otherState) { *this = otherState; }
     };
 
     void HearDown(const std::string& key, const Ref<ButtonPointerListener>& listener);
