@@ -31,6 +31,10 @@ void MenuGameStateEntity::Show() {
 
     if (GetBuilding()->IsComplete())
         GetBuilding()->CurrentEntity()->Complete(GameStateManager::Instance()->PrevState() == GameState::None);
+    ReplaceBackground();
+}
+
+void MenuGameStateEntity::ReplaceBackground() {
     if (_currentBackground)
         _currentBackground->Destroy();
     _currentBackground = Instantiate(GetBuilding()->MenuScreenBG(), _spawnBackgroundRoot);
@@ -59,6 +63,8 @@ bool MenuGameStateEntity::IsNextButtonAvailable() const {
 void MenuGameStateEntity::SwitchLocation(SideButtonType type) {
     _menuLocationIndex += type == SideButtonType::Next ? 1 : type == SideButtonType::Prev ? -1 : 0;
     SetCurrentLocation(type);
+    // The scenery behind the landmark belongs to the location in view, not to the one the menu opened on.
+    ReplaceBackground();
 }
 
 void MenuGameStateEntity::SetCurrentLocation(SideButtonType type) {

@@ -36,6 +36,8 @@ private:
     void SetCurrentLocation(SideButtonType type);
     void ChooseLevel() const;
     void ShowMenuScreen();
+    /// Puts the backdrop of the building in view behind it.
+    void ReplaceBackground();
     /// The locations, which Initialize gathers.
     MenuLocations& Locations();
     const MenuLocations& Locations() const;

@@ -122,7 +122,8 @@ void BuildingDescriptionMenuUiController::Initialize(const ShowInfoPtr& info) {
         menuInfo->Building->OnValueChangedEvent.Add(this, &BuildingDescriptionMenuUiController::SetBuilding);
     SetBuilding(menuInfo->Building->Value());
     _locationSwitches = FollowLocation(menuInfo->Menu, this, [this](const MenuLocationInfo& location) {
-        _buildingCompletedSwitcher.SwitchActivity(!location.IsLocationCompleted());
+        _isLocationCompleted = location.IsLocationCompleted();
+        ShowWarning();
     });
 }
 

@@ -104,16 +104,18 @@ private:
 class BuildingDescriptionMenuUiController : public Component, public IScreenComponent {
 public:
     void Initialize(const ShowInfoPtr& info) override;
-    void Show() override { _buildingCompletedSwitcher.SwitchActivity(_isBuildingCompleted); }
+    void Show() override { ShowWarning(); }
     void Hide() override;
 
 private:
     void SetBuilding(Ref<Building> building);
+    /// The boss is only announced where the landmark is built and the boss still waits.
+    void ShowWarning() { _buildingCompletedSwitcher.SwitchActivity(_isBuildingCompleted && !_isLocationCompleted); }
 
     GameObjectsSwitcher _buildingCompletedSwitcher;
     Required<TextUniversal> _descriptionText;
 
-    bool _isBuildingCompleted = false;
+    bool _isBuildingCompleted = false, _isLocationCompleted = false;
     Subscription _buildingChanges, _locationSwitches;
 
     BOOST_DESCRIBE_CLASS(BuildingDescriptionMenuUiController, (Component), (), (),

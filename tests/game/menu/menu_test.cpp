@@ -33,6 +33,14 @@ protected:
         return *ScreensManager::Instance()->CurrentScreen().Value()->GetSceneObject().Find("Safe/" + path);
     }
     static bool IsShown(const std::string& path) { return Widget(path).IsActiveInHierarchy(); }
+    /// Whether the scenery behind the menu is the one of the building in view.
+    static bool BackdropFitsBuilding() {
+        const auto backdrops = Menu().GetSceneObject().Find("Scene/Canvas/Backdrop")->Children();
+        const auto skyline = [](const SceneObject& backdrop) {
+            return backdrop.Find("Skyline")->GetComponent<Image>()->GetSprite();
+        };
+        return backdrops.size() == 1 && skyline(*backdrops.front()) == skyline(*Menu().GetBuilding()->MenuScreenBG());
+    }
     static std::string Text(const std::string& path) {
         return Widget(path + "/Text").GetComponent<TextUniversal>()->Text();
     }
@@ -77,11 +85,17 @@ TEST_F(MenuTest, TheStartButtonPlaysTheNextLevel) {
 TEST_F(MenuTest, PagingShowsFinishedLocationsAndComesBack) {
     CompleteLocation();
     EXPECT_EQ(Text("Title"), "2. Park");
+    EXPECT_TRUE(BackdropFitsBuilding());
     Touch("Prev");
     EXPECT_EQ(Text("Title"), "1. Harbour");
+    EXPECT_TRUE(BackdropFitsBuilding());
+    // Its boss is beaten, and the next location's landmark is not built: neither announces a boss.
+    EXPECT_FALSE(IsShown("Warning"));
     EXPECT_TRUE(IsShown("Saved") && Menu().GetBuilding()->IsComplete());
     EXPECT_FALSE(IsShown("Progress") || IsShown("Prev/Button"));
     Touch("Next");
+    EXPECT_TRUE(BackdropFitsBuilding());
+    EXPECT_FALSE(IsShown("Warning"));
     EXPECT_TRUE(IsShown("Progress"));
     EXPECT_FALSE(IsShown("Saved") || IsShown("Next/Button"));
     EXPECT_EQ(Menu().GetComponentsInChildren<Building>().size(), 1);
