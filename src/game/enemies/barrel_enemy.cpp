@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr AnimatorId TimerName = "Timer";
+constexpr AnimatorId DeathName = "Death";
 
 int RingOf(Vector2Int offset) {
     return std::max(std::abs(offset.x), std::abs(offset.y));
@@ -20,6 +21,9 @@ int RingOf(Vector2Int offset) {
 
 void BarrelEnemy::InitializeImpl() {
     PushedState::InitializeImpl();
+    // The blast hides the barrel before it dies, and an animator that is off keeps the death it is then given. A body
+    // that the pool gives back would play it first and stay shrunk to nothing, alive and unseen on its cell.
+    Main()->GetAnimatorController().SetBool(DeathName, false);
     _shouldKill = _isMove = false;
     _currentTime = 0;
     _tileForAttack = {};

@@ -252,6 +252,36 @@ TEST_F(HardCasesTest, ATrashCanThatLootStopsLeavesTheHeroOnHisCell) {
     ExpectEveryoneOnTheirCells();
 }
 
+TEST_F(HardCasesTest, ABarrelMadeAgainFromTheBodyOfOneThatBlewUpIsDrawn) {
+    // Its blast hides a barrel before it dies; the barrel that the pool makes of that body must not keep the death.
+    ASSERT_TRUE(BoardOf("Barrel", {". . E . .",
+                                   ". . . . .",
+                                   "H E # . ."}));
+    const auto expectMadeAgain = [this](Vector2Int coords, const Ref<Character>& body) {
+        ASSERT_FALSE(At(coords));
+        Run(2);
+        const Ref<Character> again = SpawnOn(coords, "Characters/Barrel");
+        ASSERT_EQ(&*again, &*body) << "the pool gives the same body back";
+        Run(1);
+        const Ref<SceneObject> figure = again->GetSceneObject().Find("Visual/Figure");
+        EXPECT_TRUE(figure->IsActiveInHierarchy());
+        EXPECT_GT(figure->Scale().x, 0.5f) << "it does not stay in the pose of its last death";
+        EXPECT_EQ(StateAt(coords).GetTimeToAttack(), 4);
+    };
+
+    // Rolled into a wall.
+    const Ref<Character> rolled = At({1, 0});
+    ASSERT_TRUE(Move({{1, 0}}));
+    ASSERT_TRUE(Move({{0, 0}}));
+    expectMadeAgain({1, 0}, rolled);
+
+    // Its time ran out.
+    const Ref<Character> counted = At({2, 2});
+    for (int turn = 0; turn < 4 && At({2, 2}); ++turn)
+        ASSERT_TRUE(Act({2, 2}));
+    expectMadeAgain({2, 2}, counted);
+}
+
 // clang-format on
 
 } // namespace
