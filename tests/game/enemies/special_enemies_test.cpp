@@ -121,6 +121,22 @@ TEST_F(SpecialEnemiesTest, DashBossLaysATrailAndNeverTurnsBack) {
     EXPECT_TRUE(Marked().empty());
 }
 
+class BossLivesTest : public EnemyTest, public ::testing::WithParamInterface<const char*> {};
+
+// The boss target counts lives down, so a boss that starts with more lives than its most would show no progress.
+TEST_P(BossLivesTest, ABossStartsWithALifeForEachStage) {
+    ASSERT_TRUE(BoardOf(GetParam(), {". . . . . . .", "H . . E . . .", ". . . . . . ."}));
+    const auto boss = std::ranges::find_if(Grid().Tiles(), [](const auto& entry) {
+        return entry.second->Holds(CharacterType::Boss);
+    });
+    ASSERT_NE(boss, Grid().Tiles().end());
+    const auto& health = boss->second->TileCharacter()->GetHealthController();
+    EXPECT_EQ(health.MaxHealth(), 3);
+    EXPECT_EQ(health.HealthVitality()->CurrentValue(), 3.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossLivesTest, ::testing::Values("DashBoss", "JumperBoss", "TankBoss"));
+
 TEST_F(SpecialEnemiesTest, TrashCanSlidesUntilBlockedAndSurvivesHits) {
     ASSERT_TRUE(BoardOf("TrashCan", {"H E r g X"}));
     ASSERT_TRUE(Move({{1, 0}}));
