@@ -52,7 +52,7 @@ double Median(std::span<const std::int64_t> values);
 
 Figures Compare(const Floor& floor, const Game& game);
 
-/// One object with exactly the keys.
+/// One object with the nine figures, by name.
 std::string ToJson(const Figures& figures);
 /// The figures beside their targets, and the measurements that they come from.
 std::string ToTable(const Figures& figures, const Floor& floor, const Game& game);

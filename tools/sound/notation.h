@@ -1,4 +1,4 @@
-// The text in which recipes write notes and chords; docs/content.md describes it. Mistakes throw std::runtime_error.
+// The text in which recipes write notes and chords; docs/authoring.md describes it. Mistakes throw std::runtime_error.
 #pragma once
 
 #include <optional>

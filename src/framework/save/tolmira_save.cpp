@@ -80,8 +80,9 @@ void TolmiraSave::Save(const SaveInfo* info) {
     const std::string text = info->Type.write(*info->Data);
     try {
         _fileProxy.Save(text, info->FilePath);
-    } catch (const std::system_error&) {
-        LogError("Can't save. NO SPACE!");
+    } catch (const std::system_error& error) {
+        // The words stay as they are for those who look for them; the reason tells a full disk from a locked folder.
+        LogError("Can't save. NO SPACE! ({})", error.code().message());
     }
 }
 

@@ -1,4 +1,4 @@
-// The layout of a level. It is authored as a map of symbols with a legend: see "Adding a level" in docs/content.md.
+// The layout of a level. It is authored as a map of symbols with a legend: see "Adding a level" in docs/authoring.md.
 #pragma once
 
 #include "game/board/level/level_editor_data.h"
