@@ -55,6 +55,7 @@ DepthGuard::DepthGuard(int& depth, const ContentValue& where) : _depth(depth) {
 
 void Documents::AddFolder(const std::filesystem::path& folder) {
     _folders.insert(_folders.begin(), folder);
+    _listings.clear();
     _palette.reset();
 }
 
@@ -66,11 +67,25 @@ void Documents::AddText(std::string file, std::string text) {
 std::optional<std::filesystem::path> Documents::Locate(const std::string& file) const {
     if (file.starts_with('/') || file.find("..") != std::string::npos)
         return std::nullopt;
-    std::error_code ignored;
+    const auto slash = file.rfind('/');
+    const std::string folderPart = slash == std::string::npos ? "" : file.substr(0, slash);
+    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
     for (const auto& folder : _folders)
-        if (std::filesystem::is_regular_file(folder / file, ignored))
+        if (Listing(folder / folderPart).contains(name))
             return folder / file;
     return std::nullopt;
+}
+
+const std::set<std::string, std::less<>>& Documents::Listing(const std::filesystem::path& folder) const {
+    auto [listing, isNew] = _listings.try_emplace(folder.generic_string());
+    if (!isNew)
+        return listing->second;
+    // Shipped content does not change while the game runs, so one read of a folder answers every later question.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.is_regular_file(ignored))
+            listing->second.insert(entry.path().filename().string());
+    return listing->second;
 }
 
 std::optional<std::string> Documents::FindFile(std::string_view path,

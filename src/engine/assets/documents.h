@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
 
 private:
     std::optional<std::filesystem::path> Locate(const std::string& file) const;
+    /// The names of the regular files directly in `folder`, read once.
+    const std::set<std::string, std::less<>>& Listing(const std::filesystem::path& folder) const;
     Json ParseJson(const std::string& file) const;
     const ContentValue* Convert(const Json& json, Document& document, const ContentValue* parent, std::string key);
     const ContentValue* ConvertObject(const Json& json, Document& document, ContentValue& object);
@@ -71,6 +74,7 @@ private:
     Json PaletteColor(const ContentValue& where, const std::string& name);
 
     std::vector<std::filesystem::path> _folders;
+    mutable std::map<std::string, std::set<std::string, std::less<>>, std::less<>> _listings;
     std::map<std::string, std::string> _texts;
     std::deque<Document> _documents;
     std::map<std::string, const Document*> _byFile;
