@@ -4,12 +4,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/node.h"
 #include "engine/async/task.h"
 #include "engine/core/context.h"
+#include "engine/core/text_map.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -46,8 +48,8 @@ private:
     void ForgetAllAfter(size_t count);
 
     std::unique_ptr<Documents> _documents;
-    std::map<std::string, Ref<Object>, std::less<>> _byPath;
-    std::map<const ContentValue*, Ref<Object>> _inlineAssets;
+    TextMap<Ref<Object>> _byPath;
+    std::unordered_map<const ContentValue*, Ref<Object>> _inlineAssets;
     std::vector<std::shared_ptr<Object>> _loaded;
     int _depth = 0;
 };

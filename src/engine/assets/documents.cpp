@@ -1,19 +1,21 @@
 #include "engine/assets/documents.h"
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
 #include <set>
-#include <sstream>
+#include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/assets/node.h"
+#include "engine/platform/files.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int MaxDepth = 200;
+constexpr size_t ValuesInBlock = 256;
 constexpr const char* PaletteFile = "palette.json";
 
 using Kind = ContentValue::Kind;
@@ -22,11 +24,35 @@ std::string PathOf(const ContentValue& value) {
     return value.parent ? PathOf(*value.parent) + "/" + value.key : "";
 }
 
+/// Whether the file `path` followed by `extension` lies inside the content folders.
+bool StaysInside(std::string_view path, std::string_view extension = {}) {
+    const bool joinsDots = path.ends_with('.') && extension.starts_with('.');
+    return !path.starts_with('/') && path.find("..") == std::string_view::npos &&
+           extension.find("..") == std::string_view::npos && !joinsDots;
+}
+
+/// "a/b/c" as "a/b" and "c".
+std::pair<std::string_view, std::string_view> SplitFolder(std::string_view file) {
+    const auto slash = file.rfind('/');
+    if (slash == std::string_view::npos)
+        return {{}, file};
+    return {file.substr(0, slash), file.substr(slash + 1)};
+}
+
 bool IsPaletteName(const Json& json) {
     if (!json.IsString())
         return false;
     const std::string& text = json.AsString();
     return text.size() > 1 && text[0] == '$' && text[1] >= 'a' && text[1] <= 'z';
+}
+
+/// The first member whose key occurs again after it; the count when none does.
+size_t FirstRepeatedKey(const Json::Members& members) {
+    for (size_t i = 0; i < members.size(); ++i)
+        for (size_t j = i + 1; j < members.size(); ++j)
+            if (members[i].key == members[j].key)
+                return i;
+    return members.size();
 }
 
 bool NamesAnotherClass(const ContentValue& base, const ContentValue& over) {
@@ -64,36 +90,45 @@ void Documents::AddText(std::string file, std::string text) {
     _texts[std::move(file)] = std::move(text);
 }
 
-std::optional<std::filesystem::path> Documents::Locate(const std::string& file) const {
-    if (file.starts_with('/') || file.find("..") != std::string::npos)
-        return std::nullopt;
-    const auto slash = file.rfind('/');
-    const std::string folderPart = slash == std::string::npos ? "" : file.substr(0, slash);
-    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    for (const auto& folder : _folders)
-        if (Listing(folder / folderPart).contains(name))
-            return folder / file;
-    return std::nullopt;
+const std::filesystem::path* Documents::FolderOf(std::string_view file) const {
+    if (!StaysInside(file))
+        return nullptr;
+    const auto [folder, name] = SplitFolder(file);
+    const std::vector<Names>& listings = Listings(folder);
+    for (size_t i = 0; i < listings.size(); ++i)
+        if (listings[i].contains(name))
+            return &_folders[i];
+    return nullptr;
 }
 
-const std::set<std::string, std::less<>>& Documents::Listing(const std::filesystem::path& folder) const {
-    auto [listing, isNew] = _listings.try_emplace(folder.generic_string());
-    if (!isNew)
-        return listing->second;
+const std::vector<Documents::Names>& Documents::Listings(std::string_view folder) const {
+    if (auto known = _listings.find(folder); known != _listings.end())
+        return known->second;
     // Shipped content does not change while the game runs, so one read of a folder answers every later question.
+    std::vector<Names> listings(_folders.size());
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-        if (entry.is_regular_file(ignored))
-            listing->second.insert(entry.path().filename().string());
-    return listing->second;
+    for (size_t i = 0; i < _folders.size(); ++i)
+        for (const auto& entry : std::filesystem::directory_iterator(_folders[i] / folder, ignored))
+            if (entry.is_regular_file(ignored))
+                listings[i].insert(entry.path().filename().string());
+    return _listings.emplace(folder, std::move(listings)).first->second;
 }
 
 std::optional<std::string> Documents::FindFile(std::string_view path,
                                                std::span<const std::string_view> extensions) const {
+    const auto [folder, stem] = SplitFolder(path);
+    const std::vector<Names> none;
+    const std::vector<Names>& listings = StaysInside(path) ? Listings(folder) : none;
     std::optional<std::string> found;
+    std::string name(stem);
     for (std::string_view extension : extensions) {
+        name.replace(stem.size(), std::string::npos, extension);
+        const bool isOnDisk = StaysInside(path, extension) &&
+                              std::ranges::any_of(listings, [&](const Names& names) { return names.contains(name); });
+        if (!isOnDisk && _texts.empty())
+            continue;
         std::string file = fmt::format("{}{}", path, extension);
-        if (!_texts.contains(file) && !Locate(file))
+        if (!isOnDisk && !_texts.contains(file))
             continue;
         if (found)
             throw ContentError(file, "/", "has the same path as " + *found);
@@ -105,12 +140,14 @@ std::optional<std::string> Documents::FindFile(std::string_view path,
 std::optional<std::string> Documents::ReadFile(const std::string& file) const {
     if (auto text = _texts.find(file); text != _texts.end())
         return text->second;
-    std::ifstream stream(Locate(file).value_or(""), std::ios::binary);
-    if (!stream)
+    const std::filesystem::path* folder = FolderOf(file);
+    if (!folder)
         return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    try {
+        return TryReadFile(*folder / file, std::numeric_limits<std::size_t>::max());
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> Documents::AllFiles() const {
@@ -153,35 +190,45 @@ const Document& Documents::Parse(const std::string& file) {
     return document;
 }
 
-const ContentValue* Documents::Convert(const Json& json, Document& document, const ContentValue* parent,
-                                       std::string key) {
-    ContentValue& value = _values.emplace_back(ContentValue{.document = &document, .parent = parent, .key = key});
+ContentValue& Documents::AddValue(ContentValue value) {
+    if (_values.empty() || _values.back().size() == _values.back().capacity())
+        _values.emplace_back().reserve(ValuesInBlock);
+    return _values.back().emplace_back(std::move(value));
+}
+
+const ContentValue* Documents::Convert(Json& json, Document& document, const ContentValue* parent, std::string key) {
+    ContentValue& value = AddValue({.document = &document, .parent = parent, .key = std::move(key)});
     DepthGuard guard(_depth, value);
     if (json.IsObject())
         return ConvertObject(json, document, value);
     if (json.IsArray()) {
         value.kind = Kind::Array;
-        for (const Json& item : json.AsArray())
+        value.entries.reserve(json.AsArray().size());
+        for (Json& item : json.AsArray())
             value.entries.push_back({{}, Convert(item, document, &value, std::to_string(value.entries.size()))});
     } else {
-        value.scalar = IsPaletteName(json) ? PaletteColor(value, json.AsString()) : json;
+        value.scalar = IsPaletteName(json) ? PaletteColor(value, json.AsString()) : std::move(json);
     }
     return &value;
 }
 
-const ContentValue* Documents::ConvertObject(const Json& json, Document& document, ContentValue& object) {
+const ContentValue* Documents::ConvertObject(Json& json, Document& document, ContentValue& object) {
     object.kind = Kind::Object;
     if (!object.parent)
         object.rootOf.push_back(&document);
+    Json::Members& members = json.AsObject();
+    // Known before the keys are taken away.
+    const size_t repeated = FirstRepeatedKey(members);
+    object.entries.reserve(members.size());
     const ContentValue* basePath = nullptr;
-    for (const Json::Member& member : json.AsObject()) {
-        const ContentValue* value = Convert(member.value, document, &object, member.key);
-        if (json.Find(member.key) != &member.value)
+    for (size_t i = 0; i < members.size(); ++i) {
+        const ContentValue* value = Convert(members[i].value, document, &object, std::move(members[i].key));
+        if (i == repeated)
             value->Fail("the key occurs twice");
-        if (member.key == "extends")
+        if (value->key == "extends")
             basePath = value;
-        else if (member.key == "abstract" && !object.parent && member.value.IsBool())
-            document.isAbstract = member.value.AsBool();
+        else if (value->key == "abstract" && !object.parent && value->scalar.IsBool())
+            document.isAbstract = value->scalar.AsBool();
         else
             object.entries.push_back({value->key, value});
     }
@@ -205,7 +252,7 @@ const ContentValue* Documents::Extend(ContentValue& object, const ContentValue& 
 }
 
 const ContentValue* Documents::Merge(const ContentValue& base, const ContentValue& over) {
-    ContentValue& merged = _values.emplace_back(over);
+    ContentValue& merged = AddValue(over);
     DepthGuard guard(_depth, over);
     merged.rootOf.insert(merged.rootOf.end(), base.rootOf.begin(), base.rootOf.end());
     merged.entries = base.entries;

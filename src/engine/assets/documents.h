@@ -63,22 +63,28 @@ public:
     const Document& Parse(const std::string& file);
 
 private:
-    std::optional<std::filesystem::path> Locate(const std::string& file) const;
-    /// The names of the regular files directly in `folder`, read once.
-    const std::set<std::string, std::less<>>& Listing(const std::filesystem::path& folder) const;
+    using Names = std::set<std::string, std::less<>>;
+
+    /// The newest content folder that holds `file`; null when none does, or the name may not leave the folders.
+    const std::filesystem::path* FolderOf(std::string_view file) const;
+    /// The names of the regular files directly in `folder` of each content folder, newest first, read once.
+    const std::vector<Names>& Listings(std::string_view folder) const;
     Json ParseJson(const std::string& file) const;
-    const ContentValue* Convert(const Json& json, Document& document, const ContentValue* parent, std::string key);
-    const ContentValue* ConvertObject(const Json& json, Document& document, ContentValue& object);
+    /// Takes the parsed values apart.
+    const ContentValue* Convert(Json& json, Document& document, const ContentValue* parent, std::string key);
+    const ContentValue* ConvertObject(Json& json, Document& document, ContentValue& object);
+    ContentValue& AddValue(ContentValue value);
     const ContentValue* Extend(ContentValue& object, const ContentValue& basePath);
     const ContentValue* Merge(const ContentValue& base, const ContentValue& over);
     Json PaletteColor(const ContentValue& where, const std::string& name);
 
     std::vector<std::filesystem::path> _folders;
-    mutable std::map<std::string, std::set<std::string, std::less<>>, std::less<>> _listings;
-    std::map<std::string, std::string> _texts;
+    mutable std::map<std::string, std::vector<Names>, std::less<>> _listings;
+    std::map<std::string, std::string, std::less<>> _texts;
     std::deque<Document> _documents;
     std::map<std::string, const Document*> _byFile;
-    std::deque<ContentValue> _values;
+    /// Blocks that never grow past their first capacity, so that values stay in place.
+    std::vector<std::vector<ContentValue>> _values;
     std::optional<Json> _palette;
     int _depth = 0;
 };

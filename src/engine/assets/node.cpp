@@ -60,30 +60,36 @@ const std::string& Node::AsString() const {
     return _value->scalar.AsString();
 }
 
-std::vector<Node> Node::Items() const {
+NodeList Node::Items() const {
     if (!IsArray())
         Fail("expected an array");
-    return Entries();
+    return NodeList(*this);
 }
 
-std::vector<Node> Node::Items(size_t min, size_t max) const {
-    std::vector<Node> items = Items();
+NodeList Node::Items(size_t min, size_t max) const {
+    NodeList items = Items();
     if (items.size() < min || items.size() > max)
         Fail(min == max ? fmt::format("expected {} items", min) : fmt::format("expected {} to {} items", min, max));
     return items;
 }
 
-std::vector<Node> Node::Members() const {
+NodeList Node::Members() const {
     if (!IsObject())
         Fail("expected an object");
-    return Entries();
+    return NodeList(*this);
 }
 
-std::vector<Node> Node::Entries() const {
+NodeList::NodeList(const Node& node) : _node(node), _size(node._value->entries.size()) {}
+
+Node NodeList::operator[](size_t index) const {
+    const auto& [key, value] = _node._value->entries[index];
+    return {*value, *_node._builder, _node._owner, key};
+}
+
+NodeList::operator std::vector<Node>() const {
     std::vector<Node> nodes;
-    nodes.reserve(_value->entries.size());
-    for (const auto& [key, value] : _value->entries)
-        nodes.emplace_back(*value, *_builder, _owner, key);
+    nodes.reserve(_size);
+    nodes.insert(nodes.end(), begin(), end());
     return nodes;
 }
 

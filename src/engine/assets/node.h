@@ -1,6 +1,7 @@
 // An authored value as a reader sees it.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 namespace engine {
 
 struct ContentValue;
+class NodeList;
 class ObjectBuilder;
 struct TypeInfo;
 
@@ -52,10 +54,10 @@ public:
     const std::string& AsString() const;
 
     /// The items of an array; of one that must have from `min` to `max`.
-    std::vector<Node> Items() const;
-    std::vector<Node> Items(size_t min, size_t max) const;
+    NodeList Items() const;
+    NodeList Items(size_t min, size_t max) const;
     /// The members of an object, in order.
-    std::vector<Node> Members() const;
+    NodeList Members() const;
     std::optional<Node> Find(std::string_view key) const;
     /// This value's name in its object.
     std::string_view Key() const { return _key; }
@@ -75,14 +77,61 @@ public:
     const TypeInfo& AsClass(const std::type_info& wanted, Test test) const;
 
 private:
+    friend class NodeList;
     friend class ObjectBuilder;
-
-    std::vector<Node> Entries() const;
 
     const ContentValue* _value;
     ObjectBuilder* _builder;
     Object* _owner;
     std::string_view _key;
+};
+
+/// The items or members of a value, each made as it is reached, so that walking them allocates nothing. Valid while
+/// the node that gave them is.
+class NodeList {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Node;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Node;
+
+        Iterator() = default;
+        Node operator*() const { return (*_list)[_index]; }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++_index;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return _index == other._index; }
+
+    private:
+        friend class NodeList;
+        Iterator(const NodeList& list, size_t index) : _list(&list), _index(index) {}
+
+        const NodeList* _list = nullptr;
+        size_t _index = 0;
+    };
+
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, _size}; }
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    Node operator[](size_t index) const;
+    operator std::vector<Node>() const;
+
+private:
+    friend class Node;
+    explicit NodeList(const Node& node);
+
+    Node _node;
+    size_t _size;
 };
 
 } // namespace engine

@@ -8,10 +8,6 @@ namespace engine {
 
 namespace {
 
-char ToLower(char letter) {
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
 std::string_view WithoutUnderscore(std::string_view field) {
     return field.substr(field.starts_with('_') ? 1 : 0);
 }
@@ -89,7 +85,7 @@ void Read(const Node& node, Quaternion& value) {
 
 void Read(const Node& node, Color& value) {
     if (node.IsArray()) {
-        std::vector<Node> items = node.Items(2, 2);
+        const NodeList items = node.Items(2, 2);
         Read(items[0], value);
         Read(items[1], value.a);
     } else if (std::optional<Color> color = Color::Parse(node.AsString())) {
@@ -114,12 +110,6 @@ void Read(const Node& node, Rect& value) {
 }
 
 namespace detail {
-
-bool IsKeyOfField(std::string_view key, const char* field) {
-    if (*field == '_')
-        ++field;
-    return !key.empty() && key[0] == ToLower(*field) && key.substr(1) == field + 1;
-}
 
 void FailUnknownField(const Node& member, const std::type_info& type) {
     member.Fail(fmt::format("{} has no field \"{}\"", TypeName(type), member.Key()));

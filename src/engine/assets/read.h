@@ -51,7 +51,19 @@ constexpr bool IsRequired = false;
 template <class T>
 constexpr bool IsRequired<Required<T>> = true;
 
-bool IsKeyOfField(std::string_view key, const char* field);
+/// A field's name without the underscore of a private one, known when compiling.
+template <class Member>
+constexpr std::string_view FieldName = std::string_view(Member::name).substr(Member::name[0] == '_' ? 1 : 0);
+
+constexpr char ToLower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+/// Whether content names the field so: "lungeTime" names `_lungeTime` and `LungeTime`. Most keys differ in length.
+inline bool IsKeyOfField(std::string_view key, std::string_view field) {
+    return key.size() == field.size() && !key.empty() && key[0] == ToLower(field[0]) &&
+           key.substr(1) == field.substr(1);
+}
 [[noreturn]] void FailUnknownField(const Node& member, const std::type_info& type);
 [[noreturn]] void FailMissingField(const Node& node, const char* field);
 int ParseIntKey(const Node& member);
@@ -71,7 +83,7 @@ struct Fields;
 template <class T, template <class...> class BaseList, class... Base, template <class...> class List, class... Member>
 struct Fields<T, BaseList<Base...>, List<Member...>> {
     static bool ReadOne([[maybe_unused]] const Node& node, [[maybe_unused]] T& object) {
-        return ((IsKeyOfField(node.Key(), Member::name) && (Read(node, object.*Member::pointer), true)) || ...) ||
+        return ((IsKeyOfField(node.Key(), FieldName<Member>) && (Read(node, object.*Member::pointer), true)) || ...) ||
                (ReadInBase<typename Base::type>(node, object) || ...);
     }
 
@@ -203,7 +215,7 @@ void Read(const Node& node, std::optional<T>& value) {
 
 template <class T>
 void Read(const Node& node, std::vector<T>& values) {
-    std::vector<Node> items = node.Items();
+    const NodeList items = node.Items();
     values = std::vector<T>(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         Read(items[i], values[i]);
@@ -211,7 +223,7 @@ void Read(const Node& node, std::vector<T>& values) {
 
 template <class T, size_t Count>
 void Read(const Node& node, std::array<T, Count>& values) {
-    std::vector<Node> items = node.Items(Count, Count);
+    const NodeList items = node.Items(Count, Count);
     for (size_t i = 0; i < Count; ++i)
         Read(items[i], values[i]);
 }

@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/class_ref.h"
 #include "engine/assets/read.h"
 #include "engine/assets/value_readers.h"
+#include "engine/core/text_map.h"
 
 namespace engine {
 
@@ -47,8 +49,8 @@ public:
 private:
     void Insert(TypeInfo type);
 
-    std::map<std::string, TypeInfo, std::less<>> _byName;
-    std::map<std::type_index, const TypeInfo*> _byType;
+    TextMap<TypeInfo> _byName;
+    std::unordered_map<std::type_index, const TypeInfo*> _byType;
     std::map<std::string, Loader> _loaders;
 };
 

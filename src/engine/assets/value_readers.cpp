@@ -8,13 +8,19 @@ std::vector<TimedNode> ReadTimedNodes(const Node& node) {
     if (!node.IsArray())
         return {{0, {node}}};
 
-    const std::vector<Node> items = node.Items();
+    const NodeList items = node.Items();
     std::vector<TimedNode> keys;
+    keys.reserve(items.size());
     for (const Node& item : items) {
-        TimedNode key{static_cast<float>(keys.size()) / std::max(1.0f, static_cast<float>(items.size() - 1)), {item}};
-        if (const auto parts = item.IsArray() ? item.Items(2, 4) : std::vector<Node>();
-            !parts.empty() && parts[0].IsNumber())
-            key = {parts[0].AsFloat(), {parts.begin() + 1, parts.end()}};
+        TimedNode key{static_cast<float>(keys.size()) / std::max(1.0f, static_cast<float>(items.size() - 1)), {}};
+        if (const auto parts = item.IsArray() ? std::optional(item.Items(2, 4)) : std::nullopt;
+            parts && (*parts)[0].IsNumber()) {
+            key.time = (*parts)[0].AsFloat();
+            key.rest.reserve(parts->size() - 1);
+            key.rest.insert(key.rest.end(), std::next(parts->begin()), parts->end());
+        } else {
+            key.rest.push_back(item);
+        }
         if (!keys.empty() && key.time <= keys.back().time)
             item.Fail("the times of keys must rise");
         keys.push_back(std::move(key));

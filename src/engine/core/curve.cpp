@@ -1,5 +1,7 @@
 #include "engine/core/curve.h"
 
+#include <array>
+
 namespace engine {
 
 namespace {
@@ -11,7 +13,9 @@ float Slope(const Keyframe& from, const Keyframe& to) {
 } // namespace
 
 Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::ranges::stable_sort(_keys, {}, &Keyframe::time);
+    // Keys mostly come in order, and sorting would take a buffer.
+    if (!std::ranges::is_sorted(_keys, {}, &Keyframe::time))
+        std::ranges::stable_sort(_keys, {}, &Keyframe::time);
 }
 
 Curve Curve::Constant(float value) {
@@ -38,8 +42,21 @@ Curve Curve::Smooth(const std::vector<Vector2>& points) {
 }
 
 Curve Curve::FromEase(Ease ease) {
+    // Content names eases in many fields, and each curve depends on its ease alone, so each is sampled once.
+    static const auto curves = [] {
+        std::array<Curve, static_cast<std::size_t>(Ease::Custom) + 1> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = SampleEase(static_cast<Ease>(i));
+        return all;
+    }();
+    const auto index = static_cast<std::size_t>(ease);
+    return index < curves.size() ? curves[index] : SampleEase(ease);
+}
+
+Curve Curve::SampleEase(Ease ease) {
     const int segments = ease == Ease::Linear ? 1 : 64;
     std::vector<Vector2> points;
+    points.reserve(segments + 1);
     for (int i = 0; i <= segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segments);
         points.emplace_back(t, EvaluateEase(ease, t));
@@ -101,7 +118,8 @@ void Curve::SmoothTangents(std::size_t index) {
 }
 
 Gradient::Gradient(std::vector<Key> keys) : _keys(std::move(keys)) {
-    std::ranges::stable_sort(_keys, {}, &Key::time);
+    if (!std::ranges::is_sorted(_keys, {}, &Key::time))
+        std::ranges::stable_sort(_keys, {}, &Key::time);
 }
 
 Gradient::Gradient(Color from, Color to) : _keys{{0, from}, {1, to}} {}

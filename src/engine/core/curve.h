@@ -46,6 +46,7 @@ public:
     bool operator==(const Curve&) const = default;
 
 private:
+    static Curve SampleEase(Ease ease);
     void SmoothTangents(std::size_t index);
 
     std::vector<Keyframe> _keys;

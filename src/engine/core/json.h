@@ -62,6 +62,9 @@ public:
     const std::string& AsString() const;
     const Array& AsArray() const;
     const Members& AsObject() const;
+    /// For taking a parsed value apart without copying it.
+    Array& AsArray() { return const_cast<Array&>(std::as_const(*this).AsArray()); }
+    Members& AsObject() { return const_cast<Members&>(std::as_const(*this).AsObject()); }
 
     /// The last member of that name; null when there is none or this is no object.
     const Json* Find(std::string_view key) const;

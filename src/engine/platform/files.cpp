@@ -94,16 +94,23 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::size_t maxByte
     if (!S_ISREG(status.st_mode))
         Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 
-    std::string bytes;
-    char block[1 << 14];
-    while (const ssize_t count = read(file.Get(), block, sizeof block)) {
+    // Room for the size that the file has now, and a byte more to see its end in one read; it may yet grow.
+    std::string bytes(std::min(static_cast<std::size_t>(status.st_size), maxBytes) + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0)
+            break;
         if (count < 0 && errno != EINTR)
             Fail("read", path);
         if (count > 0)
-            bytes.append(block, count);
-        if (bytes.size() > maxBytes)
+            filled += count;
+        if (filled > maxBytes)
             Fail("read", path, EFBIG);
     }
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -148,6 +149,34 @@ TEST_F(ContentTest, BadContentIsRefusedWithFilePathAndReason) {
             EXPECT_THAT([] { Load<SceneObject>("Bad"); },
                         testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
     }
+}
+
+TEST_F(ContentTest, FilesAreFoundInTheNewestFolderThatHoldsThem) {
+    TemporaryFolder older, newer;
+    const auto write = [](const std::filesystem::path& file, int volume) {
+        WriteFileAtomically(file, fmt::format(R"({{"class": "Tuning", "volume": {}}})", volume));
+    };
+    write(older.Path() / "Lamps/Soft.asset", 1);
+    write(older.Path() / "Lamps/Dim.asset", 2);
+    write(older.Path() / "Lamps/Twin.prefab", 3);
+    write(newer.Path() / "Lamps/Dim.asset", 4);
+    write(newer.Path() / "Lamps/Quiet.asset", 5);
+    write(newer.Path() / "Lamps/Twin.asset", 6);
+    Content& content = Service<Content>();
+    content.AddFolder(older.Path());
+    EXPECT_EQ(Load<Tuning>("Lamps/Soft")->volume, 1);
+    EXPECT_FALSE(Load<Tuning>("Lamps/Quiet"));
+
+    // A new folder is looked at first, although the folder's names were read before it came.
+    content.AddFolder(newer.Path());
+    EXPECT_EQ(Load<Tuning>("Lamps/Quiet")->volume, 5);
+    EXPECT_EQ(Load<Tuning>("Lamps/Dim")->volume, 4);
+    EXPECT_THAT([] { Load<Tuning>("Lamps/Twin"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("has the same path as Lamps/Twin.prefab")));
+    content.AddText("Lamps/Soft.asset", R"({"class": "Tuning", "volume": 7})");
+    EXPECT_EQ(Load<Tuning>("Lamps/Soft")->volume, 7);
+    for (const std::string path : {"Lamps/../Lamps/Dim", "/Lamps/Dim"})
+        EXPECT_FALSE(Load<Tuning>(path)) << path;
 }
 
 TEST_F(ContentTest, ASceneWaitsForActivationAndUnloadsAllButWhatIsKept) {
