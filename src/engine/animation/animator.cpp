@@ -65,6 +65,7 @@ void Animator::Bind() {
     for (const auto& [layerName, layer] : _graph->Layers()) {
         Playback& playback = _layers.emplace_back();
         playback.weight = layer.weight;
+        playback.states.reserve(layer.states.size());
         for (const auto& [name, state] : layer.states) {
             playback.states.push_back({&name, &state});
             if (state.clip)

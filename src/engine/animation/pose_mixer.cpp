@@ -9,24 +9,39 @@ using Mode = AnimatedProperty::Mode;
 
 PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, SceneObject& root) {
     BoundClip bound;
+    bound.reserve(clip.Tracks().size());
     for (const AnimationTrack& track : clip.Tracks()) {
-        SceneObject* object = FindDescendant(root, track.target).Get();
+        SceneObject* object = FindTarget(root, track.target);
         const auto* property = object ? Service<AnimatedProperties>().Find(track.property, object) : nullptr;
-        if (!property)
-            continue;
-        Object* holder = property->find(*object);
-        const auto isSame = [&](const Channel& it) { return it.property == property && it.holder.Get() == holder; };
-        const size_t channel = std::ranges::find_if(_channels, isSame) - _channels.begin();
-        if (channel == _channels.size()) {
-            const float setup = property->get ? property->get(*holder) : 0;
-            _channels.push_back({holder, property, setup, setup, setup});
-        }
-        bound.push_back({&track, channel});
+        if (property)
+            bound.push_back({&track, ChannelOf(*property, *property->find(*object))});
     }
     return bound;
 }
 
+SceneObject* PoseMixer::FindTarget(SceneObject& root, std::string_view name) {
+    auto [target, isNew] = _targets.try_emplace(name);
+    if (isNew)
+        target->second = FindDescendant(root, name);
+    return target->second.Get();
+}
+
+size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder) {
+    auto [index, isNew] = _channelIndices.try_emplace({&property, &holder}, _channels.size());
+    // A holder that is gone may have left its address to this one.
+    if (!isNew && _channels[index->second].holder.Get() != &holder) {
+        index->second = _channels.size();
+        isNew = true;
+    }
+    if (isNew) {
+        const float setup = property.get ? property.get(holder) : 0;
+        _channels.push_back({&holder, &property, setup, setup, setup});
+    }
+    return index->second;
+}
+
 void PoseMixer::SetLayerCount(size_t count) {
+    _targets.clear();
     const std::vector<Sample> rest(_channels.size());
     _layers.assign(count, {rest, rest});
 }

@@ -1,6 +1,9 @@
 // Blends layers of clips over the setup pose of the objects below a root. Only binding allocates.
 #pragma once
 
+#include <map>
+#include <unordered_map>
+
 #include "engine/animation/animated_property.h"
 #include "engine/animation/animation_clip.h"
 
@@ -15,7 +18,8 @@ public:
     };
     using BoundClip = std::vector<BoundTrack>;
 
-    /// Takes the present values as the setup pose. Tracks whose object or property is missing are left out.
+    /// Takes the present values as the setup pose. Tracks whose object or property is missing are left out. Each
+    /// target is looked for once, so the objects below the root stay as they are until SetLayerCount.
     BoundClip Bind(const AnimationClip& clip, SceneObject& root);
     /// After the last Bind.
     void SetLayerCount(size_t count);
@@ -43,8 +47,15 @@ private:
         std::vector<Sample> current, frozen;
     };
 
+    SceneObject* FindTarget(SceneObject& root, std::string_view name);
+    size_t ChannelOf(const AnimatedProperty& property, Object& holder);
+
     std::vector<Channel> _channels;
     std::vector<LayerPose> _layers;
+    /// While binding, what the tracks' targets name.
+    std::unordered_map<std::string_view, Ref<SceneObject>> _targets;
+    /// Where each property of each object has its channel.
+    std::map<std::pair<const AnimatedProperty*, const Object*>, size_t> _channelIndices;
 };
 
 } // namespace engine

@@ -20,6 +20,11 @@ bool IsNull(const ContentValue& value) {
     return value.kind == ContentValue::Kind::Scalar && value.scalar.IsNull();
 }
 
+/// Whether an object's member makes a component: a null one takes away what a base template has.
+bool MakesComponent(const ContentValue::Entry& member) {
+    return IsComponentKey(member.key) && !IsNull(*member.value);
+}
+
 std::string_view FileName(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -34,10 +39,10 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
 /// Components stand in the order of their keys.
 Component* FindComponentByKey(const SceneObject& object, const ContentValue& source, std::string_view wanted) {
     size_t index = 0;
-    for (const auto& [key, value] : source.entries) {
-        if (!IsComponentKey(key) || IsNull(*value))
+    for (const ContentValue::Entry& member : source.entries) {
+        if (!MakesComponent(member))
             continue;
-        if (key == wanted && index < object.ComponentList().size())
+        if (member.key == wanted && index < object.ComponentList().size())
             return object.ComponentList()[index].get();
         ++index;
     }
@@ -145,16 +150,20 @@ std::shared_ptr<SceneObject> ObjectBuilder::CreateTree(std::string_view name, co
     object->_layer = parent ? parent->_layer : _original ? _original->_layer : Layer::Default;
 
     Node node(value, *this, nullptr);
+    object->_components.reserve(std::ranges::count_if(value.entries, MakesComponent));
     for (const Node& member : node.Members()) {
         if (!IsComponentKey(member.Key()))
             ReadAttribute(*object, member);
         else if (!member.IsNull())
             CreateComponent(*object, member.Key(), *member._value);
     }
-    if (std::optional<Node> children = node.Find("children"); children && !children->IsNull())
-        for (const Node& child : children->Members())
+    if (std::optional<Node> children = node.Find("children"); children && !children->IsNull()) {
+        const NodeList members = children->Members();
+        object->_children.reserve(members.size());
+        for (const Node& child : members)
             if (!child.IsNull())
                 object->_children.push_back(CreateTree(child.Key(), *child._value, object.get(), isTemplate));
+    }
     return object;
 }
 

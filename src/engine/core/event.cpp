@@ -19,13 +19,31 @@ struct HandlerList {
 
     /// The entries, ready to be changed: copied first if a raise is walking them, and rid of the lapsed ones.
     Entries& Edit() {
-        if (entries.use_count() > 1)
-            entries = std::make_shared<Entries>(*entries);
+        Own();
         std::erase_if(*entries, [](const Entry& entry) { return !entry.IsSubscribed(); });
+        sweptSize = entries->size();
         return *entries;
     }
 
+    /// The same for adding one, but a long list is rid of the lapsed only once it has doubled since, so that adding
+    /// many costs no more than their number. A raise sweeps them anyway before it calls any.
+    Entries& EditToAdd() {
+        if (entries->size() < MinSizeToDefer || entries->size() >= 2 * sweptSize)
+            return Edit();
+        Own();
+        return *entries;
+    }
+
+    static constexpr size_t MinSizeToDefer = 32;
+
     std::shared_ptr<Entries> entries = std::make_shared<Entries>();
+    size_t sweptSize = 0;
+
+private:
+    void Own() {
+        if (entries.use_count() > 1)
+            entries = std::make_shared<Entries>(*entries);
+    }
 };
 
 using Entry = HandlerList::Entry;
@@ -36,7 +54,7 @@ std::weak_ptr<HandlerList> EventBase::Append(std::shared_ptr<const CallbackIdent
     if (!_list)
         _list = std::make_shared<HandlerList>();
     uint32_t epoch = handler->Owner() ? handler->Owner()->SubscriptionEpoch() : 0;
-    _list->Edit().push_back({std::move(handler), epoch});
+    _list->EditToAdd().push_back({std::move(handler), epoch});
     return _list;
 }
 

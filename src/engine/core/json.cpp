@@ -23,7 +23,10 @@ public:
     bool string(std::string& value) override { return Add(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool key(std::string& key) override {
-        _open.back().members.push_back({std::move(key), {}});
+        Json::Members& members = _open.back().members;
+        if (members.empty())
+            members.reserve(MembersToExpect);
+        members.push_back({std::move(key), {}});
         return true;
     }
     bool start_object(size_t) override { return Open(); }
@@ -60,10 +63,17 @@ private:
             _result = std::move(value);
         else if (!_open.back().members.empty())
             _open.back().members.back().value = std::move(value);
-        else
-            _open.back().items.push_back(std::move(value));
+        else {
+            Json::Array& items = _open.back().items;
+            if (items.empty())
+                items.reserve(ItemsToExpect);
+            items.push_back(std::move(value));
+        }
         return true;
     }
+
+    /// Most objects and arrays are small, and growing one from nothing would take several allocations.
+    static constexpr size_t MembersToExpect = 8, ItemsToExpect = 4;
 
     std::vector<Container> _open;
     Json _result;

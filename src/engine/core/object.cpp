@@ -11,43 +11,8 @@ namespace engine {
 
 namespace detail {
 
-struct Status {
-    Object* object = nullptr;
-    StatusPtr owner;
-    uint32_t references = 0;
-    uint32_t lives = 0;
-    bool isDestroyed = false;
-};
-
-StatusPtr::StatusPtr(Status* status) : _status(status) {
-    if (_status)
-        ++_status->references;
-}
-
-StatusPtr& StatusPtr::operator=(StatusPtr other) noexcept {
-    std::swap(_status, other._status);
-    return *this;
-}
-
-StatusPtr::~StatusPtr() {
-    if (_status && --_status->references == 0)
-        delete _status;
-}
-
-bool StatusPtr::IsAlive() const {
-    for (const Status* status = _status; status; status = status->owner._status)
-        if (status->isDestroyed)
-            return false;
-    return _status != nullptr;
-}
-
-Object* StatusPtr::Target() const {
-    return _status ? _status->object : nullptr;
-}
-
-void StatusPtr::RequireReadable(const std::type_info& pointerType) const {
-    if (!Target())
-        throw NullRefError(fmt::format("followed {} {}", _status ? "a dangling" : "an empty", TypeName(pointerType)));
+void StatusPtr::FailUnreadable(const std::type_info& pointerType) const {
+    throw NullRefError(fmt::format("followed {} {}", _status ? "a dangling" : "an empty", TypeName(pointerType)));
 }
 
 } // namespace detail

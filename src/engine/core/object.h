@@ -36,7 +36,6 @@ public:
 
 namespace detail {
 
-/// What is known of an object, shared by all who point at it and outliving it.
 struct Status;
 
 class StatusPtr {
@@ -56,8 +55,51 @@ public:
     bool operator==(const StatusPtr&) const = default;
 
 private:
+    [[noreturn]] void FailUnreadable(const std::type_info& pointerType) const;
+
     Status* _status = nullptr;
 };
+
+/// What is known of an object, shared by all who point at it and outliving it. It and the calls below are in the
+/// header because every Ref goes through them.
+struct Status {
+    Object* object = nullptr;
+    StatusPtr owner;
+    uint32_t references = 0;
+    uint32_t lives = 0;
+    bool isDestroyed = false;
+};
+
+inline StatusPtr::StatusPtr(Status* status) : _status(status) {
+    if (_status)
+        ++_status->references;
+}
+
+inline StatusPtr& StatusPtr::operator=(StatusPtr other) noexcept {
+    std::swap(_status, other._status);
+    return *this;
+}
+
+inline StatusPtr::~StatusPtr() {
+    if (_status && --_status->references == 0)
+        delete _status;
+}
+
+inline bool StatusPtr::IsAlive() const {
+    for (const Status* status = _status; status; status = status->owner._status)
+        if (status->isDestroyed)
+            return false;
+    return _status != nullptr;
+}
+
+inline Object* StatusPtr::Target() const {
+    return _status ? _status->object : nullptr;
+}
+
+inline void StatusPtr::RequireReadable(const std::type_info& pointerType) const {
+    if (!Target())
+        FailUnreadable(pointerType);
+}
 
 } // namespace detail
 
