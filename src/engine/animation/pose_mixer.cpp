@@ -20,24 +20,25 @@ PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, SceneObject& roo
 }
 
 SceneObject* PoseMixer::FindTarget(SceneObject& root, std::string_view name) {
-    auto [target, isNew] = _targets.try_emplace(name);
-    if (isNew)
-        target->second = FindDescendant(root, name);
+    auto target = std::ranges::find(_targets, name, &std::pair<std::string_view, Ref<SceneObject>>::first);
+    if (target == _targets.end())
+        target = _targets.insert(target, {name, FindDescendant(root, name)});
     return target->second.Get();
 }
 
 size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder) {
-    auto [index, isNew] = _channelIndices.try_emplace({&property, &holder}, _channels.size());
     // A holder that is gone may have left its address to this one.
-    if (!isNew && _channels[index->second].holder.Get() != &holder) {
-        index->second = _channels.size();
-        isNew = true;
-    }
-    if (isNew) {
-        const float setup = property.get ? property.get(holder) : 0;
-        _channels.push_back({&holder, &property, setup, setup, setup});
-    }
-    return index->second;
+    const auto isSame = [&](size_t channel) {
+        return _channelKeys[channel] == std::pair<const AnimatedProperty*, const Object*>(&property, &holder) &&
+               _channels[channel].holder.Get() == &holder;
+    };
+    for (size_t channel = 0; channel < _channels.size(); ++channel)
+        if (isSame(channel))
+            return channel;
+    const float setup = property.get ? property.get(holder) : 0;
+    _channels.push_back({&holder, &property, setup, setup, setup});
+    _channelKeys.emplace_back(&property, &holder);
+    return _channels.size() - 1;
 }
 
 void PoseMixer::SetLayerCount(size_t count) {

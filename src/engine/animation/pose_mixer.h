@@ -1,9 +1,6 @@
 // Blends layers of clips over the setup pose of the objects below a root. Only binding allocates.
 #pragma once
 
-#include <map>
-#include <unordered_map>
-
 #include "engine/animation/animated_property.h"
 #include "engine/animation/animation_clip.h"
 
@@ -53,9 +50,9 @@ private:
     std::vector<Channel> _channels;
     std::vector<LayerPose> _layers;
     /// While binding, what the tracks' targets name.
-    std::unordered_map<std::string_view, Ref<SceneObject>> _targets;
-    /// Where each property of each object has its channel.
-    std::map<std::pair<const AnimatedProperty*, const Object*>, size_t> _channelIndices;
+    std::vector<std::pair<std::string_view, Ref<SceneObject>>> _targets;
+    /// Beside each channel, what it drives, for finding it quickly.
+    std::vector<std::pair<const AnimatedProperty*, const Object*>> _channelKeys;
 };
 
 } // namespace engine

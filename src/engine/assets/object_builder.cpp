@@ -11,6 +11,8 @@ namespace {
 
 /// Templates that nest each other can describe a tree of any size in a few lines.
 constexpr int MaxObjectsInTree = 20'000;
+/// Room for the components and parts of a usual tree, which would otherwise take many steps to grow to.
+constexpr size_t PendingInTree = 64;
 
 bool IsComponentKey(std::string_view key) {
     return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
@@ -67,6 +69,7 @@ void At(const ContentValue& value, Work work) {
 
 std::shared_ptr<Object> ObjectBuilder::BuildTemplate(const std::string& path, const ContentValue& value) {
     ObjectBuilder builder;
+    builder.ExpectTree();
     std::shared_ptr<SceneObject> root = builder.CreateTree(FileName(path), value, nullptr, true);
     Service<Content>().Publish(path, root);
     builder.ReadAll();
@@ -96,6 +99,7 @@ Ref<SceneObject> ObjectBuilder::Copy(const SceneObject& original, Ref<SceneObjec
         throw std::logic_error("nothing can be put under the template " + parent->DebugName());
 
     ObjectBuilder builder;
+    builder.ExpectTree();
     builder._original = &original;
     std::shared_ptr<SceneObject> copy = builder.CreateTree(original._name, *original._source, nullptr, false);
     builder._copy = copy.get();
@@ -118,6 +122,7 @@ Ref<SceneObject> ObjectBuilder::Copy(const SceneObject& original, Ref<SceneObjec
 
 void ObjectBuilder::BuildScene(const ContentValue& value, int scene) {
     ObjectBuilder builder;
+    builder.ExpectTree();
     std::shared_ptr<SceneObject> holder = builder.CreateTree("", value, nullptr, false);
     if (!holder->_components.empty())
         value.Fail("a scene has only children");
@@ -135,6 +140,11 @@ void ObjectBuilder::BuildScene(const ContentValue& value, int scene) {
     for (const Ref<Component>& component : activated)
         if (component)
             component->RefreshHooks();
+}
+
+void ObjectBuilder::ExpectTree() {
+    _unread.reserve(PendingInTree);
+    _loaded.reserve(PendingInTree);
 }
 
 std::shared_ptr<SceneObject> ObjectBuilder::CreateTree(std::string_view name, const ContentValue& value,

@@ -32,6 +32,7 @@ private:
         const TypeInfo* type = nullptr;
     };
 
+    void ExpectTree();
     std::shared_ptr<SceneObject> CreateTree(std::string_view name, const ContentValue& value, SceneObject* parent,
                                             bool isTemplate);
     void CreateComponent(SceneObject& object, std::string_view key, const ContentValue& value);
