@@ -137,7 +137,8 @@ TweenRunner::TweenRunner() {
 }
 
 std::shared_ptr<TweenState> TweenRunner::Start(const Ref<const Object>& target, float duration, Tweens::Begin begin) {
-    return _tweens.emplace_back(std::make_shared<TweenState>(target, duration, std::move(begin)));
+    return _tweens.emplace_back(
+        std::allocate_shared<TweenState>(RecyclingAllocator<TweenState>(), target, duration, std::move(begin)));
 }
 
 std::vector<Tween> TweenRunner::Find(const Ref<const Object>& target) const {
@@ -157,7 +158,9 @@ void TweenRunner::Update() {
     for (const auto& tween : _tweens)
         if (!tween->IsActive())
             tween->Kill();
-    std::vector<std::shared_ptr<TweenState>> ended;
+    // Taken for the call, so that an update inside a completion would begin with a list of its own.
+    std::vector<std::shared_ptr<TweenState>> ended = std::move(_ended);
+    ended.clear();
     std::erase_if(_tweens, [&](const auto& tween) {
         if (tween->IsActive())
             return false;
@@ -167,6 +170,8 @@ void TweenRunner::Update() {
     for (const auto& tween : ended)
         if (auto& source = tween->ended)
             source->Complete();
+    ended.clear();
+    _ended = std::move(ended);
 }
 
 } // namespace engine

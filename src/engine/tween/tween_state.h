@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/recycled.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ public:
     int loops = 1;
     bool isUnscaled = false;
     /// Lists, because a running callback may add another.
-    std::list<Action> updateCallbacks;
-    std::list<Action> completeCallbacks;
+    std::list<Action, RecyclingAllocator<Action>> updateCallbacks;
+    std::list<Action, RecyclingAllocator<Action>> completeCallbacks;
     std::optional<CompletionSource> ended;
 
 private:
@@ -61,7 +62,7 @@ private:
     Scope _scope;
     Tweens::Begin _begin;
     Tweens::Motion _motion;
-    std::vector<Item> _items;
+    std::vector<Item, RecyclingAllocator<Item>> _items;
     double _duration = 0;
     double _joinTime = 0;
     double _elapsed = 0;
@@ -87,6 +88,8 @@ private:
     void Update();
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    /// Kept between updates, so that ending tweens needs no new list.
+    std::vector<std::shared_ptr<TweenState>> _ended;
     RandomStream _shakeRandom;
 };
 
