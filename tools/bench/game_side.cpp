@@ -30,10 +30,8 @@ using Json = nlohmann::ordered_json;
 using Fields = boost::describe::describe_members<GameFigures, boost::describe::mod_public>;
 
 /// Before its waiting frames are counted, a board that the player has left alone is given this long to settle: the
-/// last falls of a turn, and what an item does, end a little after the next turn begins. It also lets the path hint,
-/// which comes after five seconds, show once, so that its pictures are in the atlas; the counted frames then hold its
-/// next showing, which must make nothing.
-constexpr int SettlingFrames = 10 * 60;
+/// last falls of a turn, and what an item does, end a little after the next turn begins.
+constexpr int SettlingFrames = 2 * 60;
 constexpr std::chrono::seconds GoTimeout{60};
 
 std::int64_t Now() {

@@ -58,6 +58,9 @@ namespace {
 using detail::RunningRoutine;
 
 struct Runner {
+    // Room from the start, so that a routine more than ever before does not grow the list in the middle of play.
+    Runner() { routines.reserve(64); }
+
     std::vector<std::shared_ptr<RunningRoutine>> routines;
 };
 

@@ -16,6 +16,12 @@ class TweenState {
 public:
     TweenState(const Ref<const Object>& target, float duration, Tweens::Begin begin);
 
+    /// Begins anew for another tween, which its earlier handles then do not reach.
+    void Renew(const Ref<const Object>& target, float duration, Tweens::Begin begin);
+    std::uint32_t Generation() const { return _generation; }
+    /// Lets go of the functions, callbacks and nested tweens of an ended tween, while its state waits to be renewed.
+    void Release();
+
     bool IsActive() const;
     bool IsNested() const { return _isNested; }
     bool HasTarget(const Ref<const Object>& target) const { return _target == target; }
@@ -72,6 +78,7 @@ private:
     bool _isFinished = false;
     bool _isCompleting = false;
     bool _isKilled = false;
+    std::uint32_t _generation = 0;
 };
 
 /// Advances the application's tweens once a frame, in the order in which they were made.
@@ -90,6 +97,8 @@ private:
     std::vector<std::shared_ptr<TweenState>> _tweens;
     /// Kept between updates, so that ending tweens needs no new list.
     std::vector<std::shared_ptr<TweenState>> _ended;
+    /// The states of ended tweens, for new ones. Those that a sequence still holds wait until it lets go.
+    std::vector<std::shared_ptr<TweenState>> _retired;
     RandomStream _shakeRandom;
 };
 
