@@ -29,7 +29,7 @@ public:
                 return;
         void* block = recycled::Take(sizeof(Target));
         try {
-            _target = new (block) Target(std::forward<F>(function));
+            _target = static_cast<void*>(new (block) Target(std::forward<F>(function)));
         } catch (...) {
             recycled::Give(block, sizeof(Target));
             throw;
@@ -77,7 +77,7 @@ private:
         [](const void* target) -> void* {
             void* block = recycled::Take(sizeof(Target));
             try {
-                return new (block) Target(*static_cast<const Target*>(target));
+                return static_cast<void*>(new (block) Target(*static_cast<const Target*>(target)));
             } catch (...) {
                 recycled::Give(block, sizeof(Target));
                 throw;

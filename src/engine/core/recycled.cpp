@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t SmallestBlock = 16;
 constexpr int Sizes = std::bit_width(LargestBlock / SmallestBlock);
 /// How much of each size a thread keeps; what is given back beyond it goes to the heap.
-constexpr std::size_t KeptBytesOfASize = 512 * 1024;
+constexpr std::size_t KeptBytesOfASize = std::size_t{512} * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
