@@ -43,7 +43,7 @@ struct RunningRoutine {
         }
     }
 
-    std::vector<Routine> stack;
+    std::vector<Routine, RecyclingAllocator<Routine>> stack;
     Ref<const Object> host;
     Scope scope;
     Wait wait;
@@ -58,6 +58,9 @@ namespace {
 using detail::RunningRoutine;
 
 struct Runner {
+    // Room from the start, so that a routine more than ever before does not grow the list in the middle of play.
+    Runner() { routines.reserve(64); }
+
     std::vector<std::shared_ptr<RunningRoutine>> routines;
 };
 
@@ -110,7 +113,7 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine in
 }
 
 RoutineHandle StartRoutine(Routine routine, Ref<const Object> host, Scope scope) {
-    auto running = std::make_shared<RunningRoutine>();
+    auto running = std::allocate_shared<RunningRoutine>(RecyclingAllocator<RunningRoutine>());
     running->stack.push_back(std::move(routine));
     running->host = std::move(host);
     running->scope = std::move(scope);

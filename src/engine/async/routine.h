@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/async/task.h"
+#include "engine/core/function.h"
 
 namespace engine {
 
@@ -46,13 +47,13 @@ struct Wait {
     static Wait Seconds(float seconds) { return {Kind::Seconds, seconds}; }
     static Wait RealSeconds(float seconds) { return {Kind::RealSeconds, seconds}; }
     /// Asks now, and then once a frame.
-    static Wait Until(std::function<bool()> condition) { return {Kind::Until, 0, std::move(condition)}; }
+    static Wait Until(Function<bool()> condition) { return {Kind::Until, 0, std::move(condition)}; }
     static Wait For(RoutineHandle routine);
     static Wait For(Task task);
 
     Kind kind = Kind::NextFrame;
     float seconds = 0;
-    std::function<bool()> condition;
+    Function<bool()> condition;
 };
 
 /// A routine that has not started. It can await a Wait, or another Routine, which then runs as part of it. A member
@@ -72,7 +73,7 @@ private:
     Frame _frame;
 };
 
-struct Routine::promise_type {
+struct Routine::promise_type : RecycledFrame {
     struct Awaiter {
         bool isReady;
 

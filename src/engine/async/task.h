@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/recycled.h"
 
 namespace engine {
 
@@ -139,7 +140,7 @@ void DropAllTasks();
 
 namespace detail {
 
-class TaskPromiseBase {
+class TaskPromiseBase : public RecycledFrame {
 public:
     struct Awaiter {
         TaskPromiseBase& promise;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 
+#include "engine/core/function.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -92,7 +93,7 @@ public:
     bool operator==(const Callback& other) const { return IsSameAs(other); }
 
 private:
-    std::function<void(Args...)> _function;
+    Function<void(Args...)> _function;
 };
 
 using Action = Callback<>;

@@ -22,6 +22,7 @@ public:
     void SetWidth(float width) { _width = width; }
 
 protected:
+    void ReservePoints(std::size_t count) { _points.reserve(count); }
     /// Draws through the points, in the list's current transform.
     void DrawThrough(DrawList& list, const Material& material, std::span<const Vector3> positions);
 
@@ -43,6 +44,11 @@ class LineRenderer : public RibbonRenderer {
 public:
     std::span<const Vector3> Positions() const { return _positions; }
     void SetPositions(std::span<const Vector3> positions) { _positions.assign(positions.begin(), positions.end()); }
+    /// Room for so many positions, so that setting them later takes no memory.
+    void ReservePositions(std::size_t count) {
+        _positions.reserve(count);
+        ReservePoints(count);
+    }
 
     void Draw(DrawList& list, const Material& material) override;
 

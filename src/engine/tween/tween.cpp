@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Tween::Tween(const std::shared_ptr<TweenState>& state) : _state(state), _generation(state ? state->Generation() : 0) {}
+
 Tween Tween::SetEase(Ease ease) const {
     if (const auto state = Lock()) {
         state->ease = ease;
@@ -86,7 +88,7 @@ Task Tween::ToTask() const {
 
 std::shared_ptr<TweenState> Tween::Lock() const {
     auto state = _state.lock();
-    return state && state->IsActive() ? state : nullptr;
+    return state && state->Generation() == _generation && state->IsActive() ? state : nullptr;
 }
 
 Sequence Sequence::Append(const Tween& item) const {

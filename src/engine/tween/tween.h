@@ -5,6 +5,7 @@
 // scope closes; so a callback may capture the target without naming it as its owner.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/async/task.h"
@@ -21,7 +22,7 @@ public:
     static constexpr int Endless = -1;
 
     Tween() = default;
-    explicit Tween(std::weak_ptr<TweenState> state) : _state(std::move(state)) {}
+    explicit Tween(const std::shared_ptr<TweenState>& state);
 
     /// The default is `OutQuad`. A sequence has no ease of its own.
     Tween SetEase(Ease ease) const;
@@ -61,6 +62,8 @@ private:
     friend class Sequence;
 
     std::weak_ptr<TweenState> _state;
+    /// States are used again once their tweens end, so a handle knows which of their uses it was given.
+    std::uint32_t _generation = 0;
 };
 
 /// Plays tweens on one timeline. A tween is given its delay and loops before it is placed. From then on it runs on the

@@ -13,6 +13,10 @@ namespace {
 constexpr double Forever = std::numeric_limits<double>::infinity();
 /// Frame times that add up to a duration must not miss it by a rounding error.
 constexpr double Tolerance = 1e-6;
+constexpr std::size_t ReservedTweens = 256;
+/// How many ended tweens are kept for reuse, and how many of the newest a start looks at.
+constexpr std::size_t MostRetired = 256;
+constexpr std::size_t LookedAtRetired = 8;
 
 } // namespace
 
@@ -21,6 +25,21 @@ TweenState::TweenState(const Ref<const Object>& target, float duration, Tweens::
     SetTarget(target);
     _subjectLife = _targetLife;
     _scope = target->GetScope();
+}
+
+void TweenState::Renew(const Ref<const Object>& target, float duration, Tweens::Begin begin) {
+    const std::uint32_t generation = _generation;
+    *this = TweenState(target, duration, std::move(begin));
+    _generation = generation + 1;
+}
+
+void TweenState::Release() {
+    _begin = nullptr;
+    _motion = nullptr;
+    updateCallbacks.clear();
+    completeCallbacks.clear();
+    _items.clear();
+    ended.reset();
 }
 
 bool TweenState::IsActive() const {
@@ -133,11 +152,26 @@ void TweenState::Rewind() {
 }
 
 TweenRunner::TweenRunner() {
+    // Room for a busy screen from the start, so that a hint or a popup that adds to the most tweens ever running
+    // does not grow the lists in the middle of play.
+    _tweens.reserve(ReservedTweens);
+    _ended.reserve(ReservedTweens);
+    _retired.reserve(MostRetired);
     Service<FrameLoop>().On(Phase::Tweens).Add(this, &TweenRunner::Update);
 }
 
 std::shared_ptr<TweenState> TweenRunner::Start(const Ref<const Object>& target, float duration, Tweens::Begin begin) {
-    return _tweens.emplace_back(std::make_shared<TweenState>(target, duration, std::move(begin)));
+    // Only the runner holds a state that no sequence holds, whatever handles are left of its tween.
+    for (std::size_t index = _retired.size(), looked = 0; index-- > 0 && looked < LookedAtRetired; ++looked)
+        if (_retired[index].use_count() == 1) {
+            std::shared_ptr<TweenState> state = std::move(_retired[index]);
+            _retired[index] = std::move(_retired.back());
+            _retired.pop_back();
+            state->Renew(target, duration, std::move(begin));
+            return _tweens.emplace_back(std::move(state));
+        }
+    return _tweens.emplace_back(
+        std::allocate_shared<TweenState>(RecyclingAllocator<TweenState>(), target, duration, std::move(begin)));
 }
 
 std::vector<Tween> TweenRunner::Find(const Ref<const Object>& target) const {
@@ -157,7 +191,9 @@ void TweenRunner::Update() {
     for (const auto& tween : _tweens)
         if (!tween->IsActive())
             tween->Kill();
-    std::vector<std::shared_ptr<TweenState>> ended;
+    // Taken for the call, so that an update inside a completion would begin with a list of its own.
+    std::vector<std::shared_ptr<TweenState>> ended = std::move(_ended);
+    ended.clear();
     std::erase_if(_tweens, [&](const auto& tween) {
         if (tween->IsActive())
             return false;
@@ -167,6 +203,13 @@ void TweenRunner::Update() {
     for (const auto& tween : ended)
         if (auto& source = tween->ended)
             source->Complete();
+    for (auto& tween : ended)
+        if (_retired.size() < MostRetired) {
+            tween->Release();
+            _retired.push_back(std::move(tween));
+        }
+    ended.clear();
+    _ended = std::move(ended);
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/recycled.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ namespace engine {
 class TweenState {
 public:
     TweenState(const Ref<const Object>& target, float duration, Tweens::Begin begin);
+
+    /// Begins anew for another tween, which its earlier handles then do not reach.
+    void Renew(const Ref<const Object>& target, float duration, Tweens::Begin begin);
+    std::uint32_t Generation() const { return _generation; }
+    /// Lets go of the functions, callbacks and nested tweens of an ended tween, while its state waits to be renewed.
+    void Release();
 
     bool IsActive() const;
     bool IsNested() const { return _isNested; }
@@ -35,8 +42,8 @@ public:
     int loops = 1;
     bool isUnscaled = false;
     /// Lists, because a running callback may add another.
-    std::list<Action> updateCallbacks;
-    std::list<Action> completeCallbacks;
+    std::list<Action, RecyclingAllocator<Action>> updateCallbacks;
+    std::list<Action, RecyclingAllocator<Action>> completeCallbacks;
     std::optional<CompletionSource> ended;
 
 private:
@@ -61,7 +68,7 @@ private:
     Scope _scope;
     Tweens::Begin _begin;
     Tweens::Motion _motion;
-    std::vector<Item> _items;
+    std::vector<Item, RecyclingAllocator<Item>> _items;
     double _duration = 0;
     double _joinTime = 0;
     double _elapsed = 0;
@@ -71,6 +78,7 @@ private:
     bool _isFinished = false;
     bool _isCompleting = false;
     bool _isKilled = false;
+    std::uint32_t _generation = 0;
 };
 
 /// Advances the application's tweens once a frame, in the order in which they were made.
@@ -87,6 +95,10 @@ private:
     void Update();
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    /// Kept between updates, so that ending tweens needs no new list.
+    std::vector<std::shared_ptr<TweenState>> _ended;
+    /// The states of ended tweens, for new ones. Those that a sequence still holds wait until it lets go.
+    std::vector<std::shared_ptr<TweenState>> _retired;
     RandomStream _shakeRandom;
 };
 

@@ -26,9 +26,9 @@ class Tweens {
 public:
     using Target = const Ref<const Object>&;
     /// Writes the value for an eased progress, which may lie outside 0 to 1.
-    using Motion = std::function<void(float progress)>;
+    using Motion = Function<void(float progress)>;
     /// Called once when the tween begins, to read the start value.
-    using Begin = std::function<Motion()>;
+    using Begin = Function<Motion()>;
 
     static Tween Start(Target target, float duration, Begin begin);
     static Sequence NewSequence(Target target);

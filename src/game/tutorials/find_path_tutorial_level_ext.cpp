@@ -22,6 +22,13 @@ void FindPathTutorialLevelExt::InitializeImpl() {
         return;
     _gridController = Main()->GetGridController();
     InitGridColors();
+    const int longest = std::max(_pathTilesRange.Max, 1);
+    for (std::vector<Vector2Int>* buffer : {&_foundPath, &_excluded, &_found})
+        buffer->reserve(longest + 1);
+    for (int count = 1; count < longest; ++count)
+        DeeperBuffer(count).reserve(longest + 1);
+    Main()->GetPlayerPathController()->PreloadLines(longest);
+    _popupShowInfo = std::make_shared<ScreenBaseShowInfo>();
     if (!Main()->IsTutorial())
         SetActive(true);
 }
@@ -134,44 +141,53 @@ const std::string& FindPathTutorialLevelExt::ColorAt(Vector2Int cell) const {
     return found == _gridColors.end() ? none : found->second;
 }
 
-std::vector<Vector2Int> FindPathTutorialLevelExt::GetAroundTiles(Vector2Int cell) const {
-    std::vector<Vector2Int> around;
-    around.reserve(_offsets.size());
+void FindPathTutorialLevelExt::Around::Erase(Vector2Int cell) {
+    count = std::remove(cells.begin(), cells.begin() + count, cell) - cells.begin();
+}
+
+FindPathTutorialLevelExt::Around FindPathTutorialLevelExt::GetAroundTiles(Vector2Int cell) const {
+    Around around;
     for (const Vector2Int& offset : _offsets)
-        around.push_back(cell + offset);
+        around.cells[around.count++] = cell + offset;
     return around;
+}
+
+std::vector<Vector2Int>& FindPathTutorialLevelExt::DeeperBuffer(int count) {
+    if (std::ssize(_deeper) < count)
+        _deeper.resize(count);
+    return _deeper[count - 1];
 }
 
 void FindPathTutorialLevelExt::FindPath() {
     _currentAttempsCount = 0;
     const Vector2Int hero = Main()->PlayerController()->Player()->Coords();
-    std::vector<Vector2Int> candidates = GetAroundTiles(hero), excluded, path;
+    Around candidates = GetAroundTiles(hero);
+    _foundPath.clear();
     while (!candidates.empty()) {
-        excluded.clear();
+        _excluded.clear();
         const Vector2Int candidate = ListUtills::GetRandomElement(candidates);
         if (const std::string& color = ColorAt(candidate); !color.empty()) {
-            excluded.push_back(candidate);
-            std::vector<Vector2Int> found;
-            if (GetNextTile(candidate, color, excluded, found, _pathTilesRange.Max - 1)) {
-                found.push_back(candidate);
-                if (_pathTilesRange.IsInside(static_cast<int>(found.size()))) {
-                    path = found;
+            _excluded.push_back(candidate);
+            if (GetNextTile(candidate, color, _excluded, _found, _pathTilesRange.Max - 1)) {
+                _found.push_back(candidate);
+                if (_pathTilesRange.IsInside(static_cast<int>(_found.size()))) {
+                    _foundPath = _found;
                     break;
                 }
             }
         }
-        std::erase(candidates, candidate);
+        candidates.Erase(candidate);
     }
-    _foundPath.clear();
-    if (!_pathTilesRange.IsInside(static_cast<int>(path.size())))
+    if (!_pathTilesRange.IsInside(static_cast<int>(_foundPath.size()))) {
+        _foundPath.clear();
         return;
+    }
 
-    path.push_back(hero);
-    std::ranges::reverse(path);
-    _foundPath = path;
-    std::vector<Ref<Tile>> cells;
-    cells.reserve(path.size());
-    for (const Vector2Int& coords : path)
+    _foundPath.push_back(hero);
+    std::ranges::reverse(_foundPath);
+    RecycledVector<Ref<Tile>> cells;
+    cells.reserve(_foundPath.size());
+    for (const Vector2Int& coords : _foundPath)
         cells.push_back(_gridController->GetTileAtPosition(coords));
     ShowPath(std::move(cells));
 }
@@ -181,12 +197,12 @@ bool FindPathTutorialLevelExt::GetNextTile(Vector2Int start, const std::string& 
                                            int count) {
     result.clear();
     ++_currentAttempsCount;
-    std::vector<Vector2Int> neighbours = GetAroundTiles(start);
+    Around neighbours = GetAroundTiles(start);
     int best = -1;
     while (!neighbours.empty()) {
         const Vector2Int next = ListUtills::GetRandomElement(neighbours);
         if (ColorAt(next) != color || std::ranges::count(excluded, next) > 0) {
-            std::erase(neighbours, next);
+            neighbours.Erase(next);
             continue;
         }
         if (count - 1 == 0 ||
@@ -195,7 +211,7 @@ bool FindPathTutorialLevelExt::GetNextTile(Vector2Int start, const std::string& 
             return true;
         }
         excluded.push_back(next);
-        std::vector<Vector2Int> deeper;
+        std::vector<Vector2Int>& deeper = DeeperBuffer(count);
         if (GetNextTile(next, color, excluded, deeper, count - 1)) {
             deeper.push_back(next);
         } else if (_pathTilesRange.IsInside(static_cast<int>(excluded.size()))) {
@@ -207,20 +223,20 @@ bool FindPathTutorialLevelExt::GetNextTile(Vector2Int start, const std::string& 
             best = static_cast<int>(deeper.size());
         }
         std::erase(excluded, next);
-        std::erase(neighbours, next);
+        neighbours.Erase(next);
     }
     return best > 0;
 }
 
-void FindPathTutorialLevelExt::ShowPath(std::vector<Ref<Tile>> cells) {
+void FindPathTutorialLevelExt::ShowPath(RecycledVector<Ref<Tile>> cells) {
     if (!_hasPopup) {
-        _tutorPopup = ScreensManager::Instance()->ShowPopup<LevelTutorialPopup>();
+        _tutorPopup = ScreensManager::Instance()->ShowPopup<LevelTutorialPopup>(_popupShowInfo);
         _hasPopup = true;
     }
     StartShowPath(0, std::move(cells));
 }
 
-void FindPathTutorialLevelExt::StartShowPath(float delay, std::vector<Ref<Tile>> cells) {
+void FindPathTutorialLevelExt::StartShowPath(float delay, RecycledVector<Ref<Tile>> cells) {
     _isShowed = true;
     _showRoutine.Stop();
     _showRoutine = Main()->StartRoutine(TraceChain(_tutorPopup, Main(), std::move(cells), delay, _handSpeed,

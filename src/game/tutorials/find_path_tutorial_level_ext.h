@@ -1,6 +1,8 @@
 // A hint for a player who hesitates: a chain of robots of one colour, shown by the hand.
 #pragma once
 
+#include <deque>
+
 #include "framework/values/min_max.h"
 #include "game/hud/level_tutorial_popup.h"
 #include "game/level_extensions/level_extension_base.h"
@@ -33,12 +35,27 @@ private:
     void InitializeImpl() override;
     void FinishImpl(bool isWin) override;
 
-    std::vector<Vector2Int> GetAroundTiles(Vector2Int cell) const;
-    /// Depth first, in a random order. The result holds the deepest cell first.
+    /// The cells around one, in a fixed order, less those taken away.
+    struct Around {
+        std::array<Vector2Int, 8> cells{};
+        std::size_t count = 0;
+
+        bool empty() const { return count == 0; }
+        const Vector2Int* begin() const { return cells.data(); }
+        const Vector2Int* end() const { return cells.data() + count; }
+        std::size_t size() const { return count; }
+        void Erase(Vector2Int cell);
+    };
+
+    Around GetAroundTiles(Vector2Int cell) const;
+    /// Depth first, in a random order. The result holds the deepest cell first. It searches with the kept buffers, so
+    /// that a hint shown again and again makes nothing new.
     bool GetNextTile(Vector2Int start, const std::string& color, std::vector<Vector2Int>& excluded,
                      std::vector<Vector2Int>& result, int count);
-    void ShowPath(std::vector<Ref<Tile>> cells);
-    void StartShowPath(float delay, std::vector<Ref<Tile>> cells);
+    /// The buffer for what lies deeper than a step with `count` cells still to go.
+    std::vector<Vector2Int>& DeeperBuffer(int count);
+    void ShowPath(RecycledVector<Ref<Tile>> cells);
+    void StartShowPath(float delay, RecycledVector<Ref<Tile>> cells);
     void InitGridColors();
     const std::string& ColorAt(Vector2Int cell) const;
     void RemoveLines() const;
@@ -57,11 +74,16 @@ private:
 
     bool _isShowed = false, _isActive = false, _hasPopup = false;
     Ref<LevelTutorialPopup> _tutorPopup;
+    /// Made with the level, so that showing the hint makes nothing.
+    ShowInfoPtr _popupShowInfo;
     int _currentAttempsCount = 0;
     Ref<GridController> _gridController;
     std::map<Coords, std::string> _gridColors;
     std::array<Vector2Int, 8> _offsets{{{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
     std::vector<Vector2Int> _foundPath;
+    std::vector<Vector2Int> _excluded, _found;
+    /// A deque, so that a buffer stays where it is while the search below it adds more.
+    std::deque<std::vector<Vector2Int>> _deeper;
     RoutineHandle _findDelay, _showRoutine;
 
     BOOST_DESCRIBE_CLASS(FindPathTutorialLevelExt, (LevelExtensionBase), (), (),

@@ -17,7 +17,7 @@ Vector3 WorldInUi(const Level& level, Vector3 position) {
     return ScreensManager::Instance()->GuiCamera()->ScreenToWorldPoint({Vector2(screen), 0});
 }
 
-Routine TraceChain(Ref<LevelTutorialPopup> popup, Ref<Level> level, std::vector<Ref<Tile>> cells, float delay,
+Routine TraceChain(Ref<LevelTutorialPopup> popup, Ref<Level> level, RecycledVector<Ref<Tile>> cells, float delay,
                    float handSpeed, float holdTime, float repeatDelay) {
     const float segmentTime = 1 / handSpeed;
     co_await Wait::Seconds(delay);
@@ -28,7 +28,7 @@ Routine TraceChain(Ref<LevelTutorialPopup> popup, Ref<Level> level, std::vector<
             co_await Wait::Seconds(segmentTime);
             if (!popup || !level)
                 co_return;
-            level->GetPlayerPathController()->TutorialSelectedTiles({cells.begin() + 1, cells.begin() + index + 1});
+            level->GetPlayerPathController()->TutorialSelectedTiles(std::span(cells).subspan(1, index));
         }
         co_await Wait::Seconds(holdTime);
         if (!popup || !level)
@@ -163,8 +163,8 @@ void SelectTilesTutorialLevelExt::ShowSelectTileTutor(float showDelay) {
     StopSelectTutor();
     if (!_tutorPopup || std::ranges::any_of(_tiles, [](const Ref<Tile>& tile) { return !tile; }))
         return;
-    _handRoutine = Main()->StartRoutine(TraceChain(_tutorPopup, Main(), _tiles, showDelay, _handSpeed,
-                                                   _enableDurationOnLastTile, _disableTutorDuration));
+    _handRoutine = Main()->StartRoutine(TraceChain(_tutorPopup, Main(), {_tiles.begin(), _tiles.end()}, showDelay,
+                                                   _handSpeed, _enableDurationOnLastTile, _disableTutorDuration));
 }
 
 void SelectTilesTutorialLevelExt::StopSelectTutor() {

@@ -109,7 +109,7 @@ Ref<LevelTutorialPopup> OpenDialogPopup(std::vector<DialogTutorItemInfo> dialogs
 
 /// After `delay`, the hand of `popup` traces the chain through `cells` (the hero's first) while its lines grow behind
 /// it, holds the whole chain for `holdTime`, and starts again `repeatDelay` later, until the routine is stopped.
-Routine TraceChain(Ref<LevelTutorialPopup> popup, Ref<Level> level, std::vector<Ref<Tile>> cells, float delay,
+Routine TraceChain(Ref<LevelTutorialPopup> popup, Ref<Level> level, RecycledVector<Ref<Tile>> cells, float delay,
                    float handSpeed, float holdTime, float repeatDelay);
 
 } // namespace game

@@ -177,5 +177,33 @@ TEST_F(TweenTest, PunchAndShakeSwingOutAndComeBack) {
     EXPECT_EQ(object->LocalEulerAngles().z, 0);
 }
 
+TEST_F(TweenTest, AnEndedTweensHandleDoesNotReachTheTweenThatTakesItsPlace) {
+    const Tween ended = MoveX(1, 0.1f);
+    Step(10);
+    EXPECT_FALSE(ended.IsActive());
+
+    // The state of the ended tween is used again by the next ones.
+    const Tween next = MoveX(3, 1).OnComplete(Note('n'));
+    const Sequence sequence = Tweens::NewSequence(object);
+    ended.Kill();
+    ended.OnComplete(Note('x'));
+    ended.SetLoops(3);
+    Step(70);
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(notes, "n") << "the old handle reached neither tween";
+    EXPECT_FALSE(sequence.IsActive());
+
+    // A tween inside a sequence keeps its state while the sequence lives, though its own run has ended.
+    float value = 0;
+    const Tween inner = Ramp(value, 0.1f);
+    Tweens::NewSequence(object).Append(inner).AppendInterval(1).OnComplete(Note('s'));
+    Step(20);
+    EXPECT_EQ(value, 1);
+    MoveX(5, 0.2f);
+    Step(60);
+    EXPECT_EQ(notes, "ns");
+    EXPECT_EQ(X(), 5);
+}
+
 } // namespace
 } // namespace engine

@@ -26,6 +26,18 @@ void ColorChangerLineRenderer::Dispose() {
     _characterGlowSpriteRenderer.clear();
 }
 
+void ColorChangerLineRenderer::Prepare() {
+    // A piece runs between two cells.
+    _lineRenderer->ReservePositions(2);
+    _characterGlowSpriteRenderer.reserve(1);
+    if (!_spareGlows.empty() || !_characterGlowSpriteRenderer.empty())
+        return;
+    const Ref<SpriteRenderer> glow = Instantiate<SpriteRenderer>(_characterGlow, Vector3(), {},
+                                                                 GameContainer::Instance()->DefaultSpawnObjectsRoot());
+    glow->GetSceneObject().SetActive(false);
+    _spareGlows.push_back(glow);
+}
+
 void ColorChangerLineRenderer::SetColor(std::string_view color) {
     // Called on every step of a drawn or hinted chain, so it looks the name up without building anything.
     const std::pair<std::string_view, Color> named[] = {
@@ -50,6 +62,11 @@ void ColorChangerLineRenderer::SetCoords(std::span<const Vector3> coords) {
     }
     glow->SetColor(_currentColor);
     _characterGlowSpriteRenderer.push_back(glow);
+}
+
+void DefaultLineRenderer::Prepare() {
+    ColorChangerLineRenderer::Prepare();
+    _lineGlowRenderer->ReservePositions(2);
 }
 
 void DefaultLineRenderer::SetColor(std::string_view color) {

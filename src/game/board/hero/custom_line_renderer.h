@@ -12,6 +12,8 @@ class CustomLineRendererImpl : public Object {
 public:
     virtual void Initialize() {}
     virtual void Dispose() {}
+    /// Makes ready, hidden, what drawing a piece needs, so that a chain drawn later makes nothing.
+    virtual void Prepare() {}
     /// An enemy's colour by name; anything else is white.
     virtual void SetColor(std::string_view /*color*/) {}
     virtual void SetCoords(std::span<const Vector3> /*coords*/) {}
@@ -23,6 +25,7 @@ public:
 class ColorChangerLineRenderer : public CustomLineRendererImpl {
 public:
     void Dispose() override;
+    void Prepare() override;
     void SetColor(std::string_view color) override;
     void SetCoords(std::span<const Vector3> coords) override;
 
@@ -45,6 +48,7 @@ private:
 /// A white line over a tinted one.
 class DefaultLineRenderer : public ColorChangerLineRenderer {
 public:
+    void Prepare() override;
     void SetColor(std::string_view color) override;
     void SetCoords(std::span<const Vector3> coords) override;
 
@@ -58,6 +62,7 @@ class CustomLineRenderer : public Component {
 public:
     void Initialize() const { _implementation->Initialize(); }
     void Dispose() const { _implementation->Dispose(); }
+    void Prepare() const { _implementation->Prepare(); }
     void SetColor(std::string_view color) const { _implementation->SetColor(color); }
     void SetCoords(std::span<const Vector3> coords) const { _implementation->SetCoords(coords); }
 

@@ -14,13 +14,29 @@ void PlayerPathController::InitializeImpl() {
 }
 
 void PlayerPathController::UpdatePath() {
-    std::vector<Ref<Tile>> tiles;
+    _chainCells.clear();
     for (const ChainLink& link : Main()->GetGridController()->SelectedTiles())
-        tiles.push_back(link.Cell);
-    TutorialSelectedTiles(tiles);
+        _chainCells.push_back(link.Cell);
+    TutorialSelectedTiles(_chainCells);
 }
 
-void PlayerPathController::TutorialSelectedTiles(const std::vector<Ref<Tile>>& selectedTiles) {
+void PlayerPathController::PreloadLines(int count) {
+    _lines.reserve(count);
+    std::vector<Ref<CustomLineRenderer>> taken;
+    for (const Ref<CustomLineRenderer>& source :
+         {Ref<CustomLineRenderer>(_defaultLineRenderer), Ref<CustomLineRenderer>(_colorChangerLineRenderer)}) {
+        // Taken and given back at once, so that those already parked are readied too.
+        while (std::ssize(taken) < count) {
+            taken.push_back(PoolUtils::GetFromPool(source, {}, {}, Main()->SpawnObjectsRoot()));
+            taken.back()->Prepare();
+        }
+        for (const Ref<CustomLineRenderer>& line : taken)
+            PoolUtils::ReturnObject(line);
+        taken.clear();
+    }
+}
+
+void PlayerPathController::TutorialSelectedTiles(std::span<const Ref<Tile>> selectedTiles) {
     DestroyAllLines();
     if (selectedTiles.empty())
         return;

@@ -12,7 +12,9 @@ class PlayerPathController : public LevelController {
 public:
     void UpdatePath();
     /// Draws a path through these cells instead of the chain.
-    void TutorialSelectedTiles(const std::vector<Ref<Tile>>& selectedTiles);
+    void TutorialSelectedTiles(std::span<const Ref<Tile>> selectedTiles);
+    /// Has `count` pieces of each kind ready in the pool, so that a chain that long draws without making any.
+    void PreloadLines(int count);
     /// Removes whichever piece is first, partway through a step of that length.
     Task DestroyFirstLine(float moveTime);
     void DestroyAllLines();
@@ -28,6 +30,8 @@ private:
     float _destroyLineCoef = 0;
 
     std::vector<Ref<CustomLineRenderer>> _lines;
+    /// The chain's cells, kept between changes of the chain.
+    std::vector<Ref<Tile>> _chainCells;
 
     BOOST_DESCRIBE_CLASS(PlayerPathController, (LevelController), (), (),
                          (_defaultLineRenderer, _colorChangerLineRenderer, _destroyLineCoef))

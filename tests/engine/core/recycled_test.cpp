@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/function.h"
+#include "engine/core/recycled.h"
+
+namespace engine {
+namespace {
+
+TEST(RecycledTest, AGivenBlockIsKeptAndTakenAgainBySizesThatShareIt) {
+    void* first = recycled::Take(40);
+    const std::size_t kept = recycled::KeptBlocks();
+    recycled::Give(first, 40);
+    EXPECT_EQ(recycled::KeptBlocks(), kept + 1);
+    // 40 and 64 bytes share a block size; 16 does not.
+    void* small = recycled::Take(16);
+    EXPECT_NE(small, first);
+    EXPECT_EQ(recycled::Take(64), first);
+    recycled::Give(small, 16);
+    recycled::Give(first, 64);
+
+    // Beyond the largest size, blocks are the heap's own and are not kept.
+    const std::size_t before = recycled::KeptBlocks();
+    recycled::Give(recycled::Take(recycled::LargestBlock + 1), recycled::LargestBlock + 1);
+    EXPECT_EQ(recycled::KeptBlocks(), before);
+}
+
+TEST(RecycledTest, ListsAndSharedObjectsLiveInRecycledBlocks) {
+    RecycledVector<std::string> words{"a long word that does not fit in place", "b"};
+    words.push_back("c");
+    EXPECT_EQ(words.size(), 3u);
+    EXPECT_EQ(words.front(), "a long word that does not fit in place");
+
+    std::size_t during = 0;
+    {
+        auto shared = std::allocate_shared<std::string>(RecyclingAllocator<std::string>(), "shared");
+        during = recycled::KeptBlocks();
+    }
+    EXPECT_EQ(recycled::KeptBlocks(), during + 1) << "the block of object and count was given back";
+}
+
+TEST(FunctionTest, CallsCopiesAndMovesItsTarget) {
+    Function<int(int)> empty;
+    EXPECT_FALSE(empty);
+    EXPECT_THROW(empty(1), std::bad_function_call);
+
+    // A target that counts its calls, and a capture that shows when copies are dropped.
+    auto life = std::make_shared<int>(0);
+    Function<int(int)> counter = [life, calls = 0](int step) mutable { return calls += step; };
+    EXPECT_TRUE(counter);
+    EXPECT_EQ(counter(2), 2);
+    EXPECT_EQ(counter(3), 5);
+
+    Function<int(int)> copy = counter;
+    EXPECT_EQ(copy(1), 6) << "a copy takes the state as it was";
+    EXPECT_EQ(counter(1), 6) << "and the original keeps its own";
+    EXPECT_EQ(life.use_count(), 3);
+
+    Function<int(int)> moved = std::move(copy);
+    EXPECT_FALSE(copy); // NOLINT(bugprone-use-after-move): a moved-from function is empty
+    EXPECT_EQ(moved(1), 7);
+    moved = nullptr;
+    counter = {};
+    EXPECT_EQ(life.use_count(), 1) << "every target was destroyed";
+}
+
+TEST(FunctionTest, TakesPlainFunctionsAndDropsResultsForVoid) {
+    Function<int(int)> twice = +[](int value) { return value * 2; };
+    EXPECT_EQ(twice(4), 8);
+    int (*none)(int) = nullptr;
+    EXPECT_FALSE(Function<int(int)>(none));
+
+    int seen = 0;
+    Function<void()> dropsResult = [&seen] { return ++seen; };
+    dropsResult();
+    EXPECT_EQ(seen, 1);
+}
+
+} // namespace
+} // namespace engine
