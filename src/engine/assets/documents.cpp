@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "engine/assets/node.h"
-#include "engine/platform/files.h"
 
 namespace engine {
 
@@ -90,41 +89,44 @@ void Documents::AddText(std::string file, std::string text) {
     _texts[std::move(file)] = std::move(text);
 }
 
-const std::filesystem::path* Documents::FolderOf(std::string_view file) const {
+const Documents::Listing* Documents::FolderOf(std::string_view file) const {
     if (!StaysInside(file))
         return nullptr;
     const auto [folder, name] = SplitFolder(file);
-    const std::vector<Names>& listings = Listings(folder);
-    for (size_t i = 0; i < listings.size(); ++i)
-        if (listings[i].contains(name))
-            return &_folders[i];
+    for (const Listing& listing : Listings(folder))
+        if (listing.names.contains(name))
+            return &listing;
     return nullptr;
 }
 
-const std::vector<Documents::Names>& Documents::Listings(std::string_view folder) const {
+const std::vector<Documents::Listing>& Documents::Listings(std::string_view folder) const {
     if (auto known = _listings.find(folder); known != _listings.end())
         return known->second;
     // Shipped content does not change while the game runs, so one read of a folder answers every later question.
-    std::vector<Names> listings(_folders.size());
+    std::vector<Listing> listings;
+    listings.reserve(_folders.size());
     std::error_code ignored;
-    for (size_t i = 0; i < _folders.size(); ++i)
-        for (const auto& entry : std::filesystem::directory_iterator(_folders[i] / folder, ignored))
+    for (const std::filesystem::path& contentFolder : _folders) {
+        Listing& listing = listings.emplace_back(Listing{{}, OpenFolder(contentFolder / folder)});
+        for (const auto& entry : std::filesystem::directory_iterator(contentFolder / folder, ignored))
             if (entry.is_regular_file(ignored))
-                listings[i].insert(entry.path().filename().string());
+                listing.names.insert(entry.path().filename().string());
+    }
     return _listings.emplace(folder, std::move(listings)).first->second;
 }
 
 std::optional<std::string> Documents::FindFile(std::string_view path,
                                                std::span<const std::string_view> extensions) const {
     const auto [folder, stem] = SplitFolder(path);
-    const std::vector<Names> none;
-    const std::vector<Names>& listings = StaysInside(path) ? Listings(folder) : none;
+    const std::vector<Listing> none;
+    const std::vector<Listing>& listings = StaysInside(path) ? Listings(folder) : none;
     std::optional<std::string> found;
     std::string name(stem);
     for (std::string_view extension : extensions) {
         name.replace(stem.size(), std::string::npos, extension);
-        const bool isOnDisk = StaysInside(path, extension) &&
-                              std::ranges::any_of(listings, [&](const Names& names) { return names.contains(name); });
+        const bool isOnDisk =
+            StaysInside(path, extension) &&
+            std::ranges::any_of(listings, [&](const Listing& listing) { return listing.names.contains(name); });
         if (!isOnDisk && _texts.empty())
             continue;
         std::string file = fmt::format("{}{}", path, extension);
@@ -140,11 +142,11 @@ std::optional<std::string> Documents::FindFile(std::string_view path,
 std::optional<std::string> Documents::ReadFile(const std::string& file) const {
     if (auto text = _texts.find(file); text != _texts.end())
         return text->second;
-    const std::filesystem::path* folder = FolderOf(file);
-    if (!folder)
+    const Listing* listing = FolderOf(file);
+    if (!listing)
         return std::nullopt;
     try {
-        return TryReadFile(*folder / file, std::numeric_limits<std::size_t>::max());
+        return listing->folder.TryReadFile(std::string(SplitFolder(file).second), std::numeric_limits<size_t>::max());
     } catch (const std::system_error&) {
         return std::nullopt;
     }

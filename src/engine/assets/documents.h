@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/platform/files.h"
 
 namespace engine {
 
@@ -63,12 +64,17 @@ public:
     const Document& Parse(const std::string& file);
 
 private:
-    using Names = std::set<std::string, std::less<>>;
+    /// A folder of one content folder: the names of the regular files directly in it, and the folder held open.
+    struct Listing {
+        std::set<std::string, std::less<>> names;
+        OpenFolder folder;
+    };
 
-    /// The newest content folder that holds `file`; null when none does, or the name may not leave the folders.
-    const std::filesystem::path* FolderOf(std::string_view file) const;
-    /// The names of the regular files directly in `folder` of each content folder, newest first, read once.
-    const std::vector<Names>& Listings(std::string_view folder) const;
+    /// The listing of the newest content folder that holds `file`; null when none does, or the name may not leave
+    /// the folders.
+    const Listing* FolderOf(std::string_view file) const;
+    /// `folder` in each content folder, newest first, read once.
+    const std::vector<Listing>& Listings(std::string_view folder) const;
     Json ParseJson(const std::string& file) const;
     /// Takes the parsed values apart.
     const ContentValue* Convert(Json& json, Document& document, const ContentValue* parent, std::string key);
@@ -79,7 +85,7 @@ private:
     Json PaletteColor(const ContentValue& where, const std::string& name);
 
     std::vector<std::filesystem::path> _folders;
-    mutable std::map<std::string, std::vector<Names>, std::less<>> _listings;
+    mutable std::map<std::string, std::vector<Listing>, std::less<>> _listings;
     std::map<std::string, std::string, std::less<>> _texts;
     std::deque<Document> _documents;
     std::map<std::string, const Document*> _byFile;

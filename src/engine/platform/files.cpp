@@ -81,11 +81,11 @@ bool AlreadyHolds(const fs::path& path, std::string_view bytes) {
     }
 }
 
-} // namespace
+/// Without O_NONBLOCK, opening a pipe would wait for a writer.
+constexpr int ReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
-std::optional<std::string> TryReadFile(const fs::path& path, std::size_t maxBytes) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+/// Reads the file opened from `path`.
+std::optional<std::string> ReadOpened(const Descriptor& file, const fs::path& path, std::size_t maxBytes) {
     if (!file.IsOpen() && errno == ENOENT)
         return std::nullopt;
     struct stat status = {};
@@ -112,6 +112,35 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::size_t maxByte
     }
     bytes.resize(filled);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> TryReadFile(const fs::path& path, std::size_t maxBytes) {
+    return ReadOpened(Descriptor(open(path.c_str(), ReadFlags)), path, maxBytes);
+}
+
+OpenFolder::OpenFolder(const fs::path& folder)
+    : _path(folder), _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+    std::swap(_path, other._path);
+    std::swap(_descriptor, other._descriptor);
+    return *this;
+}
+
+OpenFolder::~OpenFolder() {
+    if (_descriptor >= 0)
+        close(_descriptor);
+}
+
+std::optional<std::string> OpenFolder::TryReadFile(const std::string& name, std::size_t maxBytes) const {
+    if (_descriptor < 0)
+        return std::nullopt;
+    return ReadOpened(Descriptor(openat(_descriptor, name.c_str(), ReadFlags)), _path / name, maxBytes);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {

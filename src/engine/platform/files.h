@@ -12,6 +12,23 @@ namespace engine {
 /// a regular file, or is larger than `maxBytes`.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = 64 << 20);
 
+/// A folder held open, so that reading the files in it does not walk the folder's whole path again for each.
+class OpenFolder {
+public:
+    /// Holds nothing when the folder cannot be opened, and then finds no files.
+    explicit OpenFolder(const std::filesystem::path& folder);
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&& other) noexcept;
+    ~OpenFolder();
+
+    /// As the TryReadFile below, for the file `name` directly in the folder.
+    std::optional<std::string> TryReadFile(const std::string& name, std::size_t maxBytes = 64 << 20) const;
+
+private:
+    std::filesystem::path _path;
+    int _descriptor = -1;
+};
+
 /// Replaces the file so that a crash or a power cut leaves either the old bytes or the new, and leaves it be when it
 /// holds these bytes already. Makes missing folders.
 /// Throws std::system_error on failure, with the old file untouched.
