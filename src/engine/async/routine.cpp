@@ -145,7 +145,10 @@ void UpdateRoutines(RoutinePhase phase) {
 }
 
 void DropAllRoutines() {
-    std::exchange(Service<Runner>().routines, {});
+    auto& routines = Service<Runner>().routines;
+    // Emptied before the routines go, and given its room again.
+    const auto dropped = std::exchange(routines, {});
+    routines.reserve(dropped.capacity());
 }
 
 } // namespace engine

@@ -24,6 +24,7 @@ public:
         requires(!std::same_as<Target, Function> && std::copy_constructible<Target> &&
                  std::is_invocable_r_v<R, Target&, Args...>)
     Function(F&& function) {
+        static_assert(alignof(Target) <= alignof(std::max_align_t), "recycled blocks are aligned for scalars only");
         if constexpr (std::is_pointer_v<Target> || std::is_member_pointer_v<Target>)
             if (!function)
                 return;

@@ -25,8 +25,8 @@ void FindPathTutorialLevelExt::InitializeImpl() {
     const int longest = std::max(_pathTilesRange.Max, 1);
     for (std::vector<Vector2Int>* buffer : {&_foundPath, &_excluded, &_found})
         buffer->reserve(longest + 1);
-    for (int count = 1; count < longest; ++count)
-        DeeperBuffer(count).reserve(longest + 1);
+    for (int depth = 0; depth < longest; ++depth)
+        DeeperBuffer(depth).reserve(longest + 1);
     Main()->GetPlayerPathController()->PreloadLines(longest);
     _popupShowInfo = std::make_shared<ScreenBaseShowInfo>();
     if (!Main()->IsTutorial())
@@ -152,10 +152,10 @@ FindPathTutorialLevelExt::Around FindPathTutorialLevelExt::GetAroundTiles(Vector
     return around;
 }
 
-std::vector<Vector2Int>& FindPathTutorialLevelExt::DeeperBuffer(int count) {
-    if (std::ssize(_deeper) < count)
-        _deeper.resize(count);
-    return _deeper[count - 1];
+std::vector<Vector2Int>& FindPathTutorialLevelExt::DeeperBuffer(int depth) {
+    if (std::ssize(_deeper) <= depth)
+        _deeper.resize(depth + 1);
+    return _deeper[depth];
 }
 
 void FindPathTutorialLevelExt::FindPath() {
@@ -211,7 +211,8 @@ bool FindPathTutorialLevelExt::GetNextTile(Vector2Int start, const std::string& 
             return true;
         }
         excluded.push_back(next);
-        std::vector<Vector2Int>& deeper = DeeperBuffer(count);
+        // The first step has the most cells to go, so its depth is 0; a longest path of 1 takes the count below 0.
+        std::vector<Vector2Int>& deeper = DeeperBuffer(std::max(_pathTilesRange.Max - 1, 0) - count);
         if (GetNextTile(next, color, excluded, deeper, count - 1)) {
             deeper.push_back(next);
         } else if (_pathTilesRange.IsInside(static_cast<int>(excluded.size()))) {

@@ -52,8 +52,8 @@ private:
     /// that a hint shown again and again makes nothing new.
     bool GetNextTile(Vector2Int start, const std::string& color, std::vector<Vector2Int>& excluded,
                      std::vector<Vector2Int>& result, int count);
-    /// The buffer for what lies deeper than a step with `count` cells still to go.
-    std::vector<Vector2Int>& DeeperBuffer(int count);
+    /// The buffer for what lies below a step at `depth`, the first step being at 0.
+    std::vector<Vector2Int>& DeeperBuffer(int depth);
     void ShowPath(RecycledVector<Ref<Tile>> cells);
     void StartShowPath(float delay, RecycledVector<Ref<Tile>> cells);
     void InitGridColors();

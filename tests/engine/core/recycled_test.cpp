@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "engine/core/function.h"
 #include "engine/core/recycled.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define SANITIZED_ADDRESSES 1
+#endif
+#endif
 
 namespace engine {
 namespace {
@@ -26,6 +34,20 @@ TEST(RecycledTest, AGivenBlockIsKeptAndTakenAgainBySizesThatShareIt) {
     recycled::Give(recycled::Take(recycled::LargestBlock + 1), recycled::LargestBlock + 1);
     EXPECT_EQ(recycled::KeptBlocks(), before);
 }
+
+#ifdef SANITIZED_ADDRESSES
+TEST(RecycledTest, TheSanitizerSeesAKeptBlockAndTheRoundingAsOutOfBounds) {
+    auto* block = static_cast<std::byte*>(recycled::Take(40));
+    EXPECT_FALSE(__asan_address_is_poisoned(block + 39));
+    EXPECT_TRUE(__asan_address_is_poisoned(block + 40)) << "the block is rounded up to 64";
+    recycled::Give(block, 40);
+    EXPECT_TRUE(__asan_address_is_poisoned(block)) << "a kept block";
+    auto* again = static_cast<std::byte*>(recycled::Take(64));
+    ASSERT_EQ(again, block);
+    EXPECT_FALSE(__asan_address_is_poisoned(again + 63));
+    recycled::Give(again, 64);
+}
+#endif
 
 TEST(RecycledTest, ListsAndSharedObjectsLiveInRecycledBlocks) {
     RecycledVector<std::string> words{"a long word that does not fit in place", "b"};

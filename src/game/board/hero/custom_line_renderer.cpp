@@ -30,6 +30,8 @@ void ColorChangerLineRenderer::Prepare() {
     // A piece runs between two cells.
     _lineRenderer->ReservePositions(2);
     _characterGlowSpriteRenderer.reserve(1);
+    // Glows live under a root that other screens may replace.
+    std::erase_if(_spareGlows, std::logical_not());
     if (!_spareGlows.empty() || !_characterGlowSpriteRenderer.empty())
         return;
     const Ref<SpriteRenderer> glow = Instantiate<SpriteRenderer>(_characterGlow, Vector3(), {},
