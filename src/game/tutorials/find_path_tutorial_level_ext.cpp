@@ -28,7 +28,6 @@ void FindPathTutorialLevelExt::InitializeImpl() {
     for (int depth = 0; depth < longest; ++depth)
         DeeperBuffer(depth).reserve(longest + 1);
     Main()->GetPlayerPathController()->PreloadLines(longest);
-    _popupShowInfo = std::make_shared<ScreenBaseShowInfo>();
     if (!Main()->IsTutorial())
         SetActive(true);
 }
@@ -231,7 +230,7 @@ bool FindPathTutorialLevelExt::GetNextTile(Vector2Int start, const std::string& 
 
 void FindPathTutorialLevelExt::ShowPath(RecycledVector<Ref<Tile>> cells) {
     if (!_hasPopup) {
-        _tutorPopup = ScreensManager::Instance()->ShowPopup<LevelTutorialPopup>(_popupShowInfo);
+        _tutorPopup = ScreensManager::Instance()->ShowPopup<LevelTutorialPopup>();
         _hasPopup = true;
     }
     StartShowPath(0, std::move(cells));

@@ -74,8 +74,6 @@ private:
 
     bool _isShowed = false, _isActive = false, _hasPopup = false;
     Ref<LevelTutorialPopup> _tutorPopup;
-    /// Made with the level, so that showing the hint makes nothing.
-    ShowInfoPtr _popupShowInfo;
     int _currentAttempsCount = 0;
     Ref<GridController> _gridController;
     std::map<Coords, std::string> _gridColors;

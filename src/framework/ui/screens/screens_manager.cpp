@@ -11,11 +11,11 @@ namespace {
 
 constexpr float PreloadPause = 0.5f;
 
-ShowInfoPtr OrDefault(ShowInfoPtr data) {
-    return data ? std::move(data) : std::make_shared<ScreenBaseShowInfo>();
-}
-
 } // namespace
+
+ShowInfoPtr ScreensManager::OrDefault(ShowInfoPtr data) const {
+    return data ? std::move(data) : _defaultShowInfo;
+}
 
 void ScreensManager::Initialize() {
     _nestingListener.Follow(_nestingIndex.OnValueChangedEvent);

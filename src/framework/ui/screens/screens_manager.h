@@ -122,6 +122,7 @@ public:
     Ref<CanvasGroup> MainCanvasGroup() const { return _mainCanvasGroup; }
 
 private:
+    ShowInfoPtr OrDefault(ShowInfoPtr data) const;
     struct ShowedPopupInfo {
         Ref<PopupBase> Popup;
         /// False while its show is starting, during which it may already be closed again.
@@ -185,6 +186,9 @@ private:
     std::deque<ScreenRequest> _readyScreens;
     /// Oldest first.
     std::vector<ShowedPopupInfo> _showedPopups;
+    /// Given to a screen shown without an info of its own. Nothing writes to a shown info, so one serves all, and a
+    /// popup shown while the board waits makes nothing.
+    ShowInfoPtr _defaultShowInfo = std::make_shared<ScreenBaseShowInfo>();
     std::optional<CompletionSource> _closeAllPopupsTask;
     ChangeableValue<int> _nestingIndex;
     ScreensManagerNestingListener _nestingListener;
