@@ -4,6 +4,7 @@
 #include "examples/hub/example_hub_screen.h"
 #include "examples/rate/rate_example_screen.h"
 #include "framework/services/rate/rate_manager.h"
+#include "framework/services/rate/rate_popup.h"
 #include "framework/shell/examples/monetization_controller.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "support/game_test.h"
@@ -57,6 +58,38 @@ TEST_F(ExampleSceneTest, OpensOnTheHubAndEveryExampleLeadsBackToIt) {
     // The way back is bound anew on every visit.
     TapButton(*hub, "Rate");
     TapButton(*example, "Close");
+    EXPECT_EQ(Screens().GetCurrentScreen<CanvasVisualBase>(), hub);
+}
+
+TEST_F(ExampleSceneTest, AnEntryMayOpenAPopupOverTheHubAndOneWithoutATemplateIsHidden) {
+    // A hub of its own, with the six buttons that every hub has and two entries.
+    std::string buttons;
+    for (const char* name : {"Idle", "ChestRoom", "DailyMissions", "ChooseReward", "Progress", "Rewards", "Rate"})
+        buttons += fmt::format(R"("{}": {{ "extends": "Examples/Hub/Button" }},)", name);
+    buttons.pop_back();
+    AddContent("Examples/Hub/MonetizationUiScreen.prefab", fmt::format(R"({{
+        "extends": "UI/Screens/Screen",
+        "ScreenBase": {{
+            "class": "ExampleHubScreen", "idleButton": "@Safe/Idle", "chestRoomButton": "@Safe/ChestRoom",
+            "dailyMissionsButton": "@Safe/DailyMissions", "chooseRewardButton": "@Safe/ChooseReward",
+            "progressButton": "@Safe/Progress", "rewardsButton": "@Safe/Rewards",
+            "examples": [{{ "button": "@Safe/Rate", "screen": "RateExampleScreen" }},
+                         {{ "button": "@Safe/Progress", "screen": "RatePopup" }}] }},
+        "children": {{ "Safe": {{ "children": {{ {} }} }} }} }})",
+                                                                       buttons));
+    // Its screens lack the rate example.
+    AddContent("Examples/ScreensManager.prefab", R"({
+        "extends": "Prefabs/ScreensManager",
+        "ScreensManager": { "screensAssets": ["Examples/Hub/MonetizationUiScreen", "UI/Screens/RatePopup"] } })");
+    ASSERT_TRUE(BootExamples());
+    Run(0.5f);
+    const Ref<ExampleHubScreen> hub = Screens().GetCurrentScreen<ExampleHubScreen>();
+    ASSERT_TRUE(hub);
+    EXPECT_FALSE(FindButton(*hub, "Rate")->IsActiveSelf());
+    ASSERT_TRUE(FindButton(*hub, "Progress")->IsActiveSelf());
+
+    TapButton(*hub, "Progress");
+    EXPECT_TRUE(Screens().GetScreen<RatePopup>()->IsActive());
     EXPECT_EQ(Screens().GetCurrentScreen<CanvasVisualBase>(), hub);
 }
 
