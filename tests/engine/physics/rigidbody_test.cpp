@@ -166,7 +166,8 @@ TEST_F(RigidbodyTest, CodeThatMovesABodyCarriesItAndRaysFindItThere) {
 
 TEST_F(RigidbodyTest, ANegativeMassIsRefusedAtLoad) {
     EXPECT_THAT([&] { Spawn(R"({"Rigidbody": {"mass": -1}, "BoxCollider": {}})"); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("the mass cannot be negative")));
+                testing::ThrowsMessage<ContentError>(testing::AllOf(
+                    testing::HasSubstr(".prefab: /Rigidbody"), testing::HasSubstr("the mass cannot be negative"))));
 }
 
 /// The poses of a stack of crates that fell and tumbled for 500 steps from one seed.

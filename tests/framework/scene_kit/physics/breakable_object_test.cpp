@@ -208,7 +208,8 @@ TEST_F(BreakableObjectTest, BadPiecesAreRefusedAtLoad) {
         const std::string name = fmt::format("Test/BadPieces{}", ++index);
         Service<Content>().AddText(name + ".prefab", pieces);
         EXPECT_THAT([&] { Spawn(fmt::format(R"({{"BreakableObject": {{"fragments": "{}"}}}})", name)); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::HasSubstr(".prefab: /BreakableObject"), testing::HasSubstr(reason))));
     }
 }
 
