@@ -444,17 +444,7 @@ void PhysicsWorld::FindContacts() {
     std::ranges::set_difference(_contacts, _found, std::back_inserter(ended), {}, &Contact::Key, &Contact::Key);
     std::ranges::set_difference(_found, _contacts, std::back_inserter(begun), {}, &Contact::Key, &Contact::Key);
     std::swap(_contacts, _found);
-    for (const Contact& contact : ended)
-        if (contact.isTrigger) {
-            Tell(contact.first, [&](CollisionListener& listener) {
-                if (contact.second)
-                    listener.WhenTriggerExit(*contact.second);
-            });
-            Tell(contact.second, [&](CollisionListener& listener) {
-                if (contact.first)
-                    listener.WhenTriggerExit(*contact.first);
-            });
-        }
+    TellExits(ended);
     auto isLive = [this](const Contact& contact) {
         return std::ranges::binary_search(_contacts, contact.Key(), {}, &Contact::Key);
     };
@@ -487,14 +477,7 @@ void PhysicsWorld::FindContacts() {
     }
 }
 
-void PhysicsWorld::EndContactsOf(const Collider& collider) {
-    std::vector<Contact> ended;
-    std::erase_if(_contacts, [&](const Contact& contact) {
-        const bool isOfIt = contact.first.Get() == &collider || contact.second.Get() == &collider;
-        if (isOfIt)
-            ended.push_back(contact);
-        return isOfIt;
-    });
+void PhysicsWorld::TellExits(const std::vector<Contact>& ended) {
     for (const Contact& contact : ended)
         if (contact.isTrigger) {
             Tell(contact.first, [&](CollisionListener& listener) {
@@ -506,6 +489,17 @@ void PhysicsWorld::EndContactsOf(const Collider& collider) {
                     listener.WhenTriggerExit(*contact.first);
             });
         }
+}
+
+void PhysicsWorld::EndContactsOf(const Collider& collider) {
+    std::vector<Contact> ended;
+    std::erase_if(_contacts, [&](const Contact& contact) {
+        const bool isOfIt = contact.first.Get() == &collider || contact.second.Get() == &collider;
+        if (isOfIt)
+            ended.push_back(contact);
+        return isOfIt;
+    });
+    TellExits(ended);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, Layer layers) {

@@ -66,13 +66,14 @@ private:
     void PullPoses();
     void FindContacts();
     void EndContactsOf(const Collider& collider);
+    struct Contact;
+    void TellExits(const std::vector<Contact>& ended);
     void ApplySolverSettings();
 
     std::unique_ptr<Bullet> _bullet;
     std::vector<std::unique_ptr<PhysicsBody>> _bodies;
     /// In the order they were enabled: ties of rays go to the earlier.
     std::vector<Ref<Collider>> _colliders;
-    struct Contact;
     std::vector<Contact> _contacts, _found;
     Vector3 _gravity = DefaultGravity;
     int _solverIterations = 6, _solverVelocityIterations = 1;
