@@ -5,6 +5,7 @@
 #include "app/composition.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/platform/deep_links.h"
 #include "engine/platform/installation.h"
 #include "engine/platform/screen.h"
 
@@ -28,6 +29,8 @@ int Run(int argc, char** argv) {
     flags.add_option("--seed", options.seed, "The seed of all randomness (default: a new one)")->type_name("N");
     bool hasDebugMenu = false;
     flags.add_flag("--debug-menu", hasDebugMenu, "Add a menu for choosing a level, adding money and the like");
+    std::string deepLink;
+    flags.add_option("--deep-link", deepLink, "Open the game by a link, as a phone would")->type_name("KEY");
 
     try {
         flags.parse(argc, argv);
@@ -35,6 +38,8 @@ int Run(int argc, char** argv) {
             options.dataFolder = UserDataFolder(ProgramName);
         Application application(options);
         app::Compose();
+        if (!deepLink.empty())
+            Service<DeepLinks>().Receive(deepLink);
         app::StartGame();
         if (hasDebugMenu)
             app::EnableDebugMenu();
