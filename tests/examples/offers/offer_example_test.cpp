@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "examples/offers/offer_example_screen.h"
 #include "framework/economy/currencies/currency_handlers.h"
+#include "framework/shell/loading/game_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "support/game_test.h"
 
@@ -78,6 +79,20 @@ TEST_F(OfferExampleTest, TheShowByItselfWaitsFiveMinutesOnTheClockAndTheButtonDo
 
     Tap(_example, "Safe/Body/Panel/Open");
     EXPECT_TRUE(_popup->IsActive()) << "the offer's own button opens it at any time";
+}
+
+using ExampleConfigsTest = GameTest;
+
+TEST_F(ExampleConfigsTest, TheExampleSceneKeepsEveryConfigOfTheGameOrOneOfItsOwnClass) {
+    const auto configs = [](const char* path) { return Load<GameManager>(path)->GameConfigs(); };
+    const auto examples = configs("Examples/GameManager");
+    for (const Ref<Asset>& config : configs("Prefabs/GameManager")) {
+        const Asset& game = *config;
+        EXPECT_TRUE(std::ranges::any_of(examples, [&](const Ref<Asset>& own) {
+            const Asset& example = *own;
+            return typeid(example) == typeid(game);
+        })) << game.ContentPath();
+    }
 }
 
 } // namespace
