@@ -43,6 +43,12 @@ TEST_F(NamesTest, TheAuthoringSwitchReadsTheNamesOnLoading) {
     AddContent("Test/Switched.asset",
                R"({"class": "CharacterCountrySettings", "txtNames": "Test/Names", "readTxtButton": true})");
     EXPECT_THAT(Load<CharacterCountrySettings>("Test/Switched")->Names(), testing::ElementsAre("Ada", "Bruno"));
+
+    const Ref<CharacterCountrySettings> shipped =
+        Load<CharacterCountrySettings>("Configs/Names/CharacterCountrySettings");
+    EXPECT_EQ(shipped->Names().size(), 16u);
+    EXPECT_EQ(shipped->Names().back(), "Priya");
+    EXPECT_TRUE(shipped->CountryByName("Frostreach"));
 }
 
 TEST_F(NamesTest, AFlagIsFoundByItsExactNameAndADrawComesFromTheLists) {
