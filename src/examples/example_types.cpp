@@ -1,6 +1,7 @@
 #include "examples/example_types.h"
 
 #include "examples/hub/hub_types.h"
+#include "examples/offers/offers_example_types.h"
 #include "examples/physics/physics_example_screen.h"
 #include "examples/rate/rate_types.h"
 
@@ -9,6 +10,7 @@ namespace examples {
 void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterRateExampleTypes(types);
+    RegisterOffersExampleTypes(types);
     RegisterPhysicsExampleTypes(types);
 }
 
