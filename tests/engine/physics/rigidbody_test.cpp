@@ -95,6 +95,30 @@ TEST_F(RigidbodyTest, AForceAndATorquePushForOneStep) {
     EXPECT_NEAR(body->Velocity().x, 1, 1e-4f);
 }
 
+/// Sets a speed in every fixed update, and notes where its body stood then.
+class Pusher : public Component {
+public:
+    std::vector<float> seen;
+
+private:
+    void FixedUpdate() override {
+        seen.push_back(Position().x);
+        GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
+    }
+};
+
+TEST_F(RigidbodyTest, TheWorldStepsInEachFixedStepAfterTheFixedUpdates) {
+    const Ref<Rigidbody> body = Crate({0, 0, 0})->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    const Ref<Pusher> pusher = body->GetSceneObject().AddComponent<Pusher>();
+    Run(0.1f);
+    // Five fixed steps of 0.02 s: the first update already moved the body in its own step.
+    ASSERT_EQ(pusher->seen.size(), 5u);
+    EXPECT_EQ(pusher->seen[0], 0);
+    EXPECT_NEAR(pusher->seen[1], 0.02f, 1e-5f);
+    EXPECT_NEAR(body->GetSceneObject().Position().x, 0.1f, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, TheSpinIsCutDownToItsLimit) {
     const Ref<Rigidbody> body = Crate({0, 0, 0})->GetComponent<Rigidbody>();
     body->SetUseGravity(false);
