@@ -58,7 +58,9 @@ protected:
         const Ref<PlayerCharacteristicsUiElement> bar = bars->Bar(type);
         if (!bar->IsShown() || !bar->GetSceneObject().IsActiveSelf())
             return std::nullopt;
-        auto fill = [&](const char* name) { return bar->GetSceneObject().Find(name)->GetComponent<Image>()->FillAmount(); };
+        auto fill = [&](const char* name) {
+            return bar->GetSceneObject().Find(name)->GetComponent<Image>()->FillAmount();
+        };
         return std::array{fill("Current"), fill("Add"), fill("Less")};
     }
 };
@@ -110,7 +112,8 @@ TEST_F(CharacteristicsTest, APreviewShowsTheGainOrTheLossBesideTheStat) {
     }
 
     std::vector<Type> announced;
-    Stats().OnStatChangedEvent().Add([&](Ref<CurrentPlayerCharacteristicsInfo> stat) { announced.push_back(stat->Type()); });
+    Stats().OnStatChangedEvent().Add(
+        [&](Ref<CurrentPlayerCharacteristicsInfo> stat) { announced.push_back(stat->Type()); });
     Stats().CleanTemporary(false);
     EXPECT_EQ(announced, std::vector<Type>{Type::Damage});
     EXPECT_EQ(Fills(bars, Type::Damage), (std::array{0.5f, 0.5f, 0.5f}));
@@ -156,7 +159,8 @@ TEST_F(CharacteristicsTest, ConfigurationsThatCannotMakeOneStatPerTypeAreRefused
     };
     for (const auto& [text, reason] : cases) {
         AddContent("Test/Wrong.asset", text);
-        EXPECT_THAT([] { Load<Asset>("Test/Wrong"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
+        EXPECT_THAT([] { Load<Asset>("Test/Wrong"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
     }
 }
 

@@ -72,9 +72,9 @@ TEST_F(TimingTest, StoppingGradesWhereTheArrowStandsAndLeavesItThere) {
         SuccessfulActionType grade;
         float result;
     };
-    for (const Case& test : {Case{0.05f, SuccessfulActionType::Perfect, 3}, Case{0.1f, SuccessfulActionType::Perfect, 3},
-                             Case{0.3f, SuccessfulActionType::Medium, 2}, Case{0.9f, SuccessfulActionType::Bad, 1},
-                             Case{1, SuccessfulActionType::Bad, 1}}) {
+    for (const Case& test : {Case{0.05f, SuccessfulActionType::Perfect, 3},
+                             Case{0.1f, SuccessfulActionType::Perfect, 3}, Case{0.3f, SuccessfulActionType::Medium, 2},
+                             Case{0.9f, SuccessfulActionType::Bad, 1}, Case{1, SuccessfulActionType::Bad, 1}}) {
         meter->ApplyRatio(test.ratio);
         meter->Run();
         meter->ApplyRatio(test.ratio);
@@ -88,14 +88,16 @@ TEST_F(TimingTest, StoppingGradesWhereTheArrowStandsAndLeavesItThere) {
 }
 
 TEST_F(TimingTest, ANeedleTurnsThroughItsArcAndCanGradeByItsAngle) {
-    const Ref<RotationSuccessfulActionUiController> needle = Needle(R"("settings": "Test/Grades", "angles": [30, 150])");
+    const Ref<RotationSuccessfulActionUiController> needle =
+        Needle(R"("settings": "Test/Grades", "angles": [30, 150])");
     needle->ApplyRatio(0.5f);
     EXPECT_NEAR(needle->CurrentValue(), 90, 0.01f);
     needle->SetCurrentValue(120);
     EXPECT_NEAR(needle->CurrentRatio(), 0.75f, 0.001f);
 
     // An arc across 0 reads its angles as written, not as whole turns.
-    const Ref<RotationSuccessfulActionUiController> across = Needle(R"("settings": "Test/Grades", "angles": [-60, 60])");
+    const Ref<RotationSuccessfulActionUiController> across =
+        Needle(R"("settings": "Test/Grades", "angles": [-60, 60])");
     across->ApplyRatio(0);
     EXPECT_NEAR(across->CurrentValue(), -60, 0.01f);
     EXPECT_NEAR(across->CurrentRatio(), 0, 0.001f);
@@ -126,11 +128,17 @@ TEST_F(TimingTest, BandsAndSpeedsThatCannotGradeEveryStopAreRefused) {
         {R"("settings": "Test/Short", "runSpeed": 1)", "would have no grade"},
     };
     for (const auto& [fields, reason] : meters) {
-        EXPECT_THAT([&] { Spawn(R"({"RectTransform": [10, 10], "RotationSuccessfulActionUiController": {"movingTransform": "@.", )" + fields + "}}"); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
+        EXPECT_THAT(
+            [&] {
+                Spawn(
+                    R"({"RectTransform": [10, 10], "RotationSuccessfulActionUiController": {"movingTransform": "@.", )" +
+                    fields + "}}");
+            },
+            testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
     }
     // Raw values may lie beyond 1, so a short table is theirs to choose.
-    Spawn(R"({"RectTransform": [10, 10], "RotationSuccessfulActionUiController": {"movingTransform": "@.", "settings": "Test/Short",
+    Spawn(
+        R"({"RectTransform": [10, 10], "RotationSuccessfulActionUiController": {"movingTransform": "@.", "settings": "Test/Short",
               "runSpeed": 1, "useRatioForResult": false}})");
 }
 

@@ -52,14 +52,14 @@ protected:
     Ref<PrizeWheel> Wheel(int count, const std::string& fields, std::set<int> rare = {}) {
         std::string slices;
         for (int i = 0; i < count; ++i)
-            slices += fmt::format(R"({}{{"prize": "p{}", "exceptionalReward": {}}})", i ? ", " : "", i,
-                                  rare.contains(i));
+            slices +=
+                fmt::format(R"({}{{"prize": "p{}", "exceptionalReward": {}}})", i ? ", " : "", i, rare.contains(i));
         const std::string path = fmt::format("Test/Wheel{}", ++_count);
         AddContent(path + ".asset", fmt::format(R"({{"class": "PrizeWheelConfig", "slicesCount": {},
                                                     "sliceConfigurations": [{}], {}}})",
                                                 count, slices, fields));
-        return Spawn(fmt::format(R"({{"PrizeWheel": {{"wheelSlicePrefab": "Test/Slice", "wheelConfiguration": "{}"}}}})",
-                                 path))
+        return Spawn(fmt::format(
+                         R"({{"PrizeWheel": {{"wheelSlicePrefab": "Test/Slice", "wheelConfiguration": "{}"}}}})", path))
             ->GetComponent<PrizeWheel>();
     }
 
@@ -75,8 +75,8 @@ TEST_F(WheelTest, SlicesAreLaidOutAroundTheSliceThatTheWheelRestsOn) {
         int count, restsOn, slice;
         float sliceAngle, startAngle, sliceRotation, wheelRotation;
     };
-    for (const Case& test : {Case{8, 2, 3, 45, 67.5f, -67.5f, 90}, Case{6, 4, 2, 60, 60, -60, 240},
-                             Case{6, 0, 5, 60, 60, -240, 0}}) {
+    for (const Case& test :
+         {Case{8, 2, 3, 45, 67.5f, -67.5f, 90}, Case{6, 4, 2, 60, 60, -60, 240}, Case{6, 0, 5, 60, 60, -240, 0}}) {
         const Ref<PrizeWheel> wheel = Wheel(test.count, R"("rotationStartSpeed": 10)");
         wheel->Initialize(test.restsOn);
         EXPECT_EQ(wheel->SliceAngle, test.sliceAngle);
@@ -126,8 +126,8 @@ TEST_F(WheelTest, TheCurveSlowsTheSpinToATenthOfADegreeAFrame) {
 
 TEST_F(WheelTest, RarePrizesWaitForTheirLoseStreak) {
     const std::set<int> rare = {0, 1, 2, 3, 4, 5};
-    const Ref<PrizeWheel> wheel = Wheel(
-        8, R"("rotationStartSpeed": 1000, "useMinLoseStreakForExceptional": true, "minLoseStreak": 3)", rare);
+    const Ref<PrizeWheel> wheel =
+        Wheel(8, R"("rotationStartSpeed": 1000, "useMinLoseStreakForExceptional": true, "minLoseStreak": 3)", rare);
     wheel->Initialize(0);
     auto spin = [&] {
         wheel->StartSpin(-1);
