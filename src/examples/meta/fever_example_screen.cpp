@@ -44,7 +44,8 @@ void FeverExampleScreen::Refill() {
 
 void FeverExampleScreen::ShowCount() {
     _countText->SetText(_countFormat, FormatArgs{std::max(_model->ActivationCountLeft(), 0)});
-    _chargeButton->SetInteractable(_model->CanActivate());
+    // With no fever left, charging would do nothing.
+    _chargeButton->GetSceneObject().SetActive(_model->CanActivate());
 }
 
 } // namespace examples

@@ -30,7 +30,10 @@ void StatsExampleScreen::Show() {
 
 void StatsExampleScreen::Select(size_t index) {
     _selected = index;
-    PlayerCharacteristicsManager::Instance()->AddListTemporary(_items[index].Parts);
+    // A silent clean would leave the bars of the last item's other stats showing its preview.
+    const Ref<PlayerCharacteristicsManager> stats = PlayerCharacteristicsManager::Instance();
+    stats->CleanTemporary(false);
+    stats->AddListTemporary(_items[index].Parts);
     ShowChoice();
 }
 
@@ -38,7 +41,7 @@ void StatsExampleScreen::Equip() {
     if (!_selected)
         return;
     const Ref<PlayerCharacteristicsManager> stats = PlayerCharacteristicsManager::Instance();
-    stats->CleanTemporary(true);
+    stats->CleanTemporary(false);
     stats->SetPartCharacteristics(_items[*_selected].Parts);
     _equipImpact.Impact();
     _selected.reset();
