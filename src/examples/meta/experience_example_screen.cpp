@@ -25,15 +25,24 @@ void ExperienceExampleScreen::Show() {
     _noticeText->SetText(_promptFormat);
 }
 
-void ExperienceExampleScreen::Add(float amount) { _controller->SetCurrentValue(_controller->CurrentValue() + amount); }
+void ExperienceExampleScreen::Add(float amount) {
+    _controller->SetCurrentValue(_controller->CurrentValue() + amount);
+}
 
 void ExperienceExampleScreen::OnLevelChanged(int oldLevel, int newLevel) {
-    if (newLevel <= oldLevel)
+    // The first level, which the controller takes when it is made, is no news.
+    if (oldLevel < 0)
         return;
+    if (newLevel < oldLevel) {
+        _noticeText->SetText(_levelDownFormat, FormatArgs{newLevel + 1});
+        return;
+    }
     _levelUpImpact.Impact();
     _noticeText->SetText(_levelUpFormat, FormatArgs{newLevel + 1});
 }
 
-void ExperienceExampleScreen::OnEmptied() { _noticeText->SetText(_emptiedFormat); }
+void ExperienceExampleScreen::OnEmptied() {
+    _noticeText->SetText(_emptiedFormat);
+}
 
 } // namespace examples

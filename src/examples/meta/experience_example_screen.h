@@ -43,14 +43,14 @@ private:
     std::vector<ExperienceExampleButton> _buttons;
     Required<Button> _resetButton;
     Required<TextUniversal> _noticeText;
-    /// Terms: the prompt, a new level as {0}, and the return to the start.
-    std::string _promptFormat, _levelUpFormat, _emptiedFormat;
+    /// Terms: the prompt, a higher and a lower level as {0}, and the return to the start.
+    std::string _promptFormat, _levelUpFormat, _levelDownFormat, _emptiedFormat;
     GameImpactInfo _levelUpImpact;
     Owned<CommonProgressionController> _controller;
 
     BOOST_DESCRIBE_CLASS(ExperienceExampleScreen, (MonetizationBaseScreen), (), (),
                          (_settings, _buttons, _resetButton, _noticeText, _promptFormat, _levelUpFormat,
-                          _emptiedFormat, _levelUpImpact))
+                          _levelDownFormat, _emptiedFormat, _levelUpImpact))
 };
 
 } // namespace examples

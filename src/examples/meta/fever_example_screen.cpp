@@ -32,7 +32,9 @@ void FeverExampleScreen::Update() {
         _model->Update(Time::Delta());
 }
 
-void FeverExampleScreen::Charge() { _model->AddDefaultValue(); }
+void FeverExampleScreen::Charge() {
+    _model->AddDefaultValue();
+}
 
 void FeverExampleScreen::Refill() {
     _settings->ResetActivationCount();

@@ -27,8 +27,8 @@ void TimingExampleScreen::StopOrRestart() {
         return;
     for (const TimingGradeText& text : _gradeTexts)
         if (text.Grade == grade->ActionType)
-            _resultText->SetText(text.Format, FormatArgs{RoundToInt(_baseReward * grade->ResultValue),
-                                                         ToText(grade->ResultValue)});
+            _resultText->SetText(text.Format,
+                                 FormatArgs{RoundToInt(_baseReward * grade->ResultValue), ToText(grade->ResultValue)});
 }
 
 } // namespace examples

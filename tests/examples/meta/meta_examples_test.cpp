@@ -128,8 +128,10 @@ TEST_P(MetaExamplesTest, EachMetaExampleIsReachedFromTheHubAndWorks) {
     Look("wheel_spinning");
     ASSERT_TRUE(RunUntil([&] { return !wheel->Wheel()->IsSpinning(); }, 20));
     Run(0.2f);
-    const PrizeSliceConfiguration& prize = wheel->Wheel()->Config().sliceConfigurations[wheel->Wheel()->CurrentSliceIndex];
-    EXPECT_NE(TextOf(*wheel, "Result").find(std::to_string(prize.amount)), std::string::npos) << TextOf(*wheel, "Result");
+    const PrizeSliceConfiguration& prize =
+        wheel->Wheel()->Config().sliceConfigurations[wheel->Wheel()->CurrentSliceIndex];
+    EXPECT_NE(TextOf(*wheel, "Result").find(std::to_string(prize.amount)), std::string::npos)
+        << TextOf(*wheel, "Result");
     Look("wheel_prize");
     Close(*wheel);
 
@@ -167,6 +169,10 @@ TEST_P(MetaExamplesTest, EachMetaExampleIsReachedFromTheHubAndWorks) {
     EXPECT_EQ(TextOf(*experience, "Safe/Body/Panel/Badge/Level"), "Level 3");
     EXPECT_EQ(TextOf(*experience, "Notice"), "Level up! Welcome to level 3.");
     Look("experience_level3");
+    Tap(*experience, "Lose", 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return !bar->IsChanging(); }, 5));
+    EXPECT_EQ(TextOf(*experience, "Notice"), "Down to level 2.");
+    EXPECT_EQ(TextOf(*experience, "Safe/Body/Panel/Badge/Level"), "Level 2");
     for (int i = 0; i < 4; ++i)
         Tap(*experience, "Big", 0.2f);
     ASSERT_TRUE(RunUntil([&] { return !bar->IsChanging(); }, 5));

@@ -6,19 +6,19 @@
 namespace framework {
 namespace {
 
-struct PrizeConfig : BaseWheelSliceConfiguration {
+struct TestSliceConfig : BaseWheelSliceConfiguration {
     std::string prize;
 
-    BOOST_DESCRIBE_CLASS(PrizeConfig, (BaseWheelSliceConfiguration), (prize), (), ())
+    BOOST_DESCRIBE_CLASS(TestSliceConfig, (BaseWheelSliceConfiguration), (prize), (), ())
 };
 
-class PrizeWheelConfig : public BaseWheelConfiguration<PrizeConfig> {
-    BOOST_DESCRIBE_CLASS(PrizeWheelConfig, (BaseWheelConfiguration<PrizeConfig>), (), (), ())
+class TestWheelConfig : public BaseWheelConfiguration<TestSliceConfig> {
+    BOOST_DESCRIBE_CLASS(TestWheelConfig, (BaseWheelConfiguration<TestSliceConfig>), (), (), ())
 };
 
-class PrizeSlice : public BaseWheelSlice<PrizeConfig> {
+class TestSlice : public BaseWheelSlice<TestSliceConfig> {
 public:
-    void Initialize(const PrizeConfig& config, int wheelIndex) override {
+    void Initialize(const TestSliceConfig& config, int wheelIndex) override {
         prize = config.prize;
         index = wheelIndex;
     }
@@ -26,41 +26,41 @@ public:
     std::string prize;
     int index = -1;
 
-    BOOST_DESCRIBE_CLASS(PrizeSlice, (BaseWheelSlice<PrizeConfig>), (), (), ())
+    BOOST_DESCRIBE_CLASS(TestSlice, (BaseWheelSlice<TestSliceConfig>), (), (), ())
 };
 
-using PrizeWheelBase = BaseWheel<PrizeSlice, PrizeWheelConfig, PrizeConfig>;
+using TestWheelBase = BaseWheel<TestSlice, TestWheelConfig, TestSliceConfig>;
 
-class PrizeWheel : public PrizeWheelBase {
+class TestWheel : public TestWheelBase {
 public:
     std::vector<int> stops;
 
 private:
     void OnStoppedOnIndex(int index) override { stops.push_back(index); }
 
-    BOOST_DESCRIBE_CLASS(PrizeWheel, (PrizeWheelBase), (), (), ())
+    BOOST_DESCRIBE_CLASS(TestWheel, (TestWheelBase), (), (), ())
 };
 
 class WheelTest : public EconomyTest {
 protected:
     WheelTest() {
-        OnEveryStart([] { Service<TypeRegistry>().Add<PrizeWheelConfig, PrizeSlice, PrizeWheel>(); });
-        AddContent("Test/Slice.prefab", R"({"PrizeSlice": {}})");
+        OnEveryStart([] { Service<TypeRegistry>().Add<TestWheelConfig, TestSlice, TestWheel>(); });
+        AddContent("Test/Slice.prefab", R"({"TestSlice": {}})");
     }
 
     /// A wheel of `count` slices, those in `rare` exceptional.
-    Ref<PrizeWheel> Wheel(int count, const std::string& fields, std::set<int> rare = {}) {
+    Ref<TestWheel> Wheel(int count, const std::string& fields, std::set<int> rare = {}) {
         std::string slices;
         for (int i = 0; i < count; ++i)
             slices +=
                 fmt::format(R"({}{{"prize": "p{}", "exceptionalReward": {}}})", i ? ", " : "", i, rare.contains(i));
         const std::string path = fmt::format("Test/Wheel{}", ++_count);
-        AddContent(path + ".asset", fmt::format(R"({{"class": "PrizeWheelConfig", "slicesCount": {},
+        AddContent(path + ".asset", fmt::format(R"({{"class": "TestWheelConfig", "slicesCount": {},
                                                     "sliceConfigurations": [{}], {}}})",
                                                 count, slices, fields));
         return Spawn(fmt::format(
-                         R"({{"PrizeWheel": {{"wheelSlicePrefab": "Test/Slice", "wheelConfiguration": "{}"}}}})", path))
-            ->GetComponent<PrizeWheel>();
+                         R"({{"TestWheel": {{"wheelSlicePrefab": "Test/Slice", "wheelConfiguration": "{}"}}}})", path))
+            ->GetComponent<TestWheel>();
     }
 
     static float Angle(const SceneObject& object) { return Repeat(object.LocalEulerAngles().z, 360); }
@@ -77,12 +77,12 @@ TEST_F(WheelTest, SlicesAreLaidOutAroundTheSliceThatTheWheelRestsOn) {
     };
     for (const Case& test :
          {Case{8, 2, 3, 45, 67.5f, -67.5f, 90}, Case{6, 4, 2, 60, 60, -60, 240}, Case{6, 0, 5, 60, 60, -240, 0}}) {
-        const Ref<PrizeWheel> wheel = Wheel(test.count, R"("rotationStartSpeed": 10)");
+        const Ref<TestWheel> wheel = Wheel(test.count, R"("rotationStartSpeed": 10)");
         wheel->Initialize(test.restsOn);
         EXPECT_EQ(wheel->SliceAngle, test.sliceAngle);
         EXPECT_EQ(wheel->StartAngle, test.startAngle);
         ASSERT_EQ(wheel->WheelSlices.size(), size_t(test.count));
-        const PrizeSlice& slice = *wheel->WheelSlices[test.slice];
+        const TestSlice& slice = *wheel->WheelSlices[test.slice];
         EXPECT_EQ(slice.index, test.slice);
         EXPECT_EQ(slice.prize, fmt::format("p{}", test.slice));
         EXPECT_EQ(slice.GetSceneObject().Parent(), &wheel->GetSceneObject());
@@ -97,7 +97,7 @@ TEST_F(WheelTest, ASpinTurnsWholeTurnsAndTheStepsToItsTargetAndStopsExactlyThere
         float turns, expectedDegrees, endAngle;
     };
     for (const Case& test : {Case{8, 6, 1, 3, 1215, 45}, Case{6, 4, 1, 1, 540, 60}, Case{8, 3, 3, 1, 360, 135}}) {
-        const Ref<PrizeWheel> wheel =
+        const Ref<TestWheel> wheel =
             Wheel(test.count, fmt::format(R"("rotationStartSpeed": 15, "timesToRotate": {}, "curve": 0)", test.turns));
         wheel->Initialize(test.from);
         wheel->StartSpin(test.to);
@@ -115,7 +115,7 @@ TEST_F(WheelTest, ASpinTurnsWholeTurnsAndTheStepsToItsTargetAndStopsExactlyThere
 }
 
 TEST_F(WheelTest, TheCurveSlowsTheSpinToATenthOfADegreeAFrame) {
-    const Ref<PrizeWheel> wheel = Wheel(8, R"("rotationStartSpeed": 10, "timesToRotate": 2, "curve": 1)");
+    const Ref<TestWheel> wheel = Wheel(8, R"("rotationStartSpeed": 10, "timesToRotate": 2, "curve": 1)");
     wheel->Initialize(0);
     wheel->StartSpin(4);
     EXPECT_NEAR(Angle(wheel->GetSceneObject()), 10, 0.01f);
@@ -126,7 +126,7 @@ TEST_F(WheelTest, TheCurveSlowsTheSpinToATenthOfADegreeAFrame) {
 
 TEST_F(WheelTest, RarePrizesWaitForTheirLoseStreak) {
     const std::set<int> rare = {0, 1, 2, 3, 4, 5};
-    const Ref<PrizeWheel> wheel =
+    const Ref<TestWheel> wheel =
         Wheel(8, R"("rotationStartSpeed": 1000, "useMinLoseStreakForExceptional": true, "minLoseStreak": 3)", rare);
     wheel->Initialize(0);
     auto spin = [&] {
@@ -149,7 +149,7 @@ TEST_F(WheelTest, RarePrizesWaitForTheirLoseStreak) {
 }
 
 TEST_F(WheelTest, WithoutAStoredStreakTheFirstSpinMayWinARarePrize) {
-    const Ref<PrizeWheel> wheel = Wheel(
+    const Ref<TestWheel> wheel = Wheel(
         4, R"("rotationStartSpeed": 1000, "useMinLoseStreakForExceptional": true, "minLoseStreak": 5)", {0, 1, 2, 3});
     wheel->Initialize(0);
     wheel->StartSpin(-1);
@@ -164,7 +164,7 @@ TEST_F(WheelTest, WithoutAStoredStreakTheFirstSpinMayWinARarePrize) {
 }
 
 TEST_F(WheelTest, TheDrawFollowsTheSeededStream) {
-    const Ref<PrizeWheel> wheel = Wheel(8, R"("rotationStartSpeed": 1000)");
+    const Ref<TestWheel> wheel = Wheel(8, R"("rotationStartSpeed": 1000)");
     std::vector<int> runs[2];
     for (std::vector<int>& run : runs) {
         Random::Seed(77);
@@ -181,7 +181,7 @@ TEST_F(WheelTest, TheDrawFollowsTheSeededStream) {
 }
 
 TEST_F(WheelTest, ASliceThatIsNotThereIsRefusedAndOneSpinRunsAtATime) {
-    const Ref<PrizeWheel> wheel = Wheel(6, R"("rotationStartSpeed": 5, "curve": 0)");
+    const Ref<TestWheel> wheel = Wheel(6, R"("rotationStartSpeed": 5, "curve": 0)");
     wheel->Initialize(0);
     wheel->StartSpin(6);
     ExpectError("there is no slice 6 of 6");
@@ -198,8 +198,8 @@ TEST_F(WheelTest, AConfigurationWithoutSlicesForAllOfItsCountIsRefused) {
         {R"("slicesCount": 3, "sliceConfigurations": [{}, {}])", "has 2 entries for 3 slices"},
     };
     for (const auto& [fields, reason] : cases) {
-        AddContent("Test/Broken.asset", fmt::format(R"({{"class": "PrizeWheelConfig", {}}})", fields));
-        EXPECT_THAT([] { Load<PrizeWheelConfig>("Test/Broken"); },
+        AddContent("Test/Broken.asset", fmt::format(R"({{"class": "TestWheelConfig", {}}})", fields));
+        EXPECT_THAT([] { Load<TestWheelConfig>("Test/Broken"); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)));
     }
 }
