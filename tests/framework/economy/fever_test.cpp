@@ -102,6 +102,26 @@ TEST_F(FeverTest, TheMeterNeitherFillsNorDrainsDuringAFeverAndEmptiesAtItsEnd) {
     EXPECT_EQ(model->CurrentValue(), 30);
 }
 
+TEST_F(FeverTest, DisablingStopsTheTimerButNotTheFever) {
+    Owned<FeverModeInfo> model = Model(Settings());
+    model->AddValue(70);
+    model->Clear();
+    EXPECT_EQ(model->CurrentValue(), 0);
+    model->AddValue(100);
+    model->Activate();
+    model->Disable();
+    EXPECT_FALSE(model->ActivationTimer());
+    Run(3);
+    EXPECT_TRUE(model->IsActive());
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ready", "on"}));
+    // Until its owner ends it, the meter stays where the fever found it.
+    model->Update(1);
+    EXPECT_EQ(model->CurrentValue(), 100);
+    model->SetIsActive(false);
+    model->Update(1);
+    EXPECT_EQ(model->CurrentValue(), 90);
+}
+
 TEST_F(FeverTest, AnAutomaticFeverStartsInsideTheWriteThatFillsTheMeter) {
     Owned<FeverModeInfo> model = Model(Settings(R"(, "isAutoActive": true)"));
     model->AddValue(60);

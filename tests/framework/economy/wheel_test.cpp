@@ -58,8 +58,8 @@ protected:
         AddContent(path + ".asset", fmt::format(R"({{"class": "TestWheelConfig", "slicesCount": {},
                                                     "sliceConfigurations": [{}], {}}})",
                                                 count, slices, fields));
-        return Spawn(fmt::format(
-                         R"({{"TestWheel": {{"wheelSlicePrefab": "Test/Slice", "wheelConfiguration": "{}"}}}})", path))
+        return Spawn(fmt::format(R"({{"TestWheel": {{"wheelSlicePrefab": "Test/Slice", "wheelConfiguration": "{}"}}}})",
+                                 path))
             ->GetComponent<TestWheel>();
     }
 
