@@ -1,11 +1,8 @@
 #include "examples/meta/stats_example_screen.h"
 
-#include "framework/settings/config_registry.h"
-
 namespace examples {
 
 void StatsExampleScreen::Create() {
-    Service<ConfigRegistry>().Add(_stats);
     for (size_t i = 0; i < _items.size(); ++i)
         _items[i].Button->OnClick.Add(this, [this, i] { Select(i); });
     _equipButton->OnClick.Add(this, &StatsExampleScreen::Equip);

@@ -39,8 +39,6 @@ private:
     void TakeOffAll();
     void ShowChoice();
 
-    /// The game has no stats, so the example brings its own.
-    Required<PlayerCharacteristicsConfig> _stats;
     std::vector<StatsExampleItem> _items;
     Required<Button> _equipButton, _takeOffButton;
     Required<TextUniversal> _hintText;
@@ -50,8 +48,7 @@ private:
     std::optional<size_t> _selected;
 
     BOOST_DESCRIBE_CLASS(StatsExampleScreen, (MonetizationBaseScreen), (), (),
-                         (_stats, _items, _equipButton, _takeOffButton, _hintText, _pickFormat, _chosenFormat,
-                          _equipImpact))
+                         (_items, _equipButton, _takeOffButton, _hintText, _pickFormat, _chosenFormat, _equipImpact))
 };
 
 } // namespace examples
