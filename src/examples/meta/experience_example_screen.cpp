@@ -1,5 +1,7 @@
 #include "examples/meta/experience_example_screen.h"
 
+#include "examples/meta/own_show_info.h"
+
 namespace examples {
 
 void ExperienceExampleScreen::Create() {
@@ -13,9 +15,7 @@ void ExperienceExampleScreen::Create() {
 }
 
 void ExperienceExampleScreen::Initialize(const ShowInfoPtr& data) {
-    auto info = std::make_shared<ExperienceExampleShowInfo>();
-    if (data)
-        info->ShouldShowWithAnimation = data->ShouldShowWithAnimation;
+    auto info = OwnShowInfo<ExperienceExampleShowInfo>(data);
     info->controller = _controller.Get();
     MonetizationBaseScreen::Initialize(info);
 }

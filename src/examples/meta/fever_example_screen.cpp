@@ -1,5 +1,6 @@
 #include "examples/meta/fever_example_screen.h"
 
+#include "examples/meta/own_show_info.h"
 #include "framework/economy/fever/fever_mode_ui_element.h"
 
 namespace examples {
@@ -15,9 +16,7 @@ void FeverExampleScreen::Create() {
 }
 
 void FeverExampleScreen::Initialize(const ShowInfoPtr& data) {
-    auto info = std::make_shared<FeverExampleShowInfo>();
-    if (data)
-        info->ShouldShowWithAnimation = data->ShouldShowWithAnimation;
+    auto info = OwnShowInfo<FeverExampleShowInfo>(data);
     info->feverModeInfo = _model.Get();
     MonetizationBaseScreen::Initialize(info);
 }

@@ -1,5 +1,7 @@
 #include "examples/meta/stats_example_screen.h"
 
+#include "examples/meta/own_show_info.h"
+
 namespace examples {
 
 void StatsExampleScreen::Create() {
@@ -11,9 +13,7 @@ void StatsExampleScreen::Create() {
 }
 
 void StatsExampleScreen::Initialize(const ShowInfoPtr& data) {
-    auto info = std::make_shared<StatsExampleShowInfo>();
-    if (data)
-        info->ShouldShowWithAnimation = data->ShouldShowWithAnimation;
+    auto info = OwnShowInfo<StatsExampleShowInfo>(data);
     info->manager = PlayerCharacteristicsManager::Instance();
     MonetizationBaseScreen::Initialize(info);
 }
