@@ -85,14 +85,16 @@ TEST_F(ProgressionTest, ValuesMapToLevelsByTheRunningTotalsOfTheCurve) {
     EXPECT_EQ(controller->CurrentLevel(), 0);
 }
 
-TEST_F(ProgressionTest, UnevenLevelsStayInsideTheirBoundaries) {
-    // Between far-apart totals a curved segment would bend past a boundary; the segments are straight.
+TEST_F(ProgressionTest, TheRunningTotalsAreStraightBetweenLevels) {
+    // Uneven levels: a curved join would bend the totals between their keys, and near a boundary past it.
     const Ref<CommonProgressionSettings> settings = Settings("[[0, 1], [1, 400], [2, 1], [3, 400], [4, 2]]");
     float start = settings->MinValue;
     for (int level = 0; level < settings->MaxLevelCurve; ++level) {
         const float end = settings->ValueForLevel(level + 1);
-        for (const float share : {0.01f, 0.5f, 0.99f}) {
+        for (const float share : {0.01f, 0.25f, 0.5f, 0.99f}) {
             const float value = start + (end - start) * share;
+            EXPECT_NEAR(settings->LevelForExperience().Evaluate(value), float(level) + share, 0.0005f) << value;
+            EXPECT_NEAR(settings->ExperienceForLevel().Evaluate(float(level) + share), value, 0.05f) << value;
             EXPECT_EQ(settings->LevelForValue(value), level) << value;
             EXPECT_NEAR(settings->RatioForValue(value), share, 0.001f) << value;
         }

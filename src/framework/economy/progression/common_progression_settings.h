@@ -35,6 +35,10 @@ public:
     /// The value that lies that far into the level; its end for a level that has no width.
     float ValueForRatio(float ratio, int level) const;
 
+    /// The running totals, value to level and level to value.
+    const Curve& LevelForExperience() const { return _levelForExperience; }
+    const Curve& ExperienceForLevel() const { return _experienceForLevel; }
+
     void WhenLoaded() override { Refresh(); }
 
 private:
