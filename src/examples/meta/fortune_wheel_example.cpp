@@ -21,7 +21,7 @@ void WheelExampleScreen::Show() {
         // A spin that a hide cut short leaves the wheel where it was.
         _wheel->GetSceneObject().SetLocalEulerAngles({0, 0, _wheel->SliceAngle * float(_wheel->CurrentSliceIndex)});
         _resultText->SetText(_promptFormat);
-        _spinButton->SetInteractable(true);
+        _spinButton->GetSceneObject().SetActive(true);
     }
 }
 
@@ -29,7 +29,8 @@ void WheelExampleScreen::Spin() {
     if (_wheel->IsSpinning())
         return;
     _spinImpact.Impact();
-    _spinButton->SetInteractable(false);
+    // The wheel takes no second spin until it stops.
+    _spinButton->GetSceneObject().SetActive(false);
     _resultText->SetText(_spinningFormat);
     _wheel->StartSpin(-1);
 }
@@ -38,7 +39,7 @@ void WheelExampleScreen::ShowPrize(int index) {
     const PrizeSliceConfiguration& prize = _wheel->Config().sliceConfigurations[index];
     (prize.exceptionalReward ? _rarePrizeImpact : _prizeImpact).Impact();
     _resultText->SetText(prize.prize, FormatArgs{prize.amount});
-    _spinButton->SetInteractable(true);
+    _spinButton->GetSceneObject().SetActive(true);
 }
 
 } // namespace examples

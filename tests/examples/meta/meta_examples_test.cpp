@@ -125,9 +125,11 @@ TEST_P(MetaExamplesTest, EachMetaExampleIsReachedFromTheHubAndWorks) {
     Look("wheel");
     Tap(*wheel, "Spin", 0.5f);
     EXPECT_TRUE(wheel->Wheel()->IsSpinning());
+    EXPECT_FALSE(Find(*wheel, "Spin")->IsActiveSelf());
     Look("wheel_spinning");
     ASSERT_TRUE(RunUntil([&] { return !wheel->Wheel()->IsSpinning(); }, 20));
     Run(0.2f);
+    EXPECT_TRUE(Find(*wheel, "Spin")->IsActiveSelf());
     const PrizeSliceConfiguration& prize =
         wheel->Wheel()->Config().sliceConfigurations[wheel->Wheel()->CurrentSliceIndex];
     EXPECT_NE(TextOf(*wheel, "Result").find(std::to_string(prize.amount)), std::string::npos)
