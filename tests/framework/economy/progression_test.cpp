@@ -164,6 +164,12 @@ TEST_F(ProgressionTest, TheBarRollsOverEveryLevelBoundaryOfOneChangeOnRealTime) 
             last = fill;
             if (levels.empty() || levels.back() != Text(bar, "Level"))
                 levels.push_back(Text(bar, "Level"));
+            // The label stays within the level that the bars pass through.
+            const std::string points = Text(bar, "Exp");
+            const auto slash = points.find('/');
+            EXPECT_LE(ParseFloat(points.substr(0, slash)).value_or(-1),
+                      ParseFloat(points.substr(slash + 1)).value_or(-2))
+                << points;
         }
         EXPECT_EQ(rollovers, test.rollovers) << test.to;
         EXPECT_EQ(levels.size(), 3u) << test.to;

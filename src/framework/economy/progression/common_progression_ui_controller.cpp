@@ -56,9 +56,13 @@ void CommonProgressionUiController::RefreshForLevel(int level) {
     if (_hasNextLevel)
         _nextLevelText->SetText(IsMaxLevel(current + 1) ? _maxNextLevelTextFormat : _defaultLevelTextFormat,
                                 FormatArgs{level + 2});
-    if (_hasExpText)
-        _experienceText->SetText(_experienceTextFormat, FormatArgs{_progressionController->CurrentValue(),
-                                                                   _progressionController->ValueForLevel(level + 1)});
+    if (_hasExpText) {
+        // While the bars roll through a level on the way to the value, the value is shown within that level, so that
+        // the label never reads more than the level holds.
+        const MinMaxFloat bounds = _progressionController->MinMaxForLevel(level);
+        const float value = bounds.Clamp(_progressionController->CurrentValue());
+        _experienceText->SetText(_experienceTextFormat, FormatArgs{value, bounds.Max});
+    }
 }
 
 void CommonProgressionUiController::RefreshValue(float newValue, bool isAnimate) {
