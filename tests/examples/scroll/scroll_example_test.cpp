@@ -81,6 +81,7 @@ TEST_F(ScrollExampleTest, ADragOfOneAndAHalfCardsSettlesOnOneCardEvenWithTheCloc
 
     TapOn(*Find(*screen, "Switch"));
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Find(*screen, "Lit")->IsActiveInHierarchy());
     const std::string clock = Find(*screen, "Time")->GetComponent<Label>()->Text();
     const int before = list->CurrentElementIndex();
     DragByCards(1.5f);
