@@ -60,18 +60,18 @@ void CustomScrollRect::SetViewport(Ref<RectTransform> viewport) {
 }
 
 void CustomScrollRect::SetHorizontalScrollbar(Ref<Scrollbar> scrollbar) {
-    StopListening(_horizontalScrollbar);
-    _horizontalScrollbar = std::move(scrollbar);
-    if (IsActive())
-        Listen(_horizontalScrollbar, AxisX);
-    SetDirtyCaching();
+    ReplaceScrollbar(_horizontalScrollbar, std::move(scrollbar), AxisX);
 }
 
 void CustomScrollRect::SetVerticalScrollbar(Ref<Scrollbar> scrollbar) {
-    StopListening(_verticalScrollbar);
-    _verticalScrollbar = std::move(scrollbar);
+    ReplaceScrollbar(_verticalScrollbar, std::move(scrollbar), AxisY);
+}
+
+void CustomScrollRect::ReplaceScrollbar(Ref<Scrollbar>& slot, Ref<Scrollbar> scrollbar, int axis) {
+    StopListening(slot);
+    slot = std::move(scrollbar);
     if (IsActive())
-        Listen(_verticalScrollbar, AxisY);
+        Listen(slot, axis);
     SetDirtyCaching();
 }
 

@@ -177,6 +177,7 @@ private:
     bool ScrollingNeeded(int axis) const;
     /// The pointer in the viewport's own space; none without a canvas.
     std::optional<Vector2> ViewLocal(Vector2 screen) const;
+    void ReplaceScrollbar(Ref<Scrollbar>& slot, Ref<Scrollbar> scrollbar, int axis);
     void Listen(const Ref<Scrollbar>& scrollbar, int axis);
     void StopListening(const Ref<Scrollbar>& scrollbar);
     void ScrollFullScreen();
