@@ -1,4 +1,3 @@
-#include "app/composition.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "examples/hub/example_hub_screen.h"
@@ -17,11 +16,6 @@ namespace {
 
 class ExampleSceneTest : public GameTest {
 protected:
-    bool BootExamples() {
-        app::StartExamples();
-        return FinishBoot();
-    }
-
     static ScreensManager& Screens() { return *ScreensManager::Instance(); }
 
     static Ref<SceneObject> FindButton(const CanvasVisualBase& screen, std::string_view name) {
