@@ -1,6 +1,7 @@
 #include "examples/example_types.h"
 
 #include "examples/hub/hub_types.h"
+#include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 
 namespace examples {
@@ -8,6 +9,7 @@ namespace examples {
 void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterRateExampleTypes(types);
+    RegisterOffersExampleTypes(types);
 }
 
 } // namespace examples
