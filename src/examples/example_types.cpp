@@ -4,6 +4,7 @@
 #include "examples/meta/meta_types.h"
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
+#include "examples/scroll/scroll_example_types.h"
 
 namespace examples {
 
@@ -11,6 +12,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterRateExampleTypes(types);
     RegisterMetaExampleTypes(types);
+    RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
 }
 
