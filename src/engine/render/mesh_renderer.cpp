@@ -39,7 +39,7 @@ void MeshRendererBase::SetOwnMaterials(std::vector<Owned<MeshMaterial>> material
 }
 
 void MeshRendererBase::DrawMesh(DrawList& list, const Material& material, const Mesh& mesh,
-                                std::span<const Vector3> positions) {
+                                std::span<const Vector3> positions, float pixelsPerUnit) {
     const std::span<const Vector2> uvs = mesh.Uvs();
     _vertices.resize(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
@@ -53,7 +53,7 @@ void MeshRendererBase::DrawMesh(DrawList& list, const Material& material, const 
         AtlasRegion region;
         if (const Sprite* sprite = own->GetSprite().Get()) {
             const float pictureSize = std::max(sprite->Size().x, sprite->Size().y);
-            region = sprite->Region(list, list.PixelsPerUnit() * mesh.PictureUnits() / pictureSize);
+            region = sprite->Region(list, pixelsPerUnit * mesh.PictureUnits() / pictureSize);
         }
         list.AddTriangles(_vertices, mesh.Triangles(submesh), region, material.ToPaint(own->GetColor()));
     }
@@ -71,7 +71,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Draw(DrawList& list, const Material& material) {
     if (const Mesh* mesh = FilteredMesh())
-        DrawMesh(list, material, *mesh, mesh->Positions());
+        DrawMesh(list, material, *mesh, mesh->Positions(), list.PixelsPerUnit());
 }
 
 void SkinnedMeshRenderer::SetSharedMesh(Ref<Mesh> mesh) {
@@ -107,13 +107,15 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 void SkinnedMeshRenderer::Draw(DrawList& list, const Material& material) {
     if (!_sharedMesh)
         return;
+    // The list stands in this object's space, which is the mesh's own while the bones are at rest.
+    const float pixelsPerUnit = list.PixelsPerUnit();
     if (!IsBound()) {
-        DrawMesh(list, material, *_sharedMesh, _sharedMesh->Positions());
+        DrawMesh(list, material, *_sharedMesh, _sharedMesh->Positions(), pixelsPerUnit);
         return;
     }
     Skin();
     list.SetTransform(Matrix4(1));
-    DrawMesh(list, material, *_sharedMesh, _skinned);
+    DrawMesh(list, material, *_sharedMesh, _skinned, pixelsPerUnit);
 }
 
 void SkinnedMeshRenderer::WhenLoaded() {

@@ -49,8 +49,10 @@ public:
     void SetOwnMaterials(std::vector<Owned<MeshMaterial>> materials);
 
 protected:
-    /// Draws every submesh with the positions given, which are in the list's current transform.
-    void DrawMesh(DrawList& list, const Material& material, const Mesh& mesh, std::span<const Vector3> positions);
+    /// Draws every submesh with the positions given, which are in the list's current transform. Pictures are
+    /// rasterised for `pixelsPerUnit` screen pixels to each unit of the mesh's own space.
+    void DrawMesh(DrawList& list, const Material& material, const Mesh& mesh, std::span<const Vector3> positions,
+                  float pixelsPerUnit);
 
 private:
     std::vector<Ref<MeshMaterial>> _materials;
