@@ -1,6 +1,5 @@
 #include "app/composition.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/controls.h"
 #include "examples/hub/example_hub_screen.h"
 #include "examples/meshes/meshes_example_screen.h"
 #include "framework/shell/audio/audio_system.h"
@@ -14,16 +13,9 @@ class MeshesExampleTest : public GameTest {
 protected:
     static ScreensManager& Screens() { return *ScreensManager::Instance(); }
 
-    static Ref<SceneObject> FindButton(const CanvasVisualBase& screen, std::string_view name) {
-        for (const auto& button : screen.GetComponentsInChildren<Button>(Search::IncludeInactive))
-            if (button->Name() == name)
-                return &button->GetSceneObject();
-        ADD_FAILURE() << "no button " << name;
-        return {};
-    }
-
-    void TapButton(const CanvasVisualBase& screen, std::string_view name) {
-        TapOn(*FindButton(screen, name));
+    /// Taps the button at that path below the screen's root.
+    void TapButton(const CanvasVisualBase& screen, std::string_view path) {
+        TapOn(*screen.GetSceneObject().Find(path));
         Run(0.5f);
     }
 
@@ -41,7 +33,7 @@ TEST_F(MeshesExampleTest, ACopyOfTheScarfBendsWithTheWindsockAndTheChimesFollowT
     Run(0.5f);
     const Ref<ExampleHubScreen> hub = Screens().GetCurrentScreen<ExampleHubScreen>();
     ASSERT_TRUE(hub);
-    TapButton(*hub, "Meshes");
+    TapButton(*hub, "Safe/Grid/Meshes");
     const Ref<MeshesExampleScreen> screen = Screens().GetCurrentScreen<MeshesExampleScreen>();
     ASSERT_TRUE(screen);
     SaveScreenshot("meshes_example");
@@ -63,15 +55,15 @@ TEST_F(MeshesExampleTest, ACopyOfTheScarfBendsWithTheWindsockAndTheChimesFollowT
         screen->GetSceneObject().Find("Safe/Body/Chimes")->GetComponent<TimelinePlayer>();
     EXPECT_TRUE(chimes->IsPlaying());
     EXPECT_EQ(Muted(*chimes), (std::vector<bool>{false, false}));
-    TapButton(*screen, "Sound");
+    TapButton(*screen, "Safe/Body/Sound");
     EXPECT_FALSE(SfxAudioSystem::Instance()->IsAudioEnabled());
     EXPECT_EQ(Muted(*chimes), (std::vector<bool>{true, true}));
     const double time = chimes->GetTime();
-    TapButton(*screen, "Sound");
+    TapButton(*screen, "Safe/Body/Sound");
     EXPECT_EQ(Muted(*chimes), (std::vector<bool>{false, false}));
     EXPECT_GE(chimes->GetTime(), time + 0.5) << "it plays on from where it stood";
 
-    TapButton(*screen, "Close");
+    TapButton(*screen, "Safe/Close");
     EXPECT_EQ(Screens().GetCurrentScreen<CanvasVisualBase>(), hub);
     EXPECT_FALSE(chimes->IsPlaying());
 }
