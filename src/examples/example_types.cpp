@@ -4,6 +4,7 @@
 #include "examples/meshes/meshes_types.h"
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
+#include "examples/scroll/scroll_example_types.h"
 
 namespace examples {
 
@@ -11,6 +12,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterMeshesExampleTypes(types);
     RegisterRateExampleTypes(types);
+    RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
 }
 
