@@ -2,6 +2,7 @@
 
 #include "examples/hub/hub_types.h"
 #include "examples/meta/meta_types.h"
+#include "examples/meshes/meshes_types.h"
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
@@ -10,6 +11,7 @@ namespace examples {
 
 void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
+    RegisterMeshesExampleTypes(types);
     RegisterRateExampleTypes(types);
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
