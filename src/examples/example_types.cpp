@@ -1,8 +1,8 @@
 #include "examples/example_types.h"
 
 #include "examples/hub/hub_types.h"
-#include "examples/meta/meta_types.h"
 #include "examples/meshes/meshes_types.h"
+#include "examples/meta/meta_types.h"
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
