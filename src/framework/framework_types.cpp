@@ -1,9 +1,13 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/economy/characteristics/characteristics_types.h"
 #include "framework/economy/currencies/currency_types.h"
+#include "framework/economy/fever/fever_types.h"
 #include "framework/economy/prices/price_types.h"
+#include "framework/economy/progression/progression_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
+#include "framework/economy/timing/timing_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -32,6 +36,7 @@
 #include "framework/ui/currency/currency_ui_types.h"
 #include "framework/ui/elements/ui_element_types.h"
 #include "framework/ui/screens/screen_types.h"
+#include "framework/ui/scroll/scroll_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
@@ -55,6 +60,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterRewardTypes(types);
     RegisterCurrencyTypes(types);
     RegisterPriceTypes(types);
+    RegisterFeverTypes(types);
+    RegisterTimingTypes(types);
+    RegisterCharacteristicsTypes(types);
+    RegisterProgressionTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
@@ -63,6 +72,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterShellWidgetTypes(types);
     RegisterBasicWidgetTypes(types);
     RegisterScreenTypes(types);
+    RegisterScrollTypes(types);
     RegisterCurrencyUiTypes(types);
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);

@@ -17,6 +17,7 @@
 #include "framework/scene_kit/physics/dynamic_trigger.h"
 #include "framework/scene_kit/physics/one_entity_breakable_object.h"
 #include "framework/scene_kit/physics/rigidbody_clamper.h"
+#include "framework/scene_kit/rendering/material_cloner.h"
 #include "framework/scene_kit/rendering/ragdoll_skeleton_converter.h"
 #include "framework/scene_kit/rendering/skinned_mesh_renderer_fixer.h"
 #include "framework/scene_kit/resetable_elements.h"
@@ -42,7 +43,8 @@ void RegisterSceneKitTypes(TypeRegistry& types) {
               DynamicTrigger>();
     types.Add<CullingEntity, GoCullingEntity, RendererCullingEntity, DynamicCustomCullingGroup,
               StaticCustomCullingGroup>();
-    types.Add<RagdollSkeletonConverter, SkinnedMeshRendererFixer>();
+    types.Add<RagdollSkeletonConverter>();
+    types.Add<MaterialCloner, SkinnedMeshRendererFixer>();
 }
 
 } // namespace framework

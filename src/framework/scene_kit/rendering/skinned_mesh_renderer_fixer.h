@@ -1,24 +1,35 @@
-// Rebinds a skinned mesh to another skeleton by the names of its bones.
+// Rebinds a skinned mesh to the skeleton below a root, by the names of the bones of a mesh that is bound already.
 #pragma once
 
-#include <map>
+#include <optional>
 
-#include "framework/framework.h"
+#include "framework/scene_kit/rendering/skinned_mesh_renderer_utils.h"
 
 namespace framework {
 
 class SkinnedMeshRendererFixer : public Component {
 public:
-    /// The bones of the skeleton by name, made at the first call: the root and all below it, less the ignored ones;
-    /// of two bones with one name, the first in the hierarchy.
-    const std::map<std::string, Ref<SceneObject>, std::less<>>& AllBones();
+    /// The skeleton's bones by name, less the ignored ones, worked out on first use and kept.
+    const BoneMap& AllBones();
+
+    /// Gives the target the skeleton's bones that bear the names of the origin's, and the origin's bounds; the
+    /// skeleton's root becomes the target's root bone.
+    void Fix();
+    void FixBounds();
+    /// Gives each of the target's bones the skeleton's bone of the same name, the last in hierarchy order where
+    /// several share it; a bone without one becomes empty.
+    void ReplaceRootBone();
 
 private:
     Ref<SceneObject> _skeletonRoot;
+    Ref<SkinnedMeshRenderer> _targetRenderer;
+    Ref<SkinnedMeshRenderer> _originRenderer;
     std::vector<Ref<SceneObject>> _ignoredBones;
-    std::optional<std::map<std::string, Ref<SceneObject>, std::less<>>> _allBones;
 
-    BOOST_DESCRIBE_CLASS(SkinnedMeshRendererFixer, (Component), (), (), (_skeletonRoot, _ignoredBones))
+    std::optional<BoneMap> _allBones;
+
+    BOOST_DESCRIBE_CLASS(SkinnedMeshRendererFixer, (Component), (), (),
+                         (_skeletonRoot, _targetRenderer, _originRenderer, _ignoredBones))
 };
 
 } // namespace framework
