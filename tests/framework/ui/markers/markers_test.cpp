@@ -1,4 +1,5 @@
 #include "engine/platform/screen.h"
+#include "engine/ui/graphic.h"
 #include "framework/levels/levels_fixture.h"
 #include "framework/state/game_container.h"
 #include "framework/ui/markers/world_object_connector_ui_controller.h"
@@ -148,6 +149,31 @@ TEST_F(MarkersTest, AMarkerEasesAtItsRateAndComesBackOnScreenWithoutItsArrow) {
     ExpectNear(marker->Position(), {1020, 700, 0});
     EXPECT_FALSE(marker->GetSceneObject().Find("Arrow")->IsActiveSelf());
     EXPECT_EQ(marker->GetSceneObject().Find("Arrow")->LocalRotation(), Quaternion(1, 0, 0, 0));
+}
+
+TEST_F(MarkersTest, TheArrowFadesInThenBreathesAndTurnsBackOnlyOnceItHasFadedOut) {
+    const Ref<Marker> marker =
+        MakeMarker(R"("offscreenShowHideAnimation": "@Arrow", "offscreenIdleAnimation": "@Arrow/Glow"},
+        "children": {"Arrow": {"extends": "UI/Animations/Fade", "children": {"Glow": {"extends": "UI/Animations/Pulse"}}})");
+    const Ref<SceneObject> arrow = marker->GetSceneObject().Find("Arrow");
+    const auto alpha = [&] { return arrow->GetComponent<CanvasGroup>()->Alpha(); };
+    const auto breath = [&] { return arrow->Find("Glow")->LocalScale().x; };
+    target->GetSceneObject().SetPosition(WorldAt(2000, 2500));
+    Step();
+    EXPECT_TRUE(arrow->IsActiveSelf());
+    EXPECT_LT(alpha(), 1);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    Run(0.3f);
+    EXPECT_GT(breath(), 1.01f);
+
+    target->GetSceneObject().SetPosition(WorldAt(300, 960));
+    Step();
+    EXPECT_TRUE(arrow->IsActiveSelf());
+    EXPECT_NE(arrow->LocalRotation(), Quaternion(1, 0, 0, 0));
+    Run(0.25f);
+    EXPECT_FALSE(arrow->IsActiveSelf());
+    EXPECT_EQ(arrow->LocalRotation(), Quaternion(1, 0, 0, 0));
 }
 
 TEST_F(MarkersTest, AMarkerThatMayNotMoveOffTheScreenStaysPut) {
