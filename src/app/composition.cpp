@@ -4,6 +4,7 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/context.h"
+#include "examples/example_types.h"
 #include "framework/framework_types.h"
 #include "framework/runtime/delay_manager.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
@@ -20,6 +21,7 @@ using namespace engine;
 void Compose() {
     framework::RegisterFrameworkTypes(Service<TypeRegistry>());
     game::RegisterGameTypes(Service<TypeRegistry>());
+    examples::RegisterExampleTypes(Service<TypeRegistry>());
     RegisterSaveClasses();
     *framework::GameImpactInfo::Vibrate = [](framework::ImpactFeedback feedback) {
         framework::TapticManager::Instance()->Impact(feedback);
@@ -29,6 +31,19 @@ void Compose() {
 
 void StartGame() {
     Service<framework::ConfigRegistry>().OnFirstUse.Add([] { framework::GameManager::Instance(); });
+    Service<SceneLoader>().Load(0);
+}
+
+void StartExamples() {
+    Service<SceneLoader>().SetScenes({"Scenes/Loading", "Scenes/Examples"});
+    // The example scene's own entry point and screens stand in for the game's: the entry point is made now, and the
+    // screens manager is found by its name when the common start asks for it.
+    Instantiate(Load<SceneObject>("Examples/GameManager"))
+        ->GetComponent<framework::GameManager>()
+        ->CreateInitializeEntity();
+    const Ref<SceneObject> screens = Instantiate(Load<SceneObject>("Examples/ScreensManager"));
+    screens->SetName("ScreensManager");
+    screens->KeepAcrossScenes();
     Service<SceneLoader>().Load(0);
 }
 
