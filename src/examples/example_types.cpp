@@ -2,12 +2,14 @@
 
 #include "examples/hub/hub_types.h"
 #include "examples/rate/rate_types.h"
+#include "examples/widgets/widgets_types.h"
 
 namespace examples {
 
 void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterRateExampleTypes(types);
+    RegisterWidgetsExampleTypes(types);
 }
 
 } // namespace examples
