@@ -4,6 +4,7 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/context.h"
+#include "engine/platform/local_test_store.h"
 #include "examples/example_types.h"
 #include "framework/framework_types.h"
 #include "framework/runtime/delay_manager.h"
@@ -41,6 +42,8 @@ void StartExamples() {
     Instantiate(Load<SceneObject>("Examples/GameManager"))
         ->GetComponent<framework::GameManager>()
         ->CreateInitializeEntity();
+    // Its offer is sold by a store that takes no money.
+    Provide<Store, LocalTestStore>();
     const Ref<SceneObject> screens = Instantiate(Load<SceneObject>("Examples/ScreensManager"));
     screens->SetName("ScreensManager");
     screens->KeepAcrossScenes();

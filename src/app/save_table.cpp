@@ -7,6 +7,8 @@
 #include "framework/save/save_table.h"
 #include "framework/services/ads/advertisement_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
+#include "framework/services/deep_links/deep_link_handler.h"
+#include "framework/services/offers/offers_manager.h"
 #include "framework/services/purchases/in_app_manager.h"
 #include "framework/services/rate/rate_manager.h"
 #include "framework/shell/audio/audio_system_save_data.h"
@@ -27,6 +29,7 @@ void RegisterSaveClasses() {
     AddSaveClass<AdvertisementManagerSaveData>();
     AddSaveClass<MusicAudioSaveData>();
     AddSaveClass<SfxAudioSaveData>();
+    AddSaveClass<ResourceDeepLinkSaveData>();
     AddSaveClass<CommonLevelsManagerSaveData>();
     AddSaveClass<CommonTutorialManagerSaveData>();
     AddSaveClass<GameExitManagerSaveData>();
@@ -35,6 +38,7 @@ void RegisterSaveClasses() {
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
     AddSaveClass<InAppManagerSaveData>();
+    AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();
     AddSaveClass<KeysCurrencySaveData>();
     AddSaveClass<MainCurrencySaveData>();

@@ -1,6 +1,7 @@
 #include "examples/example_types.h"
 
 #include "examples/hub/hub_types.h"
+#include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 #include "examples/widgets/widgets_types.h"
 
@@ -10,6 +11,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterRateExampleTypes(types);
     RegisterWidgetsExampleTypes(types);
+    RegisterOffersExampleTypes(types);
 }
 
 } // namespace examples

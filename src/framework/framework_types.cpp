@@ -10,8 +10,13 @@
 #include "framework/scene_kit/scene_kit_types.h"
 #include "framework/services/ads/ads_types.h"
 #include "framework/services/analytics/analytics_types.h"
+#include "framework/services/deep_links/deep_links_types.h"
+#include "framework/services/names/names_types.h"
+#include "framework/services/notifications/notifications_types.h"
+#include "framework/services/offers/offers_types.h"
 #include "framework/services/purchases/purchases_types.h"
 #include "framework/services/rate/rate_types.h"
+#include "framework/services/social/social_types.h"
 #include "framework/settings/settings_types.h"
 #include "framework/shell/audio/audio_system_types.h"
 #include "framework/shell/debug/debug_menu_types.h"
@@ -41,6 +46,11 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAdsTypes(types);
     RegisterPurchasesTypes(types);
     RegisterRateTypes(types);
+    RegisterSocialTypes(types);
+    RegisterNamesTypes(types);
+    RegisterDeepLinksTypes(types);
+    RegisterOffersTypes(types);
+    RegisterNotificationsTypes(types);
     RegisterSettingsTypes(types);
     RegisterRemoteTypes(types);
     RegisterCameraTypes(types);

@@ -1,6 +1,7 @@
 #include "engine/app/engine_types.h"
 
 #include "engine/animation/animation_types.h"
+#include "engine/assets/asset_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
+    RegisterAssetTypes(types);
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
