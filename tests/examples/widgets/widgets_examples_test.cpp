@@ -1,12 +1,9 @@
-#include "app/composition.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/controls.h"
+#include "examples/example_scene_test.h"
 #include "examples/widgets/widgets_example_screens.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/state/statistics_data.h"
 #include "framework/ui/markers/world_object_connector_ui_controller.h"
-#include "framework/ui/screens/screens_manager.h"
-#include "support/game_test.h"
 
 namespace examples {
 namespace {
@@ -14,15 +11,12 @@ namespace {
 using Markers = TransformWorldObjectConnectorUiController;
 using Statistics = CommonStatisticsManagerData;
 
-class WidgetsExamplesTest : public GameTest {
+class WidgetsExamplesTest : public ExampleSceneTest {
 protected:
-    static ScreensManager& Screens() { return *ScreensManager::Instance(); }
-
     /// Boots the example scene and opens the hub's button of that name.
     template <class Screen>
     Ref<Screen> Open(std::string_view button) {
-        app::StartExamples();
-        if (!FinishBoot())
+        if (!BootExamples())
             return {};
         Run(0.5f);
         TapButton(*Screens().GetCurrentScreen<CanvasVisualBase>(), button);
@@ -31,19 +25,6 @@ protected:
 
     static Ref<SceneObject> Find(const CanvasVisualBase& screen, std::string_view path) {
         return screen.GetSceneObject().Find(path);
-    }
-
-    static Ref<SceneObject> FindButton(const CanvasVisualBase& screen, std::string_view name) {
-        for (const auto& button : screen.GetComponentsInChildren<Button>(Search::IncludeInactive))
-            if (button->Name() == name)
-                return &button->GetSceneObject();
-        ADD_FAILURE() << "no button " << name;
-        return {};
-    }
-
-    void TapButton(const CanvasVisualBase& screen, std::string_view name) {
-        TapOn(*FindButton(screen, name));
-        Run(0.5f);
     }
 
     /// The names of the shown children of an object.
