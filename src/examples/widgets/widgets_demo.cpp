@@ -18,8 +18,10 @@ public:
         : _lastLevel(*Statistics::LastLevelAnalyticsInfo),
           _isFirstLocationStarted(*Statistics::IsFirstLocationStarted),
           _unfinished(*CommonLevelsManagerSaveData::CurrentLevelProgressInfo) {
-        // A level of the game's that was left unfinished is reported by the game, not by the demo.
+        // A level of the game's that was left unfinished is reported by the game, not by the demo, and the demo
+        // starts none of the player's locations.
         *CommonLevelsManagerSaveData::CurrentLevelProgressInfo = LastCommonLevelSavedProgressInfo::Empty();
+        *Statistics::IsFirstLocationStarted = true;
     }
     KeptRecords(const KeptRecords&) = delete;
     KeptRecords& operator=(const KeptRecords&) = delete;

@@ -43,6 +43,7 @@ protected:
 
 TEST_F(WidgetsExamplesTest, ThePanelFollowsTheDemoLevelAndThePlayersRecordsStayAsTheyWere) {
     const int started = *Statistics::StartedLevelsCount;
+    const std::optional<std::string> lastLevel = Statistics::LastLevelAnalyticsInfo->LevelName;
     const Ref<LevelStatesExampleScreen> screen = Open<LevelStatesExampleScreen>("States");
     ASSERT_TRUE(screen);
     const SceneObject& panel = *Find(*screen, "Safe/Body/Panel");
@@ -60,6 +61,8 @@ TEST_F(WidgetsExamplesTest, ThePanelFollowsTheDemoLevelAndThePlayersRecordsStayA
         EXPECT_EQ(Shown(panel), shown) << button;
     }
     EXPECT_EQ(*Statistics::StartedLevelsCount, started);
+    EXPECT_EQ(Statistics::LastLevelAnalyticsInfo->LevelName, lastLevel);
+    EXPECT_FALSE(*Statistics::IsFirstLocationStarted);
 
     // The panels switch the game state, which the caption follows.
     const SceneObject& caption = *Find(*screen, "Safe/Body/Caption");
