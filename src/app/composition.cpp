@@ -47,10 +47,6 @@ void StartExamples() {
     const Ref<SceneObject> screens = Instantiate(Load<SceneObject>("Examples/ScreensManager"));
     screens->SetName("ScreensManager");
     screens->KeepAcrossScenes();
-    // Nor does the scene make the game's levels manager: the demo levels are the framework's own.
-    const Ref<SceneObject> levels = Instantiate(Load<SceneObject>("Examples/CommonLevelsManager"));
-    levels->SetName("CommonLevelsManager");
-    levels->KeepAcrossScenes();
     Service<SceneLoader>().Load(0);
 }
 

@@ -52,13 +52,15 @@ void DemoLevelDriver::CreateDemoLevel() {
     const Ref<CommonLevelsManager> levels = CommonLevelsManager::Instance();
     {
         KeptRecords kept;
-        levels->CreateLevel({.LocationInfo = levels->CurrentLocationsSettings()->CurrentLocation(),
-                             .LevelInfo = std::make_shared<CommonLevelInfo>(_levelInfo),
-                             .Config = CommonLevelCreateConfig::DestroyOldLevel |
-                                       CommonLevelCreateConfig::CreateNewLevel |
-                                       CommonLevelCreateConfig::InitializeLevel});
+        // The manager does not set the level up, so that no level extension of the game's hears of it.
+        levels->CreateLevel(
+            {.LocationInfo = levels->CurrentLocationsSettings()->CurrentLocation(),
+             .LevelInfo = std::make_shared<CommonLevelInfo>(_levelInfo),
+             .Config = CommonLevelCreateConfig::DestroyOldLevel | CommonLevelCreateConfig::CreateNewLevel});
     }
     _level = levels->CurrentLevel();
+    if (_level)
+        _level->Initialize();
     if (_startsLevel && _level)
         _level->StartLevel();
 }

@@ -13,8 +13,8 @@
 namespace examples {
 
 /// Makes the demo level before its screen's widgets are shown, and destroys it when the screen hides. The player's
-/// records of the game's levels are left as they were: the demo level is never started or finished through the levels
-/// manager, which would count it.
+/// records of the game's levels are left as they were: the levels manager makes the demo level but neither sets it up,
+/// starts nor finishes it, which would count it and let the game's level extensions act on it.
 class DemoLevelDriver : public Component, public IScreenComponent {
 public:
     float Order() const override { return -10; }

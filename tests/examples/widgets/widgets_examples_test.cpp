@@ -4,6 +4,7 @@
 #include "framework/levels/common_levels_manager.h"
 #include "framework/state/statistics_data.h"
 #include "framework/ui/markers/world_object_connector_ui_controller.h"
+#include "game/level_extensions/level_extension_save_data.h"
 
 namespace examples {
 namespace {
@@ -63,6 +64,7 @@ TEST_F(WidgetsExamplesTest, ThePanelFollowsTheDemoLevelAndThePlayersRecordsStayA
     EXPECT_EQ(*Statistics::StartedLevelsCount, started);
     EXPECT_EQ(Statistics::LastLevelAnalyticsInfo->LevelName, lastLevel);
     EXPECT_FALSE(*Statistics::IsFirstLocationStarted);
+    EXPECT_FALSE(*game::LevelExtensionSaveData::ShouldResetCurrency) << "no level extension of the game's heard of it";
 
     // The panels switch the game state, which the caption follows.
     const SceneObject& caption = *Find(*screen, "Safe/Body/Caption");
