@@ -3,6 +3,7 @@
 #include "examples/hub/hub_types.h"
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
+#include "examples/scroll/scroll_example_types.h"
 #include "examples/widgets/widgets_types.h"
 
 namespace examples {
@@ -11,6 +12,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterRateExampleTypes(types);
     RegisterWidgetsExampleTypes(types);
+    RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
 }
 

@@ -33,6 +33,7 @@
 #include "framework/ui/joystick/joystick_types.h"
 #include "framework/ui/markers/markers_types.h"
 #include "framework/ui/screens/screen_types.h"
+#include "framework/ui/scroll/scroll_types.h"
 #include "framework/ui/switchables/switchables_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
@@ -65,6 +66,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterShellWidgetTypes(types);
     RegisterBasicWidgetTypes(types);
     RegisterScreenTypes(types);
+    RegisterScrollTypes(types);
     RegisterCurrencyUiTypes(types);
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);

@@ -1,7 +1,6 @@
 // The fixture for tests of the example scene: the composed application, booted into that scene.
 #pragma once
 
-#include "app/composition.h"
 #include "engine/ui/controls.h"
 #include "examples/examples.h"
 #include "framework/ui/screens/screens_manager.h"
@@ -11,11 +10,6 @@ namespace examples {
 
 class ExampleSceneTest : public GameTest {
 protected:
-    bool BootExamples() {
-        app::StartExamples();
-        return FinishBoot();
-    }
-
     static ScreensManager& Screens() { return *ScreensManager::Instance(); }
 
     /// Also an inactive one.
