@@ -1,6 +1,7 @@
 #include "app/save_table.h"
 
 #include "framework/economy/currencies/currency_save_data.h"
+#include "framework/economy/fever/fever_mode_settings.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
@@ -37,6 +38,7 @@ void RegisterSaveClasses() {
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<FeverModeSettingsSaveData>();
     AddSaveClass<InAppManagerSaveData>();
     AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();

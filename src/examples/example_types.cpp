@@ -1,6 +1,7 @@
 #include "examples/example_types.h"
 
 #include "examples/hub/hub_types.h"
+#include "examples/meta/meta_types.h"
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
@@ -12,6 +13,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterRateExampleTypes(types);
     RegisterWidgetsExampleTypes(types);
+    RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
 }

@@ -1,9 +1,13 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/economy/characteristics/characteristics_types.h"
 #include "framework/economy/currencies/currency_types.h"
+#include "framework/economy/fever/fever_types.h"
 #include "framework/economy/prices/price_types.h"
+#include "framework/economy/progression/progression_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
+#include "framework/economy/timing/timing_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -58,6 +62,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterRewardTypes(types);
     RegisterCurrencyTypes(types);
     RegisterPriceTypes(types);
+    RegisterFeverTypes(types);
+    RegisterTimingTypes(types);
+    RegisterCharacteristicsTypes(types);
+    RegisterProgressionTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
