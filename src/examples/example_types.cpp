@@ -6,6 +6,7 @@
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
+#include "examples/widgets/widgets_types.h"
 
 namespace examples {
 
@@ -13,6 +14,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterMeshesExampleTypes(types);
     RegisterRateExampleTypes(types);
+    RegisterWidgetsExampleTypes(types);
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
