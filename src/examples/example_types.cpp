@@ -7,6 +7,7 @@
 #include "examples/physics/physics_example_screen.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
+#include "examples/widgets/widgets_types.h"
 
 namespace examples {
 
@@ -14,6 +15,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterMeshesExampleTypes(types);
     RegisterRateExampleTypes(types);
+    RegisterWidgetsExampleTypes(types);
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);

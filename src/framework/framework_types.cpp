@@ -35,8 +35,11 @@
 #include "framework/ui/conditions/condition_types.h"
 #include "framework/ui/currency/currency_ui_types.h"
 #include "framework/ui/elements/ui_element_types.h"
+#include "framework/ui/joystick/joystick_types.h"
+#include "framework/ui/markers/markers_types.h"
 #include "framework/ui/screens/screen_types.h"
 #include "framework/ui/scroll/scroll_types.h"
+#include "framework/ui/switchables/switchables_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
@@ -77,6 +80,9 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);
     RegisterConditionTypes(types);
+    RegisterSwitchablesTypes(types);
+    RegisterMarkersTypes(types);
+    RegisterJoystickTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterHapticsTypes(types);
     RegisterLightmapTypes(types);
