@@ -1,6 +1,7 @@
 #include "app/save_table.h"
 
 #include "framework/economy/currencies/currency_save_data.h"
+#include "framework/economy/skins/skins_resources_save_data.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
@@ -40,6 +41,7 @@ void RegisterSaveClasses() {
     AddSaveClass<InAppManagerSaveData>();
     AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();
+    AddSaveClass<ExampleSkinSaveData>();
     AddSaveClass<KeysCurrencySaveData>();
     AddSaveClass<MainCurrencySaveData>();
     AddSaveClass<PremiumCurrencySaveData>();

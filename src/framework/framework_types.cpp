@@ -4,6 +4,7 @@
 #include "framework/economy/currencies/currency_types.h"
 #include "framework/economy/prices/price_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
+#include "framework/economy/skins/skins_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -54,6 +55,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterRewardTypes(types);
     RegisterCurrencyTypes(types);
     RegisterPriceTypes(types);
+    RegisterSkinTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
