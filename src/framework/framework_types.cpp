@@ -32,6 +32,7 @@
 #include "framework/ui/currency/currency_ui_types.h"
 #include "framework/ui/elements/ui_element_types.h"
 #include "framework/ui/screens/screen_types.h"
+#include "framework/ui/scroll/scroll_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
@@ -64,6 +65,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterShellWidgetTypes(types);
     RegisterBasicWidgetTypes(types);
     RegisterScreenTypes(types);
+    RegisterScrollTypes(types);
     RegisterCurrencyUiTypes(types);
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);
