@@ -5,6 +5,7 @@
 #include "framework/economy/prices/price_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
 #include "framework/economy/skins/skins_types.h"
+#include "framework/ui/skins/ui_skins_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -57,6 +58,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterCurrencyTypes(types);
     RegisterPriceTypes(types);
     RegisterSkinTypes(types);
+    RegisterUiSkinTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
