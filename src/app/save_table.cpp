@@ -14,6 +14,8 @@
 #include "framework/services/rate/rate_manager.h"
 #include "framework/shell/audio/audio_system_save_data.h"
 #include "framework/shell/haptics/taptic_manager_save_data.h"
+#include "framework/ui/shop/skin_shop_notifications.h"
+#include "framework/ui/shop/unlock_random_element_button.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/buildings/building_manager.h"
 #include "game/inventory/inventory_save_data.h"
@@ -33,6 +35,7 @@ void RegisterSaveClasses() {
     AddSaveClass<ResourceDeepLinkSaveData>();
     AddSaveClass<CommonLevelsManagerSaveData>();
     AddSaveClass<CommonTutorialManagerSaveData>();
+    AddSaveClass<SkinShopNotificationData>();
     AddSaveClass<GameExitManagerSaveData>();
     AddSaveClass<SessionManagerSaveData>();
     AddSaveClass<DummySpecificStatisticsSaveData>();
@@ -45,6 +48,7 @@ void RegisterSaveClasses() {
     AddSaveClass<KeysCurrencySaveData>();
     AddSaveClass<MainCurrencySaveData>();
     AddSaveClass<PremiumCurrencySaveData>();
+    AddSaveClass<ShopSectionSaveData>();
     AddSaveClass<AnalyticsSaveData>();
     AddSaveClass<BuildingCurrencySaveData>();
     AddSaveClass<game::GameLivesSaveData>();

@@ -5,7 +5,6 @@
 #include "framework/economy/prices/price_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
 #include "framework/economy/skins/skins_types.h"
-#include "framework/ui/skins/ui_skins_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -34,6 +33,8 @@
 #include "framework/ui/elements/ui_element_types.h"
 #include "framework/ui/screens/screen_types.h"
 #include "framework/ui/scroll/scroll_types.h"
+#include "framework/ui/shop/shop_types.h"
+#include "framework/ui/skins/ui_skins_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
@@ -59,6 +60,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterPriceTypes(types);
     RegisterSkinTypes(types);
     RegisterUiSkinTypes(types);
+    RegisterShopTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);

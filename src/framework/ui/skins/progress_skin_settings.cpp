@@ -7,8 +7,8 @@
 
 namespace framework {
 
-const CurrentSkinScreenSettings& CurrentSkinScreenSettings::Choose(
-    const std::vector<CurrentSkinScreenSettings>& settings) {
+const CurrentSkinScreenSettings&
+CurrentSkinScreenSettings::Choose(const std::vector<CurrentSkinScreenSettings>& settings) {
     const int opened = *CommonStatisticsManagerData::OpenedGettingSkinsScreenCount;
     for (const CurrentSkinScreenSettings& entry : settings)
         if (entry.NumberScreenSkinSettings >= opened)

@@ -20,9 +20,8 @@ public:
     std::string AddProgressAdPlacement = "add_skin_progress_screen";
     std::string AddSkinAdPlacement = "add_skin_screen";
 
-    BOOST_DESCRIBE_CLASS(ProgressSkinSettings, (Asset), (ProgressForAdd, ProgressTextFormat, AddProgressAdPlacement,
-                                                         AddSkinAdPlacement),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(ProgressSkinSettings, (Asset),
+                         (ProgressForAdd, ProgressTextFormat, AddProgressAdPlacement, AddSkinAdPlacement), (), ())
 };
 
 /// Settings for players who have opened up to `NumberScreenSkinSettings` skin screens.

@@ -88,8 +88,8 @@ void ProgressSkinUiController::SetText(int value) {
 
 bool ProgressSkinUiController::IsTargetCompleted() const {
     const float a = _targetFillAmount, b = 1;
-    return std::abs(a - b) < std::max(0.000001f * std::max(std::abs(a), std::abs(b)),
-                                      8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(a - b) <
+           std::max(0.000001f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 
 bool ProgressSkinUiController::IsNextFillIsFinal() {
