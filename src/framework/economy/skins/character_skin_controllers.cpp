@@ -40,13 +40,19 @@ void ObjectSkinContainerInfo::RemoveAll(bool shouldDestroy, bool isDestroyImmedi
             continue;
         if (const Ref<ICreatingSkinObject> part = object->GetComponent<ICreatingSkinObject>())
             part->Dispose();
-        if (shouldDestroy) {
-            if (isDestroyImmediate)
-                object->DestroyNow();
-            else
-                object->Destroy();
-        }
+        if (!shouldDestroy)
+            _releasedObjects.push_back(object);
+        else if (isDestroyImmediate)
+            object->DestroyNow();
+        else
+            object->Destroy();
     }
+}
+
+void ObjectSkinContainerInfo::DestroyReleased() {
+    for (const Ref<SceneObject>& object : std::exchange(_releasedObjects, {}))
+        if (object)
+            object->Destroy();
 }
 
 void CharacterObjectsSkinController::Dispose() {
@@ -57,8 +63,10 @@ void CharacterObjectsSkinController::Dispose() {
 
 void CharacterObjectsSkinController::ClearSkin() {
     CharacterSkinControllerBase::ClearSkin();
-    for (ObjectSkinContainerInfo& container : _skinContainers)
+    for (ObjectSkinContainerInfo& container : _skinContainers) {
         container.ClearAll(false);
+        container.DestroyReleased();
+    }
 }
 
 void CharacterObjectsSkinController::SetSkin(const Ref<SkinInfo>& skinInfo, bool shouldDisableOther) {

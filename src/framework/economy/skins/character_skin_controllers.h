@@ -62,9 +62,12 @@ public:
     void RemoveAll(bool shouldDestroy, bool isDestroyImmediate);
     void ClearAll(bool isDestroyImmediate) { RemoveAll(true, isDestroyImmediate); }
     void Dispose() { RemoveAll(false, false); }
+    /// Destroys what Dispose let go of, and is still where it was put.
+    void DestroyReleased();
 
 private:
     std::vector<Ref<SceneObject>> _createdObjects;
+    std::vector<Ref<SceneObject>> _releasedObjects;
 
     BOOST_DESCRIBE_CLASS(ObjectSkinContainerInfo, (), (SkinType, SkinPoint), (), ())
 };
