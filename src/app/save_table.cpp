@@ -1,7 +1,11 @@
 #include "app/save_table.h"
 
 #include "framework/economy/currencies/currency_save_data.h"
+<<<<<<< HEAD
 #include "framework/economy/skins/skins_resources_save_data.h"
+=======
+#include "framework/economy/fever/fever_mode_settings.h"
+>>>>>>> main
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
@@ -41,6 +45,7 @@ void RegisterSaveClasses() {
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<FeverModeSettingsSaveData>();
     AddSaveClass<InAppManagerSaveData>();
     AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();

@@ -1,10 +1,14 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/economy/characteristics/characteristics_types.h"
 #include "framework/economy/currencies/currency_types.h"
+#include "framework/economy/fever/fever_types.h"
 #include "framework/economy/prices/price_types.h"
+#include "framework/economy/progression/progression_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
 #include "framework/economy/skins/skins_types.h"
+#include "framework/economy/timing/timing_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -61,6 +65,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterSkinTypes(types);
     RegisterUiSkinTypes(types);
     RegisterShopTypes(types);
+    RegisterFeverTypes(types);
+    RegisterTimingTypes(types);
+    RegisterCharacteristicsTypes(types);
+    RegisterProgressionTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
