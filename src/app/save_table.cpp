@@ -1,11 +1,8 @@
 #include "app/save_table.h"
 
 #include "framework/economy/currencies/currency_save_data.h"
-<<<<<<< HEAD
-#include "framework/economy/skins/skins_resources_save_data.h"
-=======
 #include "framework/economy/fever/fever_mode_settings.h"
->>>>>>> main
+#include "framework/economy/skins/skins_resources_save_data.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"

@@ -1,6 +1,7 @@
 // The looks that a skin carries, and the slots of a body that their elements are keyed by.
 #pragma once
 
+#include "engine/render/mesh_renderer.h"
 #include "framework/economy/skins/skin_interfaces.h"
 
 namespace framework {
@@ -47,10 +48,16 @@ BOOST_DESCRIBE_ENUM(SkinType, None, FullBody, Hat, Eyes, Mouth, Torso, Arms, Leg
 /// What one slot's renderer draws.
 struct RendererSkinElement {
     framework::SkinType Type = framework::SkinType::None;
+    /// Each may be empty, and leaves the renderer's own then.
+    Ref<engine::Mesh> Mesh;
+    std::vector<Ref<MeshMaterial>> Materials;
+    /// A skinned mesh whose bone names the slot's renderer takes over.
+    Ref<engine::SkinnedMeshRenderer> SkinnedMeshRenderer;
     /// Hides the slot's renderer.
     bool ShouldDisableRenderer = false;
 
-    BOOST_DESCRIBE_CLASS(RendererSkinElement, (), (Type, ShouldDisableRenderer), (), ())
+    BOOST_DESCRIBE_CLASS(RendererSkinElement, (), (Type, Mesh, Materials, SkinnedMeshRenderer, ShouldDisableRenderer),
+                         (), ())
 };
 
 class RendererSkinInfo : public SkinInfo {
@@ -73,6 +80,39 @@ public:
     std::vector<ObjectSkinElement> SkinElements;
 
     BOOST_DESCRIBE_CLASS(ObjectSkinInfo, (SkinInfo), (SkinElements), (), ())
+};
+
+/// A single-mesh look.
+struct MeshRendererSkinInfo {
+    Ref<engine::Mesh> Mesh;
+    std::vector<Ref<MeshMaterial>> Materials;
+
+    /// Fills only what this record lacks from `skinInfo`.
+    void TrySet(const MeshRendererSkinInfo& skinInfo, bool& isApplied) {
+        isApplied = false;
+        if (Materials.empty()) {
+            Materials = skinInfo.Materials;
+            isApplied = true;
+        }
+        if (!Mesh) {
+            Mesh = skinInfo.Mesh;
+            isApplied = true;
+        }
+    }
+
+    BOOST_DESCRIBE_CLASS(MeshRendererSkinInfo, (), (Mesh, Materials), (), ())
+};
+
+struct MeshRendererVisualInfo {
+    Ref<engine::MeshFilter> MeshFilter;
+    Ref<engine::MeshRenderer> MeshRenderer;
+
+    void Apply(const MeshRendererSkinInfo& skinInfo) const {
+        MeshFilter->SetSharedMesh(skinInfo.Mesh);
+        MeshRenderer->SetMaterials(skinInfo.Materials);
+    }
+
+    BOOST_DESCRIBE_CLASS(MeshRendererVisualInfo, (), (MeshFilter, MeshRenderer), (), ())
 };
 
 } // namespace framework
