@@ -6,6 +6,7 @@
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
+#include "examples/shop/shop_example.h"
 
 namespace examples {
 
@@ -16,6 +17,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
+    RegisterShopExampleTypes(types);
 }
 
 } // namespace examples
