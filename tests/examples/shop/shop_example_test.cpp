@@ -146,6 +146,9 @@ TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndItsPopupWearsOnlyItsOwnHat) {
     TapOn(*popup->GetSceneObject().Find("Frame/Body/Take"));
     Run(1.5f);
     EXPECT_EQ(Skin("wizard")->CurrentSkinState(), SkinState::Used);
+    // The popup's completion ran the callback of the presentation: the bar has moved on, and no bar hat is left.
+    EXPECT_FALSE(bar->GetComponentInChildren<ProgressSkinUiController>()->Reward());
+    EXPECT_TRUE(Find(*bar, "Safe/Body/Panel/Empty")->IsActiveSelf());
     TimeManager::Instance()->SetTimeScale(1);
 }
 

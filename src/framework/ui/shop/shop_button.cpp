@@ -352,20 +352,18 @@ void ShopButtonBase::MakeActionWithButton() {
         }
         break;
     case SkinGetType::FacebookFollow:
-        TryGetSocialSkinReward(SocialUrlType::Facebook,
-                               SkinValue(info.Value, SkinGetType::FacebookFollow, FacebookFollow, false),
-                               {this, [this] { RaiseUseSkin(); }});
-        break;
     case SkinGetType::InstagramFollow:
-        TryGetSocialSkinReward(SocialUrlType::Instagram,
-                               SkinValue(info.Value, SkinGetType::InstagramFollow, InstagramFollow, false),
+    case SkinGetType::TwitterFollow: {
+        const bool isFacebook = info.Type == SkinGetType::FacebookFollow;
+        const bool isInstagram = info.Type == SkinGetType::InstagramFollow;
+        const SocialUrlType page = isFacebook    ? SocialUrlType::Facebook
+                                   : isInstagram ? SocialUrlType::Instagram
+                                                 : SocialUrlType::Twitter;
+        const char* unlockType = isFacebook ? FacebookFollow : isInstagram ? InstagramFollow : TwitterFollow;
+        TryGetSocialSkinReward(page, SkinValue(info.Value, info.Type, unlockType, false),
                                {this, [this] { RaiseUseSkin(); }});
         break;
-    case SkinGetType::TwitterFollow:
-        TryGetSocialSkinReward(SocialUrlType::Twitter,
-                               SkinValue(info.Value, SkinGetType::TwitterFollow, TwitterFollow, false),
-                               {this, [this] { RaiseUseSkin(); }});
-        break;
+    }
     default:
         break;
     }
