@@ -247,6 +247,9 @@ TEST_F(ShopMendsTest, AuthoringErrorsAreRefusedAtLoad) {
         {"NotASkin",
          R"({"class": "ExampleSkinSubsectionInfo", "subsectionSkins": ["Test/Skins/Cap", "Economy/Coin"]})"},
         {"EmptySubsection", R"({"class": "ExampleSkinSubsectionInfo", "subsectionSkins": []})"},
+        {"NoSearch", R"({"Image": {}, "extends": "Examples/Shop/Section", "ShopSectionBase": {
+            "searchRandomButtonInfo": {"searchesCount": 0}, "shopSubsections": [{"class": "ExampleSkinSubsectionInfo",
+            "subsectionSkins": ["Examples/Shop/Skins/Pilot"]}]}})"},
     };
     for (const auto& [name, text] : cases) {
         const bool isTemplate = text.starts_with(R"({"Image")");
@@ -255,6 +258,11 @@ TEST_F(ShopMendsTest, AuthoringErrorsAreRefusedAtLoad) {
                      ContentError)
             << name;
     }
+    // The same section with one flash loads.
+    AddContent("Test/OneSearch.prefab", R"({"extends": "Examples/Shop/Section", "ShopSectionBase": {
+        "searchRandomButtonInfo": {"searchesCount": 1}, "shopSubsections": [{"class": "ExampleSkinSubsectionInfo",
+        "subsectionSkins": ["Examples/Shop/Skins/Pilot"]}]}})");
+    EXPECT_NO_THROW(Load<SceneObject>("Test/OneSearch"));
 }
 
 } // namespace
