@@ -4,6 +4,7 @@
 #include "examples/meshes/meshes_types.h"
 #include "examples/meta/meta_types.h"
 #include "examples/offers/offers_example_types.h"
+#include "examples/physics/physics_example_screen.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
 #include "examples/widgets/widgets_types.h"
@@ -18,6 +19,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
+    RegisterPhysicsExampleTypes(types);
 }
 
 } // namespace examples

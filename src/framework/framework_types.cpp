@@ -26,6 +26,7 @@
 #include "framework/shell/debug/debug_menu_types.h"
 #include "framework/shell/examples/example_screen_types.h"
 #include "framework/shell/haptics/haptics_types.h"
+#include "framework/shell/lightmaps/prefab_lightmap_bake_data.h"
 #include "framework/shell/loading/loading_types.h"
 #include "framework/shell/settings/settings_popup_types.h"
 #include "framework/shell/widgets/shell_widget_types.h"
@@ -84,6 +85,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterJoystickTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterHapticsTypes(types);
+    RegisterLightmapTypes(types);
     RegisterSettingsPopupTypes(types);
     RegisterLoadingTypes(types);
     RegisterDebugMenuTypes(types);
