@@ -28,7 +28,6 @@ namespace {
 
 using namespace game;
 using Json = nlohmann::ordered_json;
-using Fields = boost::describe::describe_members<GameFigures, boost::describe::mod_public>;
 
 /// Before its waiting frames are counted, a board that the player has left alone is given this long to settle: the
 /// last falls of a turn, and what an item does, end a little after the next turn begins.
@@ -282,17 +281,42 @@ void RunLevels(const LevelsRun& run) {
         playthrough.PlayLevel();
 }
 
-std::string ToJson(const GameFigures& figures) {
+namespace {
+
+/// A described struct as one JSON object, field by field, and back.
+template <class Figures>
+std::string DescribedToJson(const Figures& figures) {
     Json json;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { json[field.name] = figures.*field.pointer; });
+    boost::mp11::mp_for_each<boost::describe::describe_members<Figures, boost::describe::mod_public>>(
+        [&](auto field) { json[field.name] = figures.*field.pointer; });
     return json.dump();
 }
 
-GameFigures GameFiguresFromJson(const std::string& text) {
+template <class Figures>
+Figures DescribedFromJson(const std::string& text) {
     const Json json = Json::parse(text);
-    GameFigures figures;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { json.at(field.name).get_to(figures.*field.pointer); });
+    Figures figures;
+    boost::mp11::mp_for_each<boost::describe::describe_members<Figures, boost::describe::mod_public>>(
+        [&](auto field) { json.at(field.name).get_to(figures.*field.pointer); });
     return figures;
+}
+
+} // namespace
+
+std::string ToJson(const GameFigures& figures) {
+    return DescribedToJson(figures);
+}
+
+GameFigures GameFiguresFromJson(const std::string& text) {
+    return DescribedFromJson<GameFigures>(text);
+}
+
+std::string ToJson(const WindowFigures& figures) {
+    return DescribedToJson(figures);
+}
+
+WindowFigures WindowFiguresFromJson(const std::string& text) {
+    return DescribedFromJson<WindowFigures>(text);
 }
 
 } // namespace bench

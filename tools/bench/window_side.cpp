@@ -5,8 +5,6 @@
 #include <chrono>
 #include <csignal>
 
-#include <nlohmann/json.hpp>
-
 #include "app/composition.h"
 #include "bench/game_side.h"
 #include "engine/app/application.h"
@@ -29,8 +27,6 @@ namespace bench {
 namespace {
 
 using namespace game;
-using Json = nlohmann::ordered_json;
-using Fields = boost::describe::describe_members<WindowFigures, boost::describe::mod_public>;
 
 /// A screen that has not settled by then never will.
 constexpr std::chrono::seconds MostWait{30};
@@ -172,19 +168,6 @@ void PrepareReturningPlayer(const std::filesystem::path& dataFolder, const std::
     settings.Application.seed = seed;
     playtest::Playthrough playthrough(settings);
     playthrough.PlaceBefore(level);
-}
-
-std::string ToJson(const WindowFigures& figures) {
-    Json json;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { json[field.name] = figures.*field.pointer; });
-    return json.dump();
-}
-
-WindowFigures WindowFiguresFromJson(const std::string& text) {
-    const Json json = Json::parse(text);
-    WindowFigures figures;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { json.at(field.name).get_to(figures.*field.pointer); });
-    return figures;
 }
 
 } // namespace bench
