@@ -181,6 +181,9 @@ void Application::Handle(WindowChange change) {
         return Quit();
     case WindowChange::Minimized:
     case WindowChange::Restored:
+        // The window may have lost its picture meanwhile.
+        if (_display)
+            _display->renderer.ForgetPicture();
         return SetPaused(change == WindowChange::Minimized);
     case WindowChange::FocusLost:
     case WindowChange::FocusGained:

@@ -19,6 +19,8 @@ public:
     void Draw(Vector2Int origin = {}, bool isForced = false);
     /// Whether the last Draw put a new picture into the buffer; a window that shows the old one need not be presented.
     bool HasNewPicture() const { return _hasNewPicture; }
+    /// For a buffer that has lost its picture: the next Draw draws whatever it shows.
+    void ForgetPicture() { _shown.reset(); }
     /// Reads that much of the bound frame buffer, from its bottom-left corner.
     Bitmap ReadPixels(Vector2Int size) const { return _device.ReadPixels(size); }
 
