@@ -6,6 +6,7 @@
 #include "engine/core/context.h"
 #include "framework/framework_types.h"
 #include "framework/runtime/delay_manager.h"
+#include "framework/save/tolmira_save.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
 #include "framework/shell/debug/marketing_manager.h"
 #include "framework/shell/haptics/taptic_manager.h"
@@ -28,6 +29,7 @@ void Compose() {
 }
 
 void StartGame() {
+    framework::TolmiraSave::RequireReadableFiles();
     Service<framework::ConfigRegistry>().OnFirstUse.Add([] { framework::GameManager::Instance(); });
     Service<SceneLoader>().Load(0);
 }
