@@ -30,8 +30,11 @@ void StatisticsManager::Initialize() {
     LevelsProgress(); // a save from an older version may lack it
 
     _specificInstance->InitializeSpecific();
-    if (LevelsProgress().empty() && *ILevelSource::Current)
-        CompleteEarlierLevels(**ILevelSource::Current);
+    if (*ILevelSource::Current) {
+        KeepLevelIndexInItsLocation(**ILevelSource::Current);
+        if (LevelsProgress().empty())
+            CompleteEarlierLevels(**ILevelSource::Current);
+    }
     _specificInstance->PostInitializeSpecific();
 }
 
@@ -43,9 +46,23 @@ void StatisticsManager::CheckPlayerName(const std::optional<std::string>& name) 
         OnPlayerNameChanged.Raise();
 }
 
+void StatisticsManager::KeepLevelIndexInItsLocation(ILevelSource& levels) {
+    // One past the last level is sound: the location is then left for the next when the level is next chosen.
+    const int count = static_cast<int>(levels.LevelNames(*Data::CurrentLocationIndex).size());
+    if (int& index = *Data::CurrentLocationLevelIndex; index > count) {
+        LogWarning("StatisticsManager: the saved level {} lies past the {} levels of its location; it is {} now", index,
+                   count, count);
+        index = count;
+    }
+}
+
 void StatisticsManager::CompleteEarlierLevels(ILevelSource& levels) {
+    // The locations come round again after the last, and from there on hold no level that was not met before.
+    std::set<std::vector<std::string>> seen;
     for (int location = 0; location <= *Data::CurrentLocationIndex; ++location) {
         const std::vector<std::string> names = levels.LevelNames(location);
+        if (location < *Data::CurrentLocationIndex && !seen.insert(names).second)
+            break;
         const int done =
             location < *Data::CurrentLocationIndex ? INT_MAX : std::max(0, *Data::CurrentLocationLevelIndex);
         for (const std::string& name : names | std::views::take(done))

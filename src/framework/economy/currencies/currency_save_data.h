@@ -13,6 +13,11 @@ public:
 
     double Balance = NeverSet;
 
+    void LoadFinish() override {
+        if (Balance != NeverSet)
+            KeepWithin("Balance", Balance, 0, LargestAmount);
+    }
+
 protected:
     /// NeverSet for a value that is missing or unreadable, and 0 for one that is no number.
     double LoadOldData(std::string_view key) const;
