@@ -30,11 +30,8 @@ void StatisticsManager::Initialize() {
     LevelsProgress(); // a save from an older version may lack it
 
     _specificInstance->InitializeSpecific();
-    if (*ILevelSource::Current) {
-        KeepLevelIndexInItsLocation(**ILevelSource::Current);
-        if (LevelsProgress().empty())
-            CompleteEarlierLevels(**ILevelSource::Current);
-    }
+    if (LevelsProgress().empty() && *ILevelSource::Current)
+        CompleteEarlierLevels(**ILevelSource::Current);
     _specificInstance->PostInitializeSpecific();
 }
 
@@ -44,16 +41,6 @@ void StatisticsManager::CheckPlayerName(const std::optional<std::string>& name) 
         Data::PlayerName->SetValue(fallback);
     else
         OnPlayerNameChanged.Raise();
-}
-
-void StatisticsManager::KeepLevelIndexInItsLocation(ILevelSource& levels) {
-    // One past the last level is sound: the location is then left for the next when the level is next chosen.
-    const int count = static_cast<int>(levels.LevelNames(*Data::CurrentLocationIndex).size());
-    if (int& index = *Data::CurrentLocationLevelIndex; index > count) {
-        LogWarning("StatisticsManager: the saved level {} lies past the {} levels of its location; it is {} now", index,
-                   count, count);
-        index = count;
-    }
 }
 
 void StatisticsManager::CompleteEarlierLevels(ILevelSource& levels) {

@@ -24,7 +24,6 @@ public:
 private:
     void CheckPlayerName(const std::optional<std::string>& name);
     void CompleteEarlierLevels(ILevelSource& levels);
-    void KeepLevelIndexInItsLocation(ILevelSource& levels);
 
     Ref<ISpecificStatisticsManager> _specificInstance;
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/platform/installation.h"
+#include "framework/economy/currencies/currency_save_data.h"
 #include "framework/save/save_table.h"
 #include "framework/utils/safe_dictionary.h"
 #include "support/engine_test.h"
@@ -423,6 +424,32 @@ TEST_F(SaveTest, PausingAnnouncesTheSaveAndResumingDoesNothing) {
     App().SetPaused(true);
     App().SetPaused(false);
     EXPECT_EQ(events, "exit all ....");
+}
+
+class SoundValuesTest : public EngineTest {
+protected:
+    SoundValuesTest() {
+        OnEveryStart([] {
+            AddSaveClass<MainCurrencySaveData>();
+            AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
+            TolmiraSave::Instance();
+        });
+    }
+};
+
+TEST_F(SoundValuesTest, MoneyThatIsNoAmountIsLoggedAndMadeSound) {
+    for (const auto& [stored, balance] : {std::pair{R"("NaN")", -1.0},
+                                          {R"("Infinity")", -1.0},
+                                          {"1e308", TolmiraSaveData::LargestAmount},
+                                          {"-5", 0.0},
+                                          {"187", 187.0}}) {
+        BinaryFileProxy().Save(fmt::format(R"({{"Balance":{}}})", stored),
+                               DataFolder() / "MainCurrencySaveData.tolmsave");
+        RestartAbruptly();
+        EXPECT_EQ(TolmiraSave::Instance()->GetData<MainCurrencySaveData>()->Balance, balance) << stored;
+        if (balance != 187)
+            EXPECT_THAT(Warnings().back(), HasSubstr("Balance")) << stored;
+    }
 }
 
 TEST(AppVersionTest, PartsCompareAsNumbers) {
