@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include "desktop.h"
 #include "engine/platform/installation.h"
@@ -76,6 +77,18 @@ TEST_F(ProgramTest, OpensAnUprightWindowAndEndsCleanly) {
         EXPECT_THAT(game.Output(), testing::Not(HasSubstr("error:")));
     }
     EXPECT_TRUE(std::filesystem::is_directory(_home.Path() / "chain-battler"));
+}
+
+TEST_F(ProgramTest, AKilledPlaytestLeavesNothingInTheTemporaryFolder) {
+    const TemporaryFolder temporary, saves;
+    Process playtest({"env", "TMPDIR=" + temporary.Path().string(), ExecutableFolder() / "playtest", "--data-dir",
+                      saves.Path().string(), "--levels", "20", "--announce"});
+    for (int wait = 0; wait < 600 && playtest.Output().find("\"made\"") == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_THAT(playtest.Output(), HasSubstr("\"made\""));
+    playtest.Signal(SIGKILL);
+    EXPECT_EQ(playtest.Wait(), -1);
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
 }
 
 /// The window is wide, so that the screen is 300 x 400 between bars of 100.
