@@ -35,11 +35,12 @@ int Run(int argc, char** argv) {
             options.dataFolder = UserDataFolder(ProgramName);
         Application application(options);
         app::Compose();
+        app::StopAtTheFirstBadContent(application);
         app::StartGame();
         if (hasDebugMenu)
             app::EnableDebugMenu();
         application.Run();
-        return 0;
+        return application.ExitCode();
     } catch (const CLI::Success& request) {
         return flags.exit(request);
     } catch (const std::exception& error) {
