@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         // Drags from the bottom middle, where the hero starts, up and to the sides, as a player feels the board out.
         const Vector2 screen = Vector2(Screen::Size());
         Input& touches = Service<Input>();
-        for (const Vector2 end : {Vector2(0.5f, 0.5f), Vector2(0.2f, 0.35f), Vector2(0.8f, 0.4f)}) {
+        for (const Vector2& end : {Vector2(0.5f, 0.5f), Vector2(0.2f, 0.35f), Vector2(0.8f, 0.4f)}) {
             touches.Press(screen * Vector2(0.5f, 0.3f));
             for (int step = 1; step <= 4; ++step) {
                 touches.Move(screen * glm::mix(Vector2(0.5f, 0.3f), end, step / 4.f));
