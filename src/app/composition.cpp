@@ -10,6 +10,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "examples/example_types.h"
 #include "framework/framework_types.h"
 #include "framework/runtime/delay_manager.h"
 #include "framework/save/tolmira_save.h"
@@ -27,6 +28,7 @@ using namespace engine;
 void Compose() {
     framework::RegisterFrameworkTypes(Service<TypeRegistry>());
     game::RegisterGameTypes(Service<TypeRegistry>());
+    examples::RegisterExampleTypes(Service<TypeRegistry>());
     RegisterSaveClasses();
     *framework::GameImpactInfo::Vibrate = [](framework::ImpactFeedback feedback) {
         framework::TapticManager::Instance()->Impact(feedback);
@@ -37,6 +39,20 @@ void Compose() {
 void StartGame() {
     framework::TolmiraSave::RequireReadableFiles();
     Service<framework::ConfigRegistry>().OnFirstUse.Add([] { framework::GameManager::Instance(); });
+    Service<SceneLoader>().Load(0);
+}
+
+void StartExamples() {
+    framework::TolmiraSave::RequireReadableFiles();
+    Service<SceneLoader>().SetScenes({"Scenes/Loading", "Scenes/Examples"});
+    // The example scene's own entry point and screens stand in for the game's: the entry point is made now, and the
+    // screens manager is found by its name when the common start asks for it.
+    Instantiate(Load<SceneObject>("Examples/GameManager"))
+        ->GetComponent<framework::GameManager>()
+        ->CreateInitializeEntity();
+    const Ref<SceneObject> screens = Instantiate(Load<SceneObject>("Examples/ScreensManager"));
+    screens->SetName("ScreensManager");
+    screens->KeepAcrossScenes();
     Service<SceneLoader>().Load(0);
 }
 

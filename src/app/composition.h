@@ -13,6 +13,9 @@ void Compose();
 /// Loads the first scene. Outside services are replaced before this call.
 void StartGame();
 
+/// Loads the example scene instead of the game, after the same loading.
+void StartExamples();
+
 /// Brings up the debug menu as soon as the game has loaded.
 void EnableDebugMenu();
 

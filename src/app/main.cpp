@@ -26,6 +26,8 @@ int Run(int argc, char** argv) {
             "The window's size (default: upright, fitted to the display)")
         ->type_name("WxH");
     flags.add_option("--seed", options.seed, "The seed of all randomness (default: a new one)")->type_name("N");
+    bool isExamples = false;
+    flags.add_flag("--examples", isExamples, "Show the examples of the framework's pieces instead of the game");
     bool hasDebugMenu = false;
     flags.add_flag("--debug-menu", hasDebugMenu, "Add a menu for choosing a level, adding money and the like");
 
@@ -36,7 +38,10 @@ int Run(int argc, char** argv) {
         Application application(options);
         app::Compose();
         app::StopAtTheFirstBadContent(application);
-        app::StartGame();
+        if (isExamples)
+            app::StartExamples();
+        else
+            app::StartGame();
         if (hasDebugMenu)
             app::EnableDebugMenu();
         application.Run();

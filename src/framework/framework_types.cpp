@@ -15,6 +15,7 @@
 #include "framework/settings/settings_types.h"
 #include "framework/shell/audio/audio_system_types.h"
 #include "framework/shell/debug/debug_menu_types.h"
+#include "framework/shell/examples/example_screen_types.h"
 #include "framework/shell/haptics/haptics_types.h"
 #include "framework/shell/loading/loading_types.h"
 #include "framework/shell/settings/settings_popup_types.h"
@@ -60,6 +61,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterSettingsPopupTypes(types);
     RegisterLoadingTypes(types);
     RegisterDebugMenuTypes(types);
+    RegisterExampleScreenTypes(types);
 }
 
 } // namespace framework

@@ -91,8 +91,12 @@ public:
     }
     template <class T>
     bool HasAsset() {
-        return FindLink(TypeName<T>()) != nullptr;
+        return HasAsset(TypeName<T>());
     }
+    /// Whether a template is listed for the class of this name.
+    bool HasAsset(const std::string& name) { return FindLink(name) != nullptr; }
+    /// As GetScreen, for a class known only by its name.
+    Ref<CanvasVisualBase> GetScreenByName(const std::string& name);
     /// Makes every listed visual ahead of its use, about one a second.
     void LoadAllScreensAsync();
 
@@ -147,7 +151,6 @@ private:
 
     ResourceAssetLink* FindLink(const std::string& name);
     Ref<CanvasVisualBase> FindExisting(const std::string& name) const;
-    Ref<CanvasVisualBase> GetScreenByName(const std::string& name);
     Ref<CanvasVisualBase> GetScreenByTypeName(const std::string& name);
     Ref<CanvasVisualBase> InitializeScreen(const Ref<CanvasVisualBase>& source);
     Routine PreloadScreens();
