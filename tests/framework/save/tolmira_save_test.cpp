@@ -441,7 +441,7 @@ TEST_F(SoundValuesTest, MoneyThatIsNoAmountIsLoggedAndMadeSound) {
     for (const auto& [stored, balance] : {std::pair{R"("NaN")", -1.0},
                                           {R"("Infinity")", -1.0},
                                           {"1e308", TolmiraSaveData::LargestAmount},
-                                          {"-5", 0.0},
+                                          {"-1e308", -TolmiraSaveData::LargestAmount},
                                           {"187", 187.0}}) {
         BinaryFileProxy().Save(fmt::format(R"({{"Balance":{}}})", stored),
                                DataFolder() / "MainCurrencySaveData.tolmsave");

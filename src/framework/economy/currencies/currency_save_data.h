@@ -14,8 +14,8 @@ public:
     double Balance = NeverSet;
 
     void LoadFinish() override {
-        if (Balance != NeverSet)
-            KeepWithin("Balance", Balance, 0, LargestAmount);
+        // A debt is the handler's to settle.
+        KeepWithin("Balance", Balance, -LargestAmount, LargestAmount);
     }
 
 protected:

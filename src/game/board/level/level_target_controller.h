@@ -23,7 +23,8 @@ public:
     static constexpr int LargestCount = 9999;
 
     void WhenLoaded() override {
-        if (Count < 1 || Count > LargestCount)
+        // A boss's target counts its health, whatever was written.
+        if (Type != LevelTargetTypes::Boss && (Count < 1 || Count > LargestCount))
             throw ContentError(
                 fmt::format("the target's count is {}, and it must lie between 1 and {}", Count, LargestCount));
     }
