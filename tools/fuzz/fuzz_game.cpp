@@ -13,10 +13,12 @@
 #include "framework/levels/common_levels_manager.h"
 #include "framework/runtime/game_state_manager.h"
 #include "framework/save/tolmira_save.h"
+#include "game/local_game_state_manager.h"
 
 namespace {
 
 using namespace engine;
+using framework::GameState;
 
 constexpr std::string_view Separator = "\n---\n";
 /// Far more than a start takes.
@@ -70,9 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                 framework::BinaryFileProxy().Save(text, file);
         }
         app::StartGame();
+        // A save past the lessons starts in the menu or on the building screen, whose button leads to the level.
         int frame = 0;
-        for (; frame < MostFrames && !IsLevelStarted(); ++frame)
+        for (bool isAsked = false; frame < MostFrames && !IsLevelStarted(); ++frame) {
+            const GameState state = framework::GameStateManager::HasInstance()
+                                        ? framework::GameStateManager::Instance()->GetGameState()
+                                        : GameState::None;
+            if (state != GameState::None && state != GameState::Game && !std::exchange(isAsked, true))
+                framework::GameStateManager::SpecificInstance<game::LocalGameStateManager>()->ShowTransition(
+                    GameState::Game);
             application.Step();
+        }
         if (frame == MostFrames)
             Finding("the game did not make its first level");
 

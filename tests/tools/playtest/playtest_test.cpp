@@ -146,12 +146,14 @@ TEST_P(DamagedSaveTest, EveryFileInTurnLeavesAGameThatGoesOn) {
             files.push_back(framework::TolmiraSave::GetFilePath(*type.type).filename());
     }
     ASSERT_GT(files.size(), 20u);
-    for (const std::filesystem::path& file : files) {
+    // Each damage in two shares of the files, so that the cases can run side by side.
+    for (size_t index = GetParam() % 2; index < files.size(); index += 2) {
+        const std::filesystem::path& file = files[index];
         Settings settings = SettingsFor(false);
         std::filesystem::remove_all(settings.Application.dataFolder);
         std::filesystem::copy(played, settings.Application.dataFolder, std::filesystem::copy_options::recursive);
         for (const std::filesystem::path& generation : {file, std::filesystem::path(file.string() + ".bak")})
-            Spoil(settings.Application.dataFolder / generation, static_cast<Damage>(GetParam()));
+            Spoil(settings.Application.dataFolder / generation, static_cast<Damage>(GetParam() / 2));
         Playthrough game(settings);
         for (int level = 0; level < 5; ++level) {
             const Outcome outcome = PlayUntilWon(game);
@@ -160,7 +162,7 @@ TEST_P(DamagedSaveTest, EveryFileInTurnLeavesAGameThatGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(DamagesAndShares, DamagedSaveTest, testing::Range(0, 8));
 
 } // namespace
 } // namespace playtest
