@@ -26,7 +26,7 @@ public:
 
     void SaveMigrate() override;
     void LoadFinish() override {
-        KeepWithin("CurrentLevelProgressInfo.Time", CurrentLevelProgressInfo->Time, -1, LargestCount);
+        KeepWithin("CurrentLevelProgressInfo.Time", CurrentLevelProgressInfo->Time, -1, LargestTime);
         KeepWithin("CurrentLevelProgressInfo.Progress", CurrentLevelProgressInfo->Progress, -1, 1);
     }
 

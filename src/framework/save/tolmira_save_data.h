@@ -30,9 +30,11 @@ public:
     void SaveApplicationUpdate(const AppVersion& /*old*/, const AppVersion& /*next*/) override {}
 
     /// The most that a saved amount of money or a count may hold: far above what play reaches, and far enough below
-    /// the limits of its type that sums and counts never overflow.
+    /// the limits of its type that the sums and products made of it never overflow.
     static constexpr double LargestAmount = 1e15;
-    static constexpr int LargestCount = 1'000'000'000;
+    static constexpr int LargestCount = 1'000'000;
+    /// In seconds: some thirty years.
+    static constexpr int LargestTime = 1'000'000'000;
 
 protected:
     /// Puts a value read from a save back within what its field can mean, and logs the change. For LoadFinish.
