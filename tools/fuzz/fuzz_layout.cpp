@@ -8,7 +8,6 @@
 #include "engine/assets/type_registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-#include "engine/platform/installation.h"
 #include "framework/framework_types.h"
 #include "game/board/level/level_create_data.h"
 #include "game/game_types.h"
@@ -22,6 +21,11 @@ struct Fuzzing {
         framework::RegisterFrameworkTypes(Service<TypeRegistry>());
         game::RegisterGameTypes(Service<TypeRegistry>());
         SetLogSink([](LogLevel, std::string_view) {});
+        // Whatever a layout can name is loaded now, outside any layout: a refused layout would otherwise take with it
+        // the templates first loaded for it, and load them anew the next time, while the old ones stay in memory.
+        for (const std::string& path : Service<Content>().AllPaths())
+            if (path.starts_with("Characters/") || path.starts_with("Board/"))
+                Load<Object>(path);
     }
 
     TemporaryFolder folder;
@@ -37,13 +41,8 @@ struct Fuzzing {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static Fuzzing fuzzing;
-    static int runs = 0;
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
 
-    // What each run loaded is kept until the content goes; a new one now and then keeps the memory flat.
-    if (runs++ % 500 == 0) {
-        Provide<Content>().AddFolder(Service<Folders>().content);
-    }
     Content& content = Service<Content>();
     content.AddText("Fuzz/Layout.asset", fmt::format(R"({{"extends": "Board/Layout", {}}})", input));
     try {
