@@ -7,6 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
+#include "engine/platform/local_test_store.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -50,6 +51,8 @@ void StartExamples() {
     Instantiate(Load<SceneObject>("Examples/GameManager"))
         ->GetComponent<framework::GameManager>()
         ->CreateInitializeEntity();
+    // Its offer is sold by a store that takes no money.
+    Provide<Store, LocalTestStore>();
     const Ref<SceneObject> screens = Instantiate(Load<SceneObject>("Examples/ScreensManager"));
     screens->SetName("ScreensManager");
     screens->KeepAcrossScenes();

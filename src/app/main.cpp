@@ -5,6 +5,7 @@
 #include "app/composition.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/platform/deep_links.h"
 #include "engine/platform/installation.h"
 #include "engine/platform/screen.h"
 
@@ -30,6 +31,8 @@ int Run(int argc, char** argv) {
     flags.add_flag("--examples", isExamples, "Show the examples of the framework's pieces instead of the game");
     bool hasDebugMenu = false;
     flags.add_flag("--debug-menu", hasDebugMenu, "Add a menu for choosing a level, adding money and the like");
+    std::string deepLink;
+    flags.add_option("--deep-link", deepLink, "Open the game by a link, as a phone would")->type_name("KEY");
 
     try {
         flags.parse(argc, argv);
@@ -37,6 +40,8 @@ int Run(int argc, char** argv) {
             options.dataFolder = UserDataFolder(ProgramName);
         Application application(options);
         app::Compose();
+        if (!deepLink.empty())
+            Service<DeepLinks>().Receive(deepLink);
         app::StopAtTheFirstBadContent(application);
         if (isExamples)
             app::StartExamples();

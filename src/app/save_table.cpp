@@ -1,12 +1,15 @@
 #include "app/save_table.h"
 
 #include "framework/economy/currencies/currency_save_data.h"
+#include "framework/economy/fever/fever_mode_settings.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
 #include "framework/save/save_table.h"
 #include "framework/services/ads/advertisement_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
+#include "framework/services/deep_links/deep_link_handler.h"
+#include "framework/services/offers/offers_manager.h"
 #include "framework/services/purchases/in_app_manager.h"
 #include "framework/services/rate/rate_manager.h"
 #include "framework/shell/audio/audio_system_save_data.h"
@@ -27,6 +30,7 @@ void RegisterSaveClasses() {
     AddSaveClass<AdvertisementManagerSaveData>();
     AddSaveClass<MusicAudioSaveData>();
     AddSaveClass<SfxAudioSaveData>();
+    AddSaveClass<ResourceDeepLinkSaveData>();
     AddSaveClass<CommonLevelsManagerSaveData>();
     AddSaveClass<CommonTutorialManagerSaveData>();
     AddSaveClass<GameExitManagerSaveData>();
@@ -34,7 +38,9 @@ void RegisterSaveClasses() {
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<FeverModeSettingsSaveData>();
     AddSaveClass<InAppManagerSaveData>();
+    AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();
     AddSaveClass<KeysCurrencySaveData>();
     AddSaveClass<MainCurrencySaveData>();

@@ -1,17 +1,26 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/economy/characteristics/characteristics_types.h"
 #include "framework/economy/currencies/currency_types.h"
+#include "framework/economy/fever/fever_types.h"
 #include "framework/economy/prices/price_types.h"
+#include "framework/economy/progression/progression_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
+#include "framework/economy/timing/timing_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
 #include "framework/scene_kit/scene_kit_types.h"
 #include "framework/services/ads/ads_types.h"
 #include "framework/services/analytics/analytics_types.h"
+#include "framework/services/deep_links/deep_links_types.h"
+#include "framework/services/names/names_types.h"
+#include "framework/services/notifications/notifications_types.h"
+#include "framework/services/offers/offers_types.h"
 #include "framework/services/purchases/purchases_types.h"
 #include "framework/services/rate/rate_types.h"
+#include "framework/services/social/social_types.h"
 #include "framework/settings/settings_types.h"
 #include "framework/shell/audio/audio_system_types.h"
 #include "framework/shell/debug/debug_menu_types.h"
@@ -25,7 +34,11 @@
 #include "framework/ui/conditions/condition_types.h"
 #include "framework/ui/currency/currency_ui_types.h"
 #include "framework/ui/elements/ui_element_types.h"
+#include "framework/ui/joystick/joystick_types.h"
+#include "framework/ui/markers/markers_types.h"
 #include "framework/ui/screens/screen_types.h"
+#include "framework/ui/scroll/scroll_types.h"
+#include "framework/ui/switchables/switchables_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
@@ -38,12 +51,21 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAdsTypes(types);
     RegisterPurchasesTypes(types);
     RegisterRateTypes(types);
+    RegisterSocialTypes(types);
+    RegisterNamesTypes(types);
+    RegisterDeepLinksTypes(types);
+    RegisterOffersTypes(types);
+    RegisterNotificationsTypes(types);
     RegisterSettingsTypes(types);
     RegisterRemoteTypes(types);
     RegisterCameraTypes(types);
     RegisterRewardTypes(types);
     RegisterCurrencyTypes(types);
     RegisterPriceTypes(types);
+    RegisterFeverTypes(types);
+    RegisterTimingTypes(types);
+    RegisterCharacteristicsTypes(types);
+    RegisterProgressionTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
@@ -52,10 +74,14 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterShellWidgetTypes(types);
     RegisterBasicWidgetTypes(types);
     RegisterScreenTypes(types);
+    RegisterScrollTypes(types);
     RegisterCurrencyUiTypes(types);
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);
     RegisterConditionTypes(types);
+    RegisterSwitchablesTypes(types);
+    RegisterMarkersTypes(types);
+    RegisterJoystickTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterHapticsTypes(types);
     RegisterSettingsPopupTypes(types);

@@ -17,6 +17,11 @@ bool GameTest::Boot(float maxSeconds) {
     return FinishBoot(maxSeconds);
 }
 
+bool GameTest::BootExamples(float maxSeconds) {
+    app::StartExamples();
+    return FinishBoot(maxSeconds);
+}
+
 void GameTest::StartBoot() {
     app::StartGame();
 }

@@ -13,6 +13,8 @@ protected:
 
     /// Runs the splash and the loading screen to their end. Returns false, and fails the test, if that takes too long.
     bool Boot(float maxSeconds = 3);
+    /// As Boot, into the example scene.
+    bool BootExamples(float maxSeconds = 3);
     /// The two halves of Boot, for a test that looks at what happens between.
     void StartBoot();
     bool FinishBoot(float maxSeconds = 3);

@@ -24,6 +24,7 @@ int Run(int argc, char** argv) {
     flags.add_option("--player", player)->check(CLI::IsMember({"greedy", "random"}));
     flags.add_option("--size", size, "The screen's size")->type_name("WxH");
     flags.add_option("--shots", settings.Shots, "Save a picture of each popup and turn")->type_name("DIR");
+    flags.add_option("--deep-link", settings.DeepLink, "Open the game by a link, as a phone would")->type_name("KEY");
     flags.add_flag("--list", isList, "Print the names of the levels");
     flags.add_flag("--announce", isAnnouncing, "Also print a line as soon as each level is made");
     flags.add_option("--allow-error", settings.AllowedErrors, "Go on after a logged error that contains TEXT")

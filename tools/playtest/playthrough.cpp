@@ -3,6 +3,7 @@
 #include "app/composition.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/deep_links.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -11,6 +12,7 @@
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
 #include "framework/player/statistics_manager.h"
+#include "framework/services/deep_links/deep_link_handler.h"
 #include "framework/settings/config_registry.h"
 #include "framework/ui/screens/popup_base.h"
 #include "framework/ui/screens/screens_manager.h"
@@ -63,6 +65,8 @@ bool IsMaskUp() {
 Playthrough::Playthrough(Settings settings)
     : _settings(std::move(settings)), _random(static_cast<unsigned>(_settings.Application.seed)) {
     SetLogSink([this](LogLevel level, std::string_view message) {
+        if (message.starts_with(DeepLinkHandler::DebugTag))
+            fmt::print(stderr, "{}\n", message);
         if (level != LogLevel::Error)
             return;
         if (std::ranges::any_of(_settings.AllowedErrors, [&](const std::string& allowed) {
@@ -89,6 +93,8 @@ void Playthrough::Start() {
     _application.emplace(_settings.Application);
     ++_settings.Application.seed;
     app::Compose();
+    if (!_settings.DeepLink.empty())
+        Service<DeepLinks>().Receive(_settings.DeepLink);
     app::StartGame();
     for (int waited = 0;
          !CommonLevelsManager::HasInstance() || GameStateManager::Instance()->GetGameState() == GameState::None;

@@ -19,6 +19,8 @@ struct Settings {
     std::vector<std::string> AllowedErrors;
     /// Told of each level as soon as the game has made it.
     std::function<void(const Level&)> OnLevelMade;
+    /// The deep link that opens the game at each start, if any. What the game makes of it is printed to stderr.
+    std::string DeepLink;
     /// Runs one frame of the game; without it, a step of the clock. A benchmark times it.
     std::function<void(engine::Application&)> RunFrame;
 };

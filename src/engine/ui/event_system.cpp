@@ -83,6 +83,7 @@ void EventSystem::BeginPress(const PointerPtr& pointer) {
     _presses.push_back(press);
     OnPressed.Raise(hit ? &hit->GetSceneObject() : nullptr);
     Send(press.pressed, &IPointerHandler::OnPointerDown, pointer);
+    Send(press.dragged, &IDragHandler::OnInitializePotentialDrag, pointer);
 }
 
 void EventSystem::MovePress(const PointerPtr& pointer) {

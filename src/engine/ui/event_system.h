@@ -21,6 +21,8 @@ public:
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
+    /// At the press, before it is known whether a drag follows: the moment to stop what a drag would take over.
+    virtual void OnInitializePotentialDrag(const PointerPtr& /*pointer*/) {}
     virtual void OnBeginDrag(const PointerPtr& /*pointer*/) {}
     virtual void OnDrag(const PointerPtr& /*pointer*/) {}
     /// After the release and the click.

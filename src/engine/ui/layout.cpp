@@ -48,6 +48,17 @@ public:
             _dirty.emplace_back(&object);
     }
 
+    void Register(Component& element) {
+        if (!_isUpdating && std::ranges::count(_elements, Ref(&element)) == 0)
+            _elements.emplace_back(&element);
+    }
+
+    void Unregister(const Component& element) {
+        std::erase_if(_elements, [&](const Ref<Component>& registered) { return registered.Get() == &element; });
+    }
+
+    bool IsUpdating() const { return _isUpdating; }
+
     void Rebuild(const SceneObject& object) {
         ++_depth;
         for (int axis : {0, 1})
@@ -58,14 +69,35 @@ public:
         --_depth;
     }
 
-private:
     void RebuildAll() {
+        if (_isUpdating)
+            return;
+        _isUpdating = true;
+        const std::vector<Ref<Component>> elements = std::exchange(_elements, {});
+        Tell(elements, [](ICanvasElement& element) { element.Rebuild(CanvasUpdate::Prelayout); });
         for (const Ref<SceneObject>& object : std::exchange(_dirty, {}))
             if (object && object->IsActiveInHierarchy())
                 Rebuild(*object);
+        Tell(elements, [](ICanvasElement& element) { element.Rebuild(CanvasUpdate::Layout); });
+        Tell(elements, [](ICanvasElement& element) { element.Rebuild(CanvasUpdate::PostLayout); });
+        Tell(elements, [](ICanvasElement& element) {
+            element.LayoutComplete();
+            element.GraphicUpdateComplete();
+        });
+        _isUpdating = false;
+    }
+
+private:
+    template <class Call>
+    static void Tell(const std::vector<Ref<Component>>& elements, Call call) {
+        for (const Ref<Component>& element : elements)
+            if (element && element->IsActiveAndEnabled())
+                Guarded(element.Get(), [&] { call(dynamic_cast<ICanvasElement&>(*element)); });
     }
 
     std::vector<Ref<SceneObject>> _dirty;
+    std::vector<Ref<Component>> _elements;
+    bool _isUpdating = false;
     /// What a rebuild resizes is rebuilt with it, and needs no mark.
     int _depth = 0;
 };
@@ -102,6 +134,24 @@ void MarkLayoutDirty(const RectTransform& rect) {
 
 void RebuildLayoutNow(const RectTransform& rect) {
     Service<LayoutQueue>().Rebuild(rect.GetSceneObject());
+}
+
+void RegisterForLayoutRebuild(Component& element) {
+    if (!dynamic_cast<ICanvasElement*>(&element))
+        throw std::logic_error(element.DebugName() + " is no canvas element");
+    Service<LayoutQueue>().Register(element);
+}
+
+void UnregisterFromLayoutRebuild(const Component& element) {
+    Service<LayoutQueue>().Unregister(element);
+}
+
+bool IsRebuildingLayout() {
+    return Service<LayoutQueue>().IsUpdating();
+}
+
+void ForceLayoutUpdate() {
+    Service<LayoutQueue>().RebuildAll();
 }
 
 void LayoutElement::SetSizes(int axis, LayoutSizes sizes) {

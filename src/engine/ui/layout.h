@@ -1,5 +1,6 @@
 // Automatic layout: elements say what size they want, and controllers place rectangles. Axis 0 is x and 1 is y. Changed
-// layouts are rebuilt once a frame, before drawing: all widths first, then all heights.
+// layouts are rebuilt once a frame, before drawing: all widths first, then all heights. Components that registered for
+// the rebuild hear its phases: before anything is placed, after, and once it is all done.
 #pragma once
 
 #include "engine/ui/rect_transform.h"
@@ -25,10 +26,34 @@ public:
     virtual bool SizesItself() const { return false; }
 };
 
+/// The phases of a rebuild, in order. The changed layouts are placed in the `Layout` phase, before the registered
+/// components hear it.
+enum class CanvasUpdate { Prelayout, Layout, PostLayout };
+BOOST_DESCRIBE_ENUM(CanvasUpdate, Prelayout, Layout, PostLayout)
+
+/// A component that registers for the rebuild implements this.
+class ICanvasElement {
+public:
+    virtual ~ICanvasElement() = default;
+    virtual void Rebuild(CanvasUpdate phase) = 0;
+    /// After the last phase.
+    virtual void LayoutComplete() {}
+    /// After LayoutComplete: graphics draw from their state, so they are up to date by then too.
+    virtual void GraphicUpdateComplete() {}
+};
+
 /// What the object's enabled elements ask for; none of the sizes is negative.
 LayoutSizes MeasureLayout(const RectTransform& rect, int axis);
 void MarkLayoutDirty(const RectTransform& rect);
 void RebuildLayoutNow(const RectTransform& rect);
+
+/// Lets `element`, which implements ICanvasElement, hear the next rebuild, once. Ignored while a rebuild runs.
+void RegisterForLayoutRebuild(Component& element);
+void UnregisterFromLayoutRebuild(const Component& element);
+/// Whether the rebuild before drawing, or one that was forced, is under way.
+bool IsRebuildingLayout();
+/// Runs the rebuild that is due now rather than before drawing.
+void ForceLayoutUpdate();
 
 /// Overrules what the object's other elements ask for.
 class LayoutElement : public UiComponent {

@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_groups.h"
+#include "engine/ui/scrollbar.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ AnimatedProperty SizeAxis(std::string name) {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasGroup, Mask, Image, Label, Font, EventSystem>();
-    types.Add<Button, Toggle, InputField, Dropdown>();
+    types.Add<Button, Toggle, InputField, Dropdown, Scrollbar>();
     types.Add<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 
     AnimatedProperties& properties = Service<AnimatedProperties>();

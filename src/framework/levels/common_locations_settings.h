@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/levels/common_location_info.h"
+#include "framework/utils/refreshable.h"
 
 namespace framework {
 
@@ -11,7 +12,7 @@ struct LocatedLevel {
 
 /// The order of play: the tutorial locations once, then the normal ones round and round. Where the player stands is in
 /// the statistics.
-class CommonLocationsSettings : public Asset {
+class CommonLocationsSettings : public Asset, public IRefreshable {
 public:
     using Locations = std::vector<std::shared_ptr<CommonLocationInfo>>;
 
@@ -40,7 +41,7 @@ public:
     void ForeachLocation(const std::function<void(const LocatedLevel&)>& visit) const;
 
     /// Numbers all levels. Loading does it, so content states no numbers.
-    void Refresh();
+    void Refresh() override;
     void Validate() const;
 
 private:

@@ -12,6 +12,8 @@
 #include "framework/scene_kit/input/common_input_reader.h"
 #include "framework/scene_kit/movers.h"
 #include "framework/scene_kit/notify_me_when_disabled_script.h"
+#include "framework/scene_kit/rendering/material_cloner.h"
+#include "framework/scene_kit/rendering/skinned_mesh_renderer_fixer.h"
 #include "framework/scene_kit/resetable_elements.h"
 #include "framework/scene_kit/sorting_order.h"
 
@@ -31,6 +33,7 @@ void RegisterSceneKitTypes(TypeRegistry& types) {
               CommonClickableGameElementImplementation>();
     types.Add<CommonClickableGameElementClickImplementation, CommonClickableGameElementDragImplementation,
               CommonClickableGameElementsController>();
+    types.Add<MaterialCloner, SkinnedMeshRendererFixer>();
 }
 
 } // namespace framework

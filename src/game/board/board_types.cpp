@@ -18,6 +18,7 @@
 #include "game/board/level/level_startup_controller.h"
 #include "game/board/level/level_target_controller.h"
 #include "game/board/loot/level_loot_controller.h"
+#include "game/board/spawn/spawn_types.h"
 #include "game/board/turn/level_states.h"
 #include "game/characters/character.h"
 #include "game/inventory/inventory_controller.h"
@@ -35,6 +36,7 @@ void RegisterBoardTypes(TypeRegistry& types) {
     types.Add<LevelFinalController, LevelFinishController, LevelFinishContainer>();
     types.Add<LevelPlayerController, PlayerSpawnPointLevelEntity, PlayerPathController, CustomLineRenderer,
               DefaultLineRenderer, ColorChangerLineRenderer, ConnectorsController>();
+    RegisterSpawnTypes(types);
 }
 
 } // namespace game

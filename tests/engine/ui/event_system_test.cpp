@@ -17,6 +17,7 @@ public:
 
 class DragLog : public Component, public IDragHandler, public IScrollHandler {
 public:
+    void OnInitializePotentialDrag(const PointerPtr&) override { heard += "press "; }
     void OnBeginDrag(const PointerPtr&) override { heard += "begin "; }
     void OnDrag(const PointerPtr&) override { heard += "drag "; }
     void OnEndDrag(const PointerPtr&) override { heard += "end "; }
@@ -93,7 +94,7 @@ TEST_F(EventSystemTest, ADragAboveTakesThePressFromAButton) {
     Service<Input>().Scroll({0, 1});
     Step();
     EXPECT_EQ(Heard(), "down up ");
-    EXPECT_EQ(panel->heard, "begin drag drag end wheel ");
+    EXPECT_EQ(panel->heard, "press press begin drag drag end wheel ");
 }
 
 TEST_F(EventSystemTest, AButtonMayBeDestroyedByItsOwnPress) {

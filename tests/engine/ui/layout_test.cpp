@@ -1,3 +1,4 @@
+#include "engine/core/enums.h"
 #include "engine/ui/layout_groups.h"
 #include "ui_test.h"
 
@@ -75,6 +76,46 @@ TEST_F(LayoutTest, AGridFillsFromItsCornerAndLeavesItsCellsOnceDisabled) {
         Step();
         ExpectRect("Grid/C", corner, corner + 100.0f);
     }
+}
+
+/// Notes the phases that it hears, with the width of its object's first child at the time.
+class PhaseLog : public UiComponent, public ICanvasElement {
+public:
+    void Rebuild(CanvasUpdate phase) override {
+        const float width = RectTransform::Of(*GetSceneObject().ChildList().front())->Size().x;
+        heard += fmt::format("{}:{} ", EnumName(phase), width);
+        RegisterForLayoutRebuild(*this);
+    }
+    void LayoutComplete() override { heard += "complete "; }
+
+    std::string heard;
+
+    BOOST_DESCRIBE_CLASS(PhaseLog, (UiComponent), (), (), ())
+};
+
+TEST_F(LayoutTest, ARegisteredComponentHearsThePhasesOfTheNextRebuildOnce) {
+    Show(R"("Row": {"RectTransform": [300, 100], "HorizontalLayoutGroup": {"controlsWidth": true}, "children": {
+        "A": {"LayoutElement": {"flexible": [1, 0]}, "RectTransform": 40}}})");
+    const Ref<PhaseLog> log = Get("Row")->GetSceneObject().AddComponent<PhaseLog>();
+    RegisterForLayoutRebuild(*log);
+    Get("Row")->SetSizeDelta({200, 100});
+    EXPECT_FALSE(IsRebuildingLayout());
+    Step();
+    // What it registers for during the rebuild is ignored, and the request lapses with the rebuild.
+    EXPECT_EQ(std::exchange(log->heard, ""), "Prelayout:300 Layout:200 PostLayout:200 complete ");
+    Step();
+    EXPECT_EQ(log->heard, "");
+
+    RegisterForLayoutRebuild(*log);
+    Get("Row")->SetSizeDelta({100, 100});
+    ForceLayoutUpdate();
+    EXPECT_EQ(std::exchange(log->heard, ""), "Prelayout:200 Layout:100 PostLayout:100 complete ");
+    RegisterForLayoutRebuild(*log);
+    UnregisterFromLayoutRebuild(*log);
+    log->SetEnabled(false);
+    RegisterForLayoutRebuild(*log);
+    Step();
+    EXPECT_EQ(log->heard, "");
 }
 
 } // namespace

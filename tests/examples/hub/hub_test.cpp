@@ -1,39 +1,18 @@
-#include "app/composition.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "examples/example_scene_test.h"
 #include "examples/hub/example_hub_screen.h"
 #include "examples/rate/rate_example_screen.h"
+#include "framework/economy/currencies/currency_handlers.h"
+#include "framework/save/tolmira_save.h"
 #include "framework/services/rate/rate_manager.h"
 #include "framework/services/rate/rate_popup.h"
 #include "framework/shell/examples/monetization_controller.h"
 #include "framework/ui/screens/screens_manager.h"
-#include "support/game_test.h"
+#include "game/level_extensions/level_extension_save_data.h"
 
 namespace examples {
 namespace {
-
-class ExampleSceneTest : public GameTest {
-protected:
-    bool BootExamples() {
-        app::StartExamples();
-        return FinishBoot();
-    }
-
-    static ScreensManager& Screens() { return *ScreensManager::Instance(); }
-
-    static Ref<SceneObject> FindButton(const CanvasVisualBase& screen, std::string_view name) {
-        for (const auto& button : screen.GetComponentsInChildren<Button>(Search::IncludeInactive))
-            if (button->Name() == name)
-                return &button->GetSceneObject();
-        ADD_FAILURE() << "no button " << name;
-        return {};
-    }
-
-    void TapButton(const CanvasVisualBase& screen, std::string_view name) {
-        TapOn(*FindButton(screen, name));
-        Run(0.5f);
-    }
-};
 
 TEST_F(ExampleSceneTest, OpensOnTheHubAndEveryExampleLeadsBackToIt) {
     ASSERT_TRUE(BootExamples());
@@ -102,6 +81,20 @@ TEST_F(ExampleSceneTest, TheRateButtonOpensTheStorePageEvenWhenTheGameCountsAsRa
     TapButton(*Screens().GetCurrentScreen<ExampleHubScreen>(), "Rate");
     TapButton(*Screens().GetCurrentScreen<RateExampleScreen>(), "Rate");
     EXPECT_THAT(TestDevice().openedUrls, testing::ElementsAre("https://example.org/game"));
+}
+
+TEST_F(ExampleSceneTest, StartsOnTheGamesSavesAndSettlesWhatALevelLeftOnLoan) {
+    ASSERT_TRUE(BootExamples());
+    // As the game leaves them when it is closed in the middle of a level.
+    MainMoneyHandler::Instance()->SetResource(50);
+    *game::LevelExtensionSaveData::ShouldResetCurrency = true;
+    *game::LevelExtensionSaveData::LevelMainCurrencyValue = 10;
+    TolmiraSave::Instance()->SaveAll();
+
+    Restart();
+    ASSERT_TRUE(BootExamples());
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 10) << "before any example could add to it";
+    EXPECT_FALSE(*game::LevelExtensionSaveData::ShouldResetCurrency);
 }
 
 TEST_F(ExampleSceneTest, TheGameStillStartsInItsOwnScene) {

@@ -6,6 +6,8 @@
 #include "framework/save/save_table.h"
 #include "framework/services/ads/advertisement_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
+#include "framework/services/deep_links/deep_link_handler.h"
+#include "framework/services/offers/offers_manager.h"
 #include "framework/services/purchases/in_app_manager.h"
 #include "framework/services/rate/rate_manager.h"
 #include "framework/settings/config_registry.h"
@@ -51,9 +53,11 @@ ServicesTest::ServicesTest() {
         AddSaveClass<AdvertisementManagerSaveData>();
         AddSaveClass<MusicAudioSaveData>();
         AddSaveClass<SfxAudioSaveData>();
+        AddSaveClass<ResourceDeepLinkSaveData>();
         AddSaveClass<SessionManagerSaveData>();
         AddSaveClass<CommonStatisticsManagerData>();
         AddSaveClass<InAppManagerSaveData>();
+        AddSaveClass<OffersManagerSaveData>();
         AddSaveClass<RateManagerSaveData>();
         AddSaveClass<AnalyticsSaveData>();
         AddSaveClass<OwnTolmiraSaveData>();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterAssetTypes(TypeRegistry& types);
+
+} // namespace engine
