@@ -131,7 +131,10 @@ void Spoil(const std::filesystem::path& file, Damage damage) {
 
 /// Each save file in turn, and its last good copy, damaged in one way: the game starts, keeps what it can, and
 /// every level that it then gives is won, the lessons among them.
-class DamagedSaveTest : public PlaytestTest {};
+class DamagedSaveTest : public PlaytestTest {
+public:
+    static constexpr int Shares = 4;
+};
 
 TEST_P(DamagedSaveTest, EveryFileInTurnLeavesAGameThatGoesOn) {
     const std::filesystem::path played = _folder.Path() / "played";
@@ -146,14 +149,14 @@ TEST_P(DamagedSaveTest, EveryFileInTurnLeavesAGameThatGoesOn) {
             files.push_back(framework::TolmiraSave::GetFilePath(*type.type).filename());
     }
     ASSERT_GT(files.size(), 20u);
-    // Each damage in two shares of the files, so that the cases can run side by side.
-    for (size_t index = GetParam() % 2; index < files.size(); index += 2) {
+    // Each damage in shares of the files, so that the cases can run side by side.
+    for (size_t index = GetParam() % Shares; index < files.size(); index += Shares) {
         const std::filesystem::path& file = files[index];
         Settings settings = SettingsFor(false);
         std::filesystem::remove_all(settings.Application.dataFolder);
         std::filesystem::copy(played, settings.Application.dataFolder, std::filesystem::copy_options::recursive);
         for (const std::filesystem::path& generation : {file, std::filesystem::path(file.string() + ".bak")})
-            Spoil(settings.Application.dataFolder / generation, static_cast<Damage>(GetParam() / 2));
+            Spoil(settings.Application.dataFolder / generation, static_cast<Damage>(GetParam() / Shares));
         Playthrough game(settings);
         for (int level = 0; level < 5; ++level) {
             const Outcome outcome = PlayUntilWon(game);
@@ -162,7 +165,7 @@ TEST_P(DamagedSaveTest, EveryFileInTurnLeavesAGameThatGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DamagesAndShares, DamagedSaveTest, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(DamagesAndShares, DamagedSaveTest, testing::Range(0, 4 * DamagedSaveTest::Shares));
 
 } // namespace
 } // namespace playtest
