@@ -4,8 +4,10 @@
 #include "examples/meshes/meshes_types.h"
 #include "examples/meta/meta_types.h"
 #include "examples/offers/offers_example_types.h"
+#include "examples/physics/physics_example_screen.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
+#include "examples/shop/shop_example.h"
 #include "examples/widgets/widgets_types.h"
 
 namespace examples {
@@ -18,6 +20,8 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
+    RegisterShopExampleTypes(types);
+    RegisterPhysicsExampleTypes(types);
 }
 
 } // namespace examples

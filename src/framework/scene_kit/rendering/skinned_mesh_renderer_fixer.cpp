@@ -1,24 +1,14 @@
 #include "framework/scene_kit/rendering/skinned_mesh_renderer_fixer.h"
 
+#include "framework/scene_kit/rendering/ragdoll_skeleton_converter.h"
+
 namespace framework {
-
-namespace {
-
-void CollectHierarchy(SceneObject& object, std::vector<Ref<SceneObject>>& all) {
-    all.emplace_back(&object);
-    for (const auto& child : object.ChildList())
-        CollectHierarchy(*child, all);
-}
-
-} // namespace
 
 const BoneMap& SkinnedMeshRendererFixer::AllBones() {
     if (!_allBones) {
         _allBones.emplace();
         if (_skeletonRoot) {
-            std::vector<Ref<SceneObject>> hierarchy;
-            CollectHierarchy(*_skeletonRoot, hierarchy);
-            for (const Ref<SceneObject>& bone : hierarchy)
+            for (const Ref<SceneObject>& bone : HierarchyOf(*_skeletonRoot))
                 if (std::ranges::find(_ignoredBones, bone) == _ignoredBones.end())
                     _allBones->try_emplace(bone->Name(), bone);
         }
@@ -42,8 +32,7 @@ void SkinnedMeshRendererFixer::FixBounds() {
 void SkinnedMeshRendererFixer::ReplaceRootBone() {
     if (!_targetRenderer || !_skeletonRoot)
         return;
-    std::vector<Ref<SceneObject>> hierarchy;
-    CollectHierarchy(*_skeletonRoot, hierarchy);
+    const std::vector<Ref<SceneObject>> hierarchy = HierarchyOf(*_skeletonRoot);
     std::vector<Ref<SceneObject>> bones;
     for (const Ref<SceneObject>& bone : _targetRenderer->Bones()) {
         Ref<SceneObject>& match = bones.emplace_back();
