@@ -64,7 +64,7 @@ TEST(SoundOfPlayTest, AMinuteOfPlayKeepsHeadroomAndAnEvenLoudness) {
         }
         application.Step();
         ++frames;
-        std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 1'000'000 / 60));
+        std::this_thread::sleep_until(start + std::chrono::microseconds(std::int64_t{frames} * 1'000'000 / 60));
     };
     {
         Playthrough game(settings);

@@ -225,7 +225,7 @@ void Level::AllRewardsFinish() {
 
 int Level::ShownNumber() const {
     const int training = CommonLevelsManager::Instance()->CurrentLocationsSettings()->TutorialLevelsCount();
-    return LevelIndex() < training ? LevelIndex() + 1 : LevelIndex() + 1 - training;
+    return IsTutorial() ? LevelIndex() + 1 : LevelIndex() + 1 - training;
 }
 
 } // namespace game
