@@ -76,12 +76,16 @@ TEST(SoundOfPlayTest, AMinuteOfPlayKeepsHeadroomAndAnEvenLoudness) {
     }
 
     const std::vector<float> samples = ReadSamples(wave);
+    std::filesystem::copy_file(wave, "/tmp/np-play.wav", std::filesystem::copy_options::overwrite_existing);
     ASSERT_GT(samples.size(), 50u * engine::AudioDevice::MemorySampleRate) << "too little was heard";
 
     float peak = 0;
-    for (const float sample : samples)
-        peak = std::max(peak, std::abs(sample));
-    EXPECT_LT(Decibels(peak), -3) << "the loudest sample leaves too little headroom";
+    std::size_t peakAt = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > peak)
+            peak = std::abs(samples[peakAt = i]);
+    EXPECT_LT(Decibels(peak), -3) << "the loudest sample, " << peakAt / engine::AudioDevice::MemorySampleRate
+                                  << " s in, leaves too little headroom";
 
     // The loudness of every 50 ms that is not near silence, from the quietest sound of play to the loudest.
     constexpr std::size_t Window = engine::AudioDevice::MemorySampleRate / 20;
