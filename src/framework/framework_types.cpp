@@ -26,6 +26,7 @@
 #include "framework/shell/debug/debug_menu_types.h"
 #include "framework/shell/examples/example_screen_types.h"
 #include "framework/shell/haptics/haptics_types.h"
+#include "framework/shell/lightmaps/prefab_lightmap_bake_data.h"
 #include "framework/shell/loading/loading_types.h"
 #include "framework/shell/settings/settings_popup_types.h"
 #include "framework/shell/widgets/shell_widget_types.h"
@@ -34,8 +35,11 @@
 #include "framework/ui/conditions/condition_types.h"
 #include "framework/ui/currency/currency_ui_types.h"
 #include "framework/ui/elements/ui_element_types.h"
+#include "framework/ui/joystick/joystick_types.h"
+#include "framework/ui/markers/markers_types.h"
 #include "framework/ui/screens/screen_types.h"
 #include "framework/ui/scroll/scroll_types.h"
+#include "framework/ui/switchables/switchables_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
@@ -76,8 +80,12 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);
     RegisterConditionTypes(types);
+    RegisterSwitchablesTypes(types);
+    RegisterMarkersTypes(types);
+    RegisterJoystickTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterHapticsTypes(types);
+    RegisterLightmapTypes(types);
     RegisterSettingsPopupTypes(types);
     RegisterLoadingTypes(types);
     RegisterDebugMenuTypes(types);
