@@ -76,7 +76,6 @@ TEST(SoundOfPlayTest, AMinuteOfPlayKeepsHeadroomAndAnEvenLoudness) {
     }
 
     const std::vector<float> samples = ReadSamples(wave);
-    std::filesystem::copy_file(wave, "/tmp/np-play.wav", std::filesystem::copy_options::overwrite_existing);
     ASSERT_GT(samples.size(), 50u * engine::AudioDevice::MemorySampleRate) << "too little was heard";
 
     float peak = 0;
