@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -100,6 +101,8 @@ TEST(SoundOfPlayTest, AMinuteOfPlayKeepsHeadroomAndAnEvenLoudness) {
     std::ranges::sort(loudness);
     const double median = loudness[loudness.size() / 2];
     const double loudest = loudness.back();
+    std::cout << "peak " << Decibels(peak) << " dBFS; 50 ms loudness: median " << median << " dB, loudest " << loudest
+              << " dB\n";
     EXPECT_LT(loudest - median, 20) << "median " << median << " dB, loudest " << loudest << " dB";
     EXPECT_GT(median, -45) << "the ordinary sound of play is hardly heard";
 }
