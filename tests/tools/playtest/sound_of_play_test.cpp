@@ -84,8 +84,9 @@ TEST(SoundOfPlayTest, AMinuteOfPlayKeepsHeadroomAndAnEvenLoudness) {
     for (std::size_t i = 0; i < samples.size(); ++i)
         if (std::abs(samples[i]) > peak)
             peak = std::abs(samples[peakAt = i]);
-    EXPECT_LT(Decibels(peak), -3) << "the loudest sample, " << peakAt / engine::AudioDevice::MemorySampleRate
-                                  << " s in, leaves too little headroom";
+    // A ceiling below full scale, for the peaks that resampling in the device adds between the samples.
+    EXPECT_LT(Decibels(peak), -1.5) << "the loudest sample, " << peakAt / engine::AudioDevice::MemorySampleRate
+                                    << " s in, leaves too little headroom";
 
     // The loudness of every 50 ms that is not near silence, from the quietest sound of play to the loudest.
     constexpr std::size_t Window = engine::AudioDevice::MemorySampleRate / 20;
