@@ -7,6 +7,7 @@
 #include "examples/physics/physics_example_screen.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
+#include "examples/shop/shop_example.h"
 #include "examples/widgets/widgets_types.h"
 
 namespace examples {
@@ -19,6 +20,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
+    RegisterShopExampleTypes(types);
     RegisterPhysicsExampleTypes(types);
 }
 
