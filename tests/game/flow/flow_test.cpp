@@ -210,13 +210,14 @@ TEST_F(FlowTest, AnInterruptedSwitchNeverPlaysItsTuneAndLeavesTheVolumeUp) {
 
 TEST_F(FlowTest, APopupTurnsTheMusicDown) {
     const Ref<AudioMixerGroup> group = MusicAudioSystem::Instance()->Pool().Mixer()->FindGroup("Additional");
+    const float resting = group->Decibels();
     const auto popup = ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
     RunUntil([&] { return popup->IsActive(); });
     Run(1);
-    EXPECT_LT(group->Decibels(), -3);
+    EXPECT_LT(group->Decibels(), resting - 3);
     popup->ClosePopup();
     Run(1);
-    EXPECT_EQ(group->Decibels(), 0);
+    EXPECT_EQ(group->Decibels(), resting);
 }
 
 TEST_F(FlowTest, TheHudConditionsFollowTheirOwnSavedFlags) {

@@ -74,6 +74,8 @@ private:
     void FollowBoss(LevelTargetInfo& target);
 
     std::string _levelInfoTextFormat;
+    /// A term for the card's line under its title: what is new in this level. Empty keeps the card's usual line.
+    std::string _levelGoalText;
     std::vector<Owned<LevelTargetInfo>> _targetInfos;
     float _showLevelInfoPopupDelay = 1;
     bool _shouldShowPopup = false;
@@ -86,8 +88,8 @@ private:
     float _targetProgress = 0;
 
     BOOST_DESCRIBE_CLASS(LevelTargetController, (LevelController), (), (),
-                         (_levelInfoTextFormat, _targetInfos, _showLevelInfoPopupDelay, _shouldShowPopup,
-                          _finishCharactersCounterType))
+                         (_levelInfoTextFormat, _levelGoalText, _targetInfos, _showLevelInfoPopupDelay,
+                          _shouldShowPopup, _finishCharactersCounterType))
 };
 
 } // namespace game
