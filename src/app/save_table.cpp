@@ -1,6 +1,8 @@
 #include "app/save_table.h"
 
 #include "framework/economy/currencies/currency_save_data.h"
+#include "framework/economy/idle/idle_controller.h"
+#include "framework/economy/idle_progression/idle_progression_manager.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
@@ -37,6 +39,7 @@ void RegisterSaveClasses() {
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<IdleControllerPlayerData>();
     AddSaveClass<InAppManagerSaveData>();
     AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();
@@ -52,6 +55,7 @@ void RegisterSaveClasses() {
     AddSaveClass<game::LevelExtensionSaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
+    AddSaveClass<IdleProgressionManagerSaveData>("Tolmira.Idle.IdleProgressionManagerSaveData");
 }
 
 } // namespace app

@@ -1,7 +1,11 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/economy/chests/chests_types.h"
 #include "framework/economy/currencies/currency_types.h"
+#include "framework/economy/idle/idle_types.h"
+#include "framework/economy/idle_progression/idle_progression_types.h"
+#include "framework/economy/offline/offline_types.h"
 #include "framework/economy/prices/price_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
 #include "framework/levels/levels_types.h"
@@ -74,6 +78,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterLoadingTypes(types);
     RegisterDebugMenuTypes(types);
     RegisterExampleScreenTypes(types);
+    RegisterIdleTypes(types);
+    RegisterIdleProgressionTypes(types);
+    RegisterOfflineTypes(types);
+    RegisterChestsTypes(types);
 }
 
 } // namespace framework
