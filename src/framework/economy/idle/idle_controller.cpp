@@ -5,6 +5,7 @@
 #include "framework/economy/idle/idle_views.h"
 #include "framework/player/player_clocks.h"
 #include "framework/save/tolmira_save.h"
+#include "framework/services/ads/advertisement_implemantation_base.h"
 #include "framework/services/ads/advertisement_manager.h"
 #include "framework/settings/config_registry.h"
 #include "framework/shell/haptics/taptic_manager.h"
@@ -153,7 +154,7 @@ void IdleController::UpdateCards() {
         card->dynamicData.Set(canPay ? IdleCardStates::Unlocked : IdleCardStates::Locked, level, price);
     }
     const bool isFreeTime = (Now() - _lastOpenByAdsDate).TotalSeconds() > _gameData->TimeBetweenFreeCards;
-    if (isFreeTime && AdvertisementManager::Instance()->IsVideoAdAvailable()) {
+    if (isFreeTime && AdvertisementManager::Instance()->CurrentAdvertisement()->IsVideoReady()) {
         auto isLocked = [](const std::shared_ptr<IdleCard>& card) {
             return card->dynamicData.state == IdleCardStates::Locked;
         };

@@ -215,7 +215,7 @@ void IdleProgressionManager::Refresh() {
     const float wait = _config->TimeBetweenFreeCards;
     const DateTime now = CommonDateManager::Instance()->Now();
     if ((wait <= 0 || (now - _lastOpenByAdsDate).TotalSeconds() > wait) &&
-        AdvertisementManager::Instance()->IsVideoAdAvailable())
+        AdvertisementManager::Instance()->CurrentAdvertisement()->IsVideoReady())
         AdDistribution(_config->AdDistributionType);
     for (const std::shared_ptr<IdleProgressionUiModel>& model : _progressionModels) {
         switch (model->State) {
@@ -341,8 +341,9 @@ void IdleProgressionManager::ResetLevelToZero(IdleProgressionType type) {
 void IdleProgressionManager::RequestRefresh() {
     if (!_canRefresh)
         return;
-    Refresh();
+    // Closed before refreshing, so that a request raised by the refresh itself waits for the end of the frame.
     _canRefresh = false;
+    Refresh();
     _refreshDelay.Stop();
     _refreshDelay = DelayManager::Instance()->ExecuteInEndOnFrame({this, &IdleProgressionManager::EndOfFrameRefresh});
 }
