@@ -1,6 +1,8 @@
 #include "examples/example_types.h"
 
+#include "examples/chests/chests_example_types.h"
 #include "examples/hub/hub_types.h"
+#include "examples/idle/idle_example_types.h"
 #include "examples/offers/offers_example_types.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
@@ -12,6 +14,8 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterRateExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
+    RegisterIdleExampleTypes(types);
+    RegisterChestsExampleTypes(types);
 }
 
 } // namespace examples
