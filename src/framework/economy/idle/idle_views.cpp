@@ -63,7 +63,10 @@ void IdleCardUi::UpdateCard() {
         _coinPriceSwitcher.SwitchFullActivity(false);
     else
         _coinPriceSwitcher.SwitchActivity(data.state != IdleCardStates::ADS, true);
-    _lockedSwitcher->SwitchActivity(data.state == IdleCardStates::Unlocked || data.state == IdleCardStates::ADS);
+    const bool isUsable = data.state == IdleCardStates::Unlocked || data.state == IdleCardStates::ADS;
+    _lockedSwitcher->SwitchActivity(isUsable);
+    // The icon shows the card's own picture while it can be bought, and its disabled one otherwise.
+    _iconSwitcher->SwitchActivity(isUsable);
     _maxSwitcher.SwitchActivity(data.state == IdleCardStates::LockedMax, true);
     for (const Required<CustomContentSizeFitter>& fitter : _contentSizeFitters)
         fitter->SetDirty(true);

@@ -73,6 +73,14 @@ void IdleProgressionUiElement::UpdateCard() {
         set(_lockedSwitcher, true), set(_maxSwitcher, false);
         break;
     }
+    // The pictures show the usable look exactly when the locked switcher does.
+    const bool isUsable = _model->State == IdleProgressionCardState::Unlocked ||
+                          _model->State == IdleProgressionCardState::None ||
+                          (_model->State == IdleProgressionCardState::ADS && !_model->IsLockedByAd);
+    if (_iconSwitcher)
+        _iconSwitcher->SwitchActivity(isUsable);
+    if (_backgroundSwitcher)
+        _backgroundSwitcher->SwitchActivity(isUsable);
     for (const Required<CustomContentSizeFitter>& fitter : _contentSizeFitters)
         fitter->SetDirty(true);
 }

@@ -190,14 +190,16 @@ void OfflineRewardPopup::CloseButtonClicked() {
 void OfflineRewardPopup::Collect() {
     if (!_showInfo || std::exchange(_isCollected, true))
         return;
-    if (_collectType == OfflineRewardCollectType::FlyCurrency) {
+    const Ref<CommonUniversalScreen> bar = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    if (_collectType == OfflineRewardCollectType::FlyCurrency && bar) {
         CurrencyAnimationSpawnInfo spawn;
         if (_collectSpawnPoint)
             spawn.SpawnPosition = _collectSpawnPoint->Position();
         // The bar calls back also for a currency that it has no panel for, so the reward is credited either way.
-        ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>()->PlayCurrencyAnimation(
+        bar->PlayCurrencyAnimation(
             _showInfo->Config->OfflineReward->RewardType(), spawn, {}, {this, &OfflineRewardPopup::Credit});
     } else {
+        // Without a currency bar there is nothing to fly to.
         Credit();
     }
     ClosePopup();
