@@ -55,9 +55,12 @@ TEST_F(ChestsExampleTest, ARowOfTheSameChestTwiceOpensAtMostTwoChestsAndFinishes
             EXPECT_EQ(State(), ChestPopupState::Opening);
             ++opened;
         }
-        ASSERT_TRUE(RunUntil([] { return !Popup()->IsActive() || State() == ChestPopupState::ClosedRepeat ||
-                                          State() == ChestPopupState::Finish; },
-                             10));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return !Popup()->IsActive() || State() == ChestPopupState::ClosedRepeat ||
+                       State() == ChestPopupState::Finish;
+            },
+            10));
         if (opened == 1 && State() == ChestPopupState::ClosedRepeat)
             SaveScreenshot("chest_popup_next");
         if (State() == ChestPopupState::Finish)

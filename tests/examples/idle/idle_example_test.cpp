@@ -16,7 +16,8 @@ protected:
     static double Coins() { return MainMoneyHandler::Instance()->Balance(); }
     static Ref<OfflineRewardPopup> OfflinePopup() { return Screens().GetScreen<OfflineRewardPopup>(); }
     void Open(std::string_view hubButton) {
-        const Ref<SceneObject> button = Screens().GetCurrentScreen<CanvasVisualBase>()->GetSceneObject().Find(hubButton);
+        const Ref<SceneObject> button =
+            Screens().GetCurrentScreen<CanvasVisualBase>()->GetSceneObject().Find(hubButton);
         ASSERT_TRUE(button) << hubButton;
         TapOn(*button);
         Run(0.5f);

@@ -27,8 +27,8 @@ TEST_F(IdleTest, ThePassiveIncomeCountsWholeMinutesOfTheWholeTimeAway) {
     const struct {
         double minutesAway;
         int income;
-    } cases[] = {{2, 0}, {2.99, 0}, {3, 10}, {10, 10}, {59, 10}, {59.99, 10}, {60, 10}, {180, 30},
-                 {1800, 240}, {-30, 0}};
+    } cases[] = {{2, 0},      {2.99, 0}, {3, 10},   {10, 10},    {59, 10},
+                 {59.99, 10}, {60, 10},  {180, 30}, {1800, 240}, {-30, 0}};
     for (const auto& [minutesAway, income] : cases) {
         *IdleControllerPlayerData::LastReceivePassiveIncomeTime = Now().AddMinutes(-minutesAway);
         EXPECT_EQ(Idle().CalculatePassiveIncome(Idle().GetIdleLevel("Moneys")), income) << minutesAway << " min";

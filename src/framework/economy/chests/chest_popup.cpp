@@ -49,8 +49,8 @@ void ChestPopupRewardsAnimatorDefault::Play(std::vector<Ref<RewardUIElementBase>
     _routine = StartRoutine(Animate());
 }
 
-Routine ChestPopupRewardsAnimatorDefault::MoveToLine(const Ref<RectTransform>& root, float duration,
-                                                     const Curve& curve, float delay) {
+Routine ChestPopupRewardsAnimatorDefault::MoveToLine(const Ref<RectTransform>& root, float duration, const Curve& curve,
+                                                     float delay) {
     const float width = root->GetRect().width;
     const int count = static_cast<int>(_rewards.size());
     for (int i = 0; i < count; ++i) {
@@ -246,12 +246,13 @@ void ChestPopupCommon::RewardsCollected() {
         return;
     }
     _createDelay.Stop();
-    _createDelay = DelayManager::Instance()->ExecuteInTime(_delayToCreateNewChest, {this, [this, next] {
-                                                               _currentChestIndex = next;
-                                                               _currentChestReward = _showInfo->ChestRewards[next];
-                                                               CreateChest();
-                                                               SetChestPopupState(ChestPopupState::ClosedRepeat);
-                                                           }});
+    _createDelay = DelayManager::Instance()->ExecuteInTime(_delayToCreateNewChest,
+                                                           {this, [this, next] {
+                                                                _currentChestIndex = next;
+                                                                _currentChestReward = _showInfo->ChestRewards[next];
+                                                                CreateChest();
+                                                                SetChestPopupState(ChestPopupState::ClosedRepeat);
+                                                            }});
 }
 
 void ChestPopupCommon::BestRewardCollected() {
@@ -264,9 +265,9 @@ void ChestPopupCommon::FinishCollect() {
         return;
     _finishDelay.Stop();
     _finishDelay = DelayManager::Instance()->ExecuteInTimeUnscaled(_closeDelay, {this, [this] {
-                                                                       _finishDelay = {};
-                                                                       RunCallback();
-                                                                   }});
+                                                                                     _finishDelay = {};
+                                                                                     RunCallback();
+                                                                                 }});
 }
 
 void ChestPopupCommon::RunCallback() {

@@ -50,8 +50,11 @@ struct ChestRoomChestData {
     ChestRoomChestData() = default;
     ChestRoomChestData(int startCanOpenSlotsCount, int addSlotsCount, int attemptsLeft,
                        std::vector<std::vector<Ref<RewardSO>>> rewards)
-        : CanOpenSlotsCount(startCanOpenSlotsCount), AttemptsLeft(attemptsLeft), _addSlotsCount(addSlotsCount),
-          _startAttempsCount(attemptsLeft), _chestRewards(std::move(rewards)) {}
+        : CanOpenSlotsCount(startCanOpenSlotsCount),
+          AttemptsLeft(attemptsLeft),
+          _addSlotsCount(addSlotsCount),
+          _startAttempsCount(attemptsLeft),
+          _chestRewards(std::move(rewards)) {}
 
     /// Whether a batch was added.
     bool AddSlots();

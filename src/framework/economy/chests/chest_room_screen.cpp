@@ -22,8 +22,7 @@ void ChestRoomElementImplementationBase::CollectCurrencyReward(const Ref<RewardS
     callback();
 }
 
-void ChestRoomElementImplementationBase::CollectReward(bool isCurrency, const Ref<RewardSO>& reward,
-                                                       Action callback) {
+void ChestRoomElementImplementationBase::CollectReward(bool isCurrency, const Ref<RewardSO>& reward, Action callback) {
     if (isCurrency)
         CollectCurrencyReward(reward, std::move(callback));
     else
@@ -94,19 +93,20 @@ void ChestRoomElement3d::SetClosed() {
     _pending.Stop();
     if (_spawnedEffect)
         std::exchange(_spawnedEffect, nullptr)->DestroyWithDelay(-1);
-    _pending = DelayManager::Instance()->ExecuteInTime(_showDelay * static_cast<float>(Index()),
-                                                       {this, [this] { _animator->SetTrigger(ShowAnimatorParameter); }});
+    _pending = DelayManager::Instance()->ExecuteInTime(
+        _showDelay * static_cast<float>(Index()), {this, [this] { _animator->SetTrigger(ShowAnimatorParameter); }});
 }
 
 void ChestRoomElement3d::ApplyRewarded(const Ref<RewardSO>& reward, const RewardTypeInfo& info) {
     _animator->SetTrigger(OpenAnimatorParameter);
     _pending.Stop();
-    _pending = DelayManager::Instance()->ExecuteInTime(_delayToHideAnimator, {this, [this, reward, info] {
-                                                           if (_openEffect)
-                                                               _spawnedEffect = _openEffect->Spawn();
-                                                           if (reward)
-                                                               ChestRoomElementBase::ApplyRewarded(reward, info);
-                                                       }});
+    _pending = DelayManager::Instance()->ExecuteInTime(_delayToHideAnimator,
+                                                       {this, [this, reward, info] {
+                                                            if (_openEffect)
+                                                                _spawnedEffect = _openEffect->Spawn();
+                                                            if (reward)
+                                                                ChestRoomElementBase::ApplyRewarded(reward, info);
+                                                        }});
 }
 
 void ChestRoomScreenBase::Create() {

@@ -10,14 +10,13 @@
 #include "framework/scene_kit/game_objects_switcher.h"
 #include "framework/scene_kit/screen_component.h"
 #include "framework/shell/audio/audio_system_unit.h"
-#include "framework/ui/screens/popup_base.h"
-#include "framework/ui/widgets/switchable_ui_element_base.h"
 #include "framework/ui/currency/currency_animation_controller_base.h"
+#include "framework/ui/screens/popup_base.h"
 #include "framework/ui/widgets/delayed_show_ui_element.h"
+#include "framework/ui/widgets/switchable_ui_element_base.h"
 #include "framework/ui/widgets/text_universal.h"
 
 namespace framework {
-
 
 /// One key icon for each chest that may still be opened.
 class KeysRow : public ElementsCreator<SwitchableUiElementBase> {

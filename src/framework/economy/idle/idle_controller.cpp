@@ -171,15 +171,14 @@ void IdleController::UpdateCards() {
 void IdleController::TryBuy(Ref<IdleCard> card) {
     switch (card->dynamicData.state) {
     case IdleCardStates::ADS:
-        AdvertisementManager::Instance()->ShowVideo(
-            {this,
-             [this, card](bool isWatched) {
-                 if (!isWatched || !card)
-                     return;
-                 _lastOpenByAdsDate = Now();
-                 CardAddLevel(card);
-             }},
-            CardVideoPlacement);
+        AdvertisementManager::Instance()->ShowVideo({this,
+                                                     [this, card](bool isWatched) {
+                                                         if (!isWatched || !card)
+                                                             return;
+                                                         _lastOpenByAdsDate = Now();
+                                                         CardAddLevel(card);
+                                                     }},
+                                                    CardVideoPlacement);
         break;
     case IdleCardStates::Locked:
     case IdleCardStates::LockedMax:

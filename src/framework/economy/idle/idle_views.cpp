@@ -65,8 +65,8 @@ void IdleCardUi::UpdateCard() {
         _coinPriceSwitcher.SwitchActivity(data.state != IdleCardStates::ADS, true);
     const bool isUsable = data.state == IdleCardStates::Unlocked || data.state == IdleCardStates::ADS;
     _lockedSwitcher->SwitchActivity(isUsable);
-    // The icon shows the card's own picture while it can be bought, and its disabled one otherwise.
-    _iconSwitcher->SwitchActivity(isUsable);
+    // The icon shows the card's own picture unless the card is locked for want of money.
+    _iconSwitcher->SwitchActivity(isUsable || data.state == IdleCardStates::LockedMax);
     _maxSwitcher.SwitchActivity(data.state == IdleCardStates::LockedMax, true);
     for (const Required<CustomContentSizeFitter>& fitter : _contentSizeFitters)
         fitter->SetDirty(true);

@@ -9,12 +9,11 @@
 #include "framework/scene_kit/screen_component.h"
 #include "framework/shell/examples/monetization_base_screen.h"
 #include "framework/ui/screens/popup_base.h"
-#include "framework/ui/widgets/text_universal.h"
 #include "framework/ui/widgets/custom_layout.h"
 #include "framework/ui/widgets/switchable_elements.h"
+#include "framework/ui/widgets/text_universal.h"
 
 namespace framework {
-
 
 /// Its plain collect wakes a moment after it opens; the video collect is there at once.
 class IdlePopUp : public PopupBase {

@@ -27,7 +27,14 @@ enum class IdleProgressionType {
 BOOST_DESCRIBE_ENUM(IdleProgressionType, None, PassiveIncome, IngameIncome, Force, Speed, NewElement, AddMoney,
                     Capacity, Health)
 
-enum class IdleProgressionCardState { None = 0, Unlocked = 1, Locked = 2, LockedMax = 3, ADS = 4, LockedWithoutAdSpending = 5 };
+enum class IdleProgressionCardState {
+    None = 0,
+    Unlocked = 1,
+    Locked = 2,
+    LockedMax = 3,
+    ADS = 4,
+    LockedWithoutAdSpending = 5
+};
 BOOST_DESCRIBE_ENUM(IdleProgressionCardState, None, Unlocked, Locked, LockedMax, ADS, LockedWithoutAdSpending)
 
 enum class IdleProgressionAdDistributionType { None = 0, LastUpgraded = 1, AllAvailable = 2 };
@@ -73,7 +80,9 @@ public:
     Ref<ParticleSystem> EffectUpgradeIngame;
     bool IsLockedByAd = false;
 
-    float Price(int level, float multiplier) const { return PriceCurve.Evaluate(static_cast<float>(level)) * multiplier; }
+    float Price(int level, float multiplier) const {
+        return PriceCurve.Evaluate(static_cast<float>(level)) * multiplier;
+    }
     float Value(int level) const { return ValueForLevel(ValueCurve, level); }
     static float ValueForLevel(const Curve& curve, int level) { return curve.Evaluate(static_cast<float>(level)); }
     /// The last key of the price curve is the top level, unless the card never ends.
@@ -83,11 +92,11 @@ public:
 
     BOOST_DESCRIBE_CLASS(IdleProgressionConfigInfoBase, (Asset),
                          (Name, Type, SpendSettings, SpendSettingsWithoutAdSpending, Conditions, IsInfinityProgression,
-                          PriceCurve, CanUseAdOnNotEnoughCurrency, ShouldSimplifyPrice, ValueCurve,
-                          ShouldSimplifyValue, ShouldRoundToIntValue, ValueTextFormat, ResetLevel, ActiveSprite,
-                          DisabledSprite, BackgroundSprite, DisabledBackgroundSprite, UiPrefab, RestrictInfos,
-                          UpdrageImpact, UpgradeAudio, FailUpdrageImpact, FailUpgradeAudio, EffectUpgradeUi,
-                          EffectUpgradeIngame, IsLockedByAd),
+                          PriceCurve, CanUseAdOnNotEnoughCurrency, ShouldSimplifyPrice, ValueCurve, ShouldSimplifyValue,
+                          ShouldRoundToIntValue, ValueTextFormat, ResetLevel, ActiveSprite, DisabledSprite,
+                          BackgroundSprite, DisabledBackgroundSprite, UiPrefab, RestrictInfos, UpdrageImpact,
+                          UpgradeAudio, FailUpdrageImpact, FailUpgradeAudio, EffectUpgradeUi, EffectUpgradeIngame,
+                          IsLockedByAd),
                          (), ())
 };
 

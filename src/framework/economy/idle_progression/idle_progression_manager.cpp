@@ -40,8 +40,8 @@ void IdleProgressionManager::Initialize() {
     Singleton::Initialize();
     LoadData();
     _isInitialized = true;
-    AdvertisementManager::Instance()->CurrentAdvertisement()->OnRewardLoaded.Add(this,
-                                                                                &IdleProgressionManager::RequestRefresh);
+    AdvertisementManager::Instance()->CurrentAdvertisement()->OnRewardLoaded.Add(
+        this, &IdleProgressionManager::RequestRefresh);
     for (const Ref<IdleProgressionConfigInfoBase>& info : _currentInfos)
         Bind(*info);
     Refresh();
@@ -272,21 +272,21 @@ void IdleProgressionManager::TryBuy(Ref<IdleProgressionUiModel> model) {
         break;
     case IdleProgressionCardState::Unlocked: {
         const float price = model->Price;
-        info->SpendSettings->TrySpendValue(
-            {this,
-             [this, model, info, price](bool isPaid) {
-                 if (!isPaid || !model)
-                     return;
-                 if (!info->SpendSettingsWithoutAdSpending)
-                     return PaidLevel(model);
-                 info->SpendSettingsWithoutAdSpending->TrySpendValue({this,
-                                                                      [this, model](bool isSecondPaid) {
-                                                                          if (isSecondPaid && model)
-                                                                              PaidLevel(model);
-                                                                      }},
-                                                                     price);
-             }},
-            price);
+        info->SpendSettings->TrySpendValue({this,
+                                            [this, model, info, price](bool isPaid) {
+                                                if (!isPaid || !model)
+                                                    return;
+                                                if (!info->SpendSettingsWithoutAdSpending)
+                                                    return PaidLevel(model);
+                                                info->SpendSettingsWithoutAdSpending->TrySpendValue(
+                                                    {this,
+                                                     [this, model](bool isSecondPaid) {
+                                                         if (isSecondPaid && model)
+                                                             PaidLevel(model);
+                                                     }},
+                                                    price);
+                                            }},
+                                           price);
         break;
     }
     default:

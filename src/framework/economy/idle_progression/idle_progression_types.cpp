@@ -1,8 +1,8 @@
 #include "framework/economy/idle_progression/idle_progression_types.h"
 
 #include "engine/assets/type_registry.h"
-#include "framework/economy/idle_progression/idler_level_controllers.h"
 #include "framework/economy/idle_progression/idle_progression_views.h"
+#include "framework/economy/idle_progression/idler_level_controllers.h"
 
 namespace framework {
 

@@ -73,8 +73,9 @@ void IdleProgressionUiElement::UpdateCard() {
         set(_lockedSwitcher, true), set(_maxSwitcher, false);
         break;
     }
-    // The pictures show the usable look exactly when the locked switcher does.
+    // The pictures show the usable look unless the card is locked.
     const bool isUsable = _model->State == IdleProgressionCardState::Unlocked ||
+                          _model->State == IdleProgressionCardState::LockedMax ||
                           _model->State == IdleProgressionCardState::None ||
                           (_model->State == IdleProgressionCardState::ADS && !_model->IsLockedByAd);
     if (_iconSwitcher)

@@ -7,12 +7,11 @@
 #include "framework/scene_kit/feedback/effects.h"
 #include "framework/scene_kit/screen_component.h"
 #include "framework/ui/screens/screen_component_caller.h"
-#include "framework/ui/widgets/text_universal.h"
 #include "framework/ui/widgets/custom_layout.h"
 #include "framework/ui/widgets/switchable_elements.h"
+#include "framework/ui/widgets/text_universal.h"
 
 namespace framework {
-
 
 class IdleProgressionUiElement : public Component {
 public:

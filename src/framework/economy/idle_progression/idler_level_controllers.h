@@ -8,13 +8,12 @@
 #include "framework/levels/common_level.h"
 #include "framework/levels/widgets/common_add_money_ui_handler.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
-#include "framework/values/min_max.h"
 #include "framework/scene_kit/input/common_clickable_game_elements_controller.h"
 #include "framework/scene_kit/input/common_input_reader.h"
 #include "framework/ui/widgets/animated_number_info_ui_element.h"
+#include "framework/values/min_max.h"
 
 namespace framework {
-
 
 /// A tap is a frame in which a press inside the input area hit no clickable object of the level.
 class CommonIdlerLevelInputController : public Component, public ICommonLevelEntity {
@@ -57,7 +56,9 @@ private:
                          (_clickableGameElementsController, _inputReader, _delayDisableTapper, _tapImpact))
 };
 
-class CommonIdlerLevelAddMoneyController : public Component, public ICommonLevelEntity, public ICommonAddMoneyController {
+class CommonIdlerLevelAddMoneyController : public Component,
+                                           public ICommonLevelEntity,
+                                           public ICommonAddMoneyController {
 public:
     virtual void StartLevel();
     virtual void FinishLevel(CommonLevelFinishInfo info);

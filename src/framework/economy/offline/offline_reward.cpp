@@ -100,10 +100,10 @@ void OfflineRewardManager::UnlockPopupShow(bool shouldTryShow) {
 void TimeProgressOfflineRewardPopupExt::Initialize(const std::shared_ptr<OfflineRewardScreenShowInfo>& info) {
     const int most = info->Config->OfflineMinutesRange.Max;
     if (_progressText)
-        _progressText->SetText(_progressTextFormat,
-                               FormatArgs{TimeUtils::TimeToString(TimeSpan::FromMinutes(info->MinutesOffline),
-                                                                  _currentTimeText),
-                                          TimeUtils::TimeToString(TimeSpan::FromMinutes(most), _maxTimeText)});
+        _progressText->SetText(
+            _progressTextFormat,
+            FormatArgs{TimeUtils::TimeToString(TimeSpan::FromMinutes(info->MinutesOffline), _currentTimeText),
+                       TimeUtils::TimeToString(TimeSpan::FromMinutes(most), _maxTimeText)});
     if (_progressImage)
         _progressImage->SetFillAmount(most > 0 ? static_cast<float>(info->MinutesOffline) / static_cast<float>(most)
                                                : 1.0f);
@@ -131,8 +131,8 @@ void OfflineRewardPopup::Initialize(const ShowInfoPtr& data) {
 }
 
 void OfflineRewardPopup::RefreshTexts() {
-    _rewardText->SetText(_rewardTextFormat,
-                         FormatArgs{StringUtils::BigNumberToString(_showInfo->RewardValue, _rewardAmountNumbers, true)});
+    _rewardText->SetText(_rewardTextFormat, FormatArgs{StringUtils::BigNumberToString(_showInfo->RewardValue,
+                                                                                      _rewardAmountNumbers, true)});
     if (_rewardMultiplierText)
         _rewardMultiplierText->SetText(
             _rewardMultiplierTextFormat,
@@ -196,8 +196,8 @@ void OfflineRewardPopup::Collect() {
         if (_collectSpawnPoint)
             spawn.SpawnPosition = _collectSpawnPoint->Position();
         // The bar calls back also for a currency that it has no panel for, so the reward is credited either way.
-        bar->PlayCurrencyAnimation(
-            _showInfo->Config->OfflineReward->RewardType(), spawn, {}, {this, &OfflineRewardPopup::Credit});
+        bar->PlayCurrencyAnimation(_showInfo->Config->OfflineReward->RewardType(), spawn, {},
+                                   {this, &OfflineRewardPopup::Credit});
     } else {
         // Without a currency bar there is nothing to fly to.
         Credit();

@@ -8,8 +8,8 @@
 #include "framework/state/time_utils.h"
 #include "framework/ui/screens/popup_base.h"
 #include "framework/ui/screens/screen_infos.h"
-#include "framework/values/min_max.h"
 #include "framework/ui/widgets/text_universal.h"
+#include "framework/values/min_max.h"
 
 namespace framework {
 
