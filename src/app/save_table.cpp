@@ -1,6 +1,7 @@
 #include "app/save_table.h"
 
 #include "framework/economy/currencies/currency_save_data.h"
+#include "framework/economy/fever/fever_mode_settings.h"
 #include "framework/economy/idle/idle_controller.h"
 #include "framework/economy/idle_progression/idle_progression_manager.h"
 #include "framework/levels/common_levels_manager.h"
@@ -39,6 +40,7 @@ void RegisterSaveClasses() {
     AddSaveClass<DummySpecificStatisticsSaveData>();
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
+    AddSaveClass<FeverModeSettingsSaveData>();
     AddSaveClass<IdleControllerPlayerData>();
     AddSaveClass<InAppManagerSaveData>();
     AddSaveClass<OffersManagerSaveData>();

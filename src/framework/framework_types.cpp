@@ -1,13 +1,17 @@
 #include "framework/framework_types.h"
 
 #include "framework/camera/camera_types.h"
+#include "framework/economy/characteristics/characteristics_types.h"
 #include "framework/economy/chests/chests_types.h"
 #include "framework/economy/currencies/currency_types.h"
+#include "framework/economy/fever/fever_types.h"
 #include "framework/economy/idle/idle_types.h"
 #include "framework/economy/idle_progression/idle_progression_types.h"
 #include "framework/economy/offline/offline_types.h"
 #include "framework/economy/prices/price_types.h"
+#include "framework/economy/progression/progression_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
+#include "framework/economy/timing/timing_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
 #include "framework/remote/remote_types.h"
@@ -26,6 +30,7 @@
 #include "framework/shell/debug/debug_menu_types.h"
 #include "framework/shell/examples/example_screen_types.h"
 #include "framework/shell/haptics/haptics_types.h"
+#include "framework/shell/lightmaps/prefab_lightmap_bake_data.h"
 #include "framework/shell/loading/loading_types.h"
 #include "framework/shell/settings/settings_popup_types.h"
 #include "framework/shell/widgets/shell_widget_types.h"
@@ -34,8 +39,11 @@
 #include "framework/ui/conditions/condition_types.h"
 #include "framework/ui/currency/currency_ui_types.h"
 #include "framework/ui/elements/ui_element_types.h"
+#include "framework/ui/joystick/joystick_types.h"
+#include "framework/ui/markers/markers_types.h"
 #include "framework/ui/screens/screen_types.h"
 #include "framework/ui/scroll/scroll_types.h"
+#include "framework/ui/switchables/switchables_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
 #include "framework/ui/widgets/basic_widget_types.h"
@@ -59,6 +67,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterRewardTypes(types);
     RegisterCurrencyTypes(types);
     RegisterPriceTypes(types);
+    RegisterFeverTypes(types);
+    RegisterTimingTypes(types);
+    RegisterCharacteristicsTypes(types);
+    RegisterProgressionTypes(types);
     RegisterStateTypes(types);
     RegisterLevelsTypes(types);
     RegisterSceneKitTypes(types);
@@ -72,8 +84,12 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterToastTypes(types);
     RegisterTutorialTypes(types);
     RegisterConditionTypes(types);
+    RegisterSwitchablesTypes(types);
+    RegisterMarkersTypes(types);
+    RegisterJoystickTypes(types);
     RegisterAudioSystemTypes(types);
     RegisterHapticsTypes(types);
+    RegisterLightmapTypes(types);
     RegisterSettingsPopupTypes(types);
     RegisterLoadingTypes(types);
     RegisterDebugMenuTypes(types);

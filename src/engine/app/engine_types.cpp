@@ -5,6 +5,7 @@
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/timeline/timeline_types.h"
 #include "engine/ui/ui_types.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterTimelineTypes(types);
     RegisterUiTypes(types);
 }
 

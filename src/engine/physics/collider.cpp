@@ -1,14 +1,39 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/context.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
-namespace {
+void Collider::SetCenter(Vector3 center) {
+    _center = center;
+    Refresh();
+}
 
-AppStatic<std::vector<Ref<Collider>>> enabledColliders;
+void Collider::SetIsTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    Refresh();
+}
 
-} // namespace
+Ref<Rigidbody> Collider::AttachedRigidbody() const {
+    return GetComponent<Rigidbody>();
+}
+
+void Collider::Refresh() {
+    if (_body)
+        Service<PhysicsWorld>().RefreshCollider(*this);
+}
+
+void BoxCollider::SetSize(Vector3 size) {
+    _size = size;
+    Refresh();
+}
+
+void SphereCollider::SetRadius(float radius) {
+    _radius = radius;
+    Refresh();
+}
 
 std::optional<float> Collider::Intersect(const Ray& ray) const {
     const Matrix4& toWorld = GetSceneObject().LocalToWorld();
@@ -22,11 +47,11 @@ std::optional<float> Collider::Intersect(const Ray& ray) const {
 }
 
 void Collider::WhenEnabled() {
-    enabledColliders->emplace_back(this);
+    Service<PhysicsWorld>().AddCollider(*this);
 }
 
 void Collider::WhenDisabled() {
-    std::erase(*enabledColliders, Ref(this));
+    Service<PhysicsWorld>().RemoveCollider(*this);
 }
 
 std::optional<float> BoxCollider::IntersectShape(const Ray& localRay) const {
@@ -64,15 +89,8 @@ std::optional<float> SphereCollider::IntersectShape(const Ray& localRay) const {
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, Layer layers) {
-    std::optional<RaycastHit> nearest;
-    for (const Ref<Collider>& collider : *enabledColliders) {
-        if (!collider || !HasFlag(layers, collider->GetSceneObject().GetLayer()))
-            continue;
-        const std::optional<float> distance = collider->Intersect(ray);
-        if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance))
-            nearest = RaycastHit{collider, ray.origin + ray.direction * *distance, *distance};
-    }
-    return nearest;
+    PhysicsWorld* world = FindService<PhysicsWorld>();
+    return world ? world->Raycast(ray, maxDistance, layers) : std::nullopt;
 }
 
 } // namespace engine

@@ -165,6 +165,19 @@ void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& reg
     AddToBatch(StateFor(region), (vertices.size() - 2) * 3);
 }
 
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                            const AtlasRegion& region, const Paint& paint) {
+    const std::size_t count = indices.size() - indices.size() % 3;
+    if (count == 0 || IsInvisible(paint))
+        return;
+    if (std::ranges::any_of(indices.first(count), [&](std::uint32_t index) { return index >= vertices.size(); }))
+        throw std::out_of_range("A triangle names a vertex that the list was not given");
+    const std::uint32_t first = AddVertices(vertices, region, paint);
+    for (const std::uint32_t index : indices.first(count))
+        _indices.push_back(first + index);
+    AddToBatch(StateFor(region), count);
+}
+
 void DrawList::PushClip(const Rect& local) {
     Vector2 min = ToScreen(local.Min());
     Vector2 max = min;

@@ -86,6 +86,9 @@ public:
     void AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
     /// A ribbon: the vertices come in pairs, one on each side.
     void AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+    /// Indexed triangles, three indices into `vertices` each; an index out of range throws std::out_of_range.
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                      const AtlasRegion& region, const Paint& paint);
 
     /// Confines drawing to the upright screen rectangle around `local`, within any clip already in force.
     void PushClip(const Rect& local);

@@ -38,6 +38,14 @@ public:
     Material& GetMaterial() { return _material; }
     const Material& GetMaterial() const { return _material; }
 
+    /// The slot of the scene's lightmap table that it is multiplied by, or -1 for none; a slot beyond the table is
+    /// white. Only a stretched sprite shows it.
+    int LightmapIndex() const { return _lightmapIndex; }
+    void SetLightmapIndex(int index) { _lightmapIndex = index; }
+    /// The part of the slot's picture that covers it: scale x and y, then offset x and y.
+    Vector4 LightmapScaleOffset() const { return _lightmapScaleOffset; }
+    void SetLightmapScaleOffset(Vector4 scaleOffset) { _lightmapScaleOffset = scaleOffset; }
+
     /// Around what it draws; by default the point where its object stands.
     virtual Bounds WorldBounds() const;
 
@@ -67,6 +75,8 @@ private:
     int _sortingOrder = 0;
     bool _ignoresGroups = false;
     Material _material;
+    int _lightmapIndex = -1;
+    Vector4 _lightmapScaleOffset{1, 1, 0, 0};
 
     BOOST_DESCRIBE_CLASS(Drawable, (Component), (), (), (_sortingLayer, _sortingOrder, _ignoresGroups, _material))
 };

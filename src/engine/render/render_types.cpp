@@ -3,7 +3,9 @@
 #include "engine/assets/type_registry.h"
 #include "engine/assets/value_readers.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -18,7 +20,8 @@ void Read(const Node& node, RandomRange& range) {
 }
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, SortingGroup, SpriteRenderer, LineRenderer, TrailRenderer, ParticleSystem>();
+    types.Add<Camera, SortingGroup, SpriteRenderer, LineRenderer, TrailRenderer, ParticleSystem, Light>();
+    types.Add<Mesh, MeshMaterial, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
     types.AddLoader(".svg", [](const std::string&, const std::string& text) { return std::make_shared<Sprite>(text); });
 }
 

@@ -30,6 +30,8 @@ public:
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
     /// fixed steps, so an animated size does not make a raster every frame.
     AtlasRegion Region(const DrawList& list, float scale) const;
+    /// The picture stretched over `size` pixels, for what reads its colours.
+    Bitmap Rasterise(Vector2Int size) const { return _picture.Rasterise(size); }
 
 private:
     struct Raster {

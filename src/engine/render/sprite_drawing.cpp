@@ -4,8 +4,6 @@
 
 namespace engine {
 
-namespace {
-
 AtlasRegion RegionFor(const DrawList& list, const Sprite* sprite, Vector2 drawnSize) {
     if (!sprite)
         return {};
@@ -13,6 +11,8 @@ AtlasRegion RegionFor(const DrawList& list, const Sprite* sprite, Vector2 drawnS
     const Vector2 scale = glm::abs(drawnSize) * list.PixelsPerAxisUnit() / sprite->Size();
     return sprite->Region(list, std::min(std::max(scale.x, scale.y), 2 * std::min(scale.x, scale.y)));
 }
+
+namespace {
 
 Vertex VertexAt(const Rect& rect, Vector2 uv) {
     return {{rect.Min() + rect.Size() * uv, 0}, uv};

@@ -23,6 +23,9 @@ struct Fill {
     float startAngle = 0;
 };
 
+/// The raster of a sprite that suits drawing it over `drawnSize` local units; none for no sprite.
+AtlasRegion RegionFor(const DrawList& list, const Sprite* sprite, Vector2 drawnSize);
+
 // In all of these, no sprite means a flat colour.
 
 void DrawSprite(DrawList& list, const Sprite* sprite, const Rect& rect, const Paint& paint);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/lightmaps.h"
 #include "engine/render/sprite_drawing.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ void SpriteRenderer::Draw(DrawList& list, const Material& material) {
     if (material.arc > 0)
         DrawFilledSprite(list, _sprite.Get(), LocalRect(), paint,
                          {.method = FillMethod::Radial, .amount = 1 - material.arc / 360, .isReversed = true});
+    else if (LightmapIndex() >= 0 && !_size)
+        DrawLitSprite(list, _sprite.Get(), LocalRect(), paint, LightmapIndex(), LightmapScaleOffset());
     else if (_size)
         DrawSlicedSprite(list, _sprite.Get(), LocalRect(), paint, 1 / Sprite::PixelsPerUnit);
     else

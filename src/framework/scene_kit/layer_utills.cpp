@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/physics/collider.h"
+
 namespace framework {
 
 namespace {
@@ -41,6 +43,13 @@ void LayerUtills::SetLayerRecursively(SceneObject& object, int layerIndex) {
 
 bool LayerUtills::Contains(Layer mask, int layerIndex) {
     return HasFlag(mask, LayerAt(layerIndex));
+}
+
+void LayerUtills::LocateToNearestLayer(SceneObject& targetTransform, Vector3 pointPosition, Layer layers) {
+    constexpr float Above = 1, Length = 100, Lift = 0.1f;
+    const Ray down{pointPosition + Vector3(0, Above, 0), {0, -1, 0}};
+    if (const std::optional<RaycastHit> hit = Raycast(down, Length, layers))
+        targetTransform.SetPosition({pointPosition.x, hit->point.y + Lift, pointPosition.z});
 }
 
 float GetMaxSize(const Drawable& drawable) {

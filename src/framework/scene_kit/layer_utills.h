@@ -16,6 +16,9 @@ Layer GetLayerMask(std::string_view layerName);
 Layer GetLayerMask(const std::vector<std::string>& layerNames);
 void SetLayerRecursively(SceneObject& object, int layerIndex);
 bool Contains(Layer mask, int layerIndex);
+/// Sets the object on the first shape of `layers` straight below a point, from 1 above it to 99 below, and a little
+/// above that shape's top; with nothing there, the object stays where it is.
+void LocateToNearestLayer(SceneObject& targetTransform, Vector3 pointPosition, Layer layers);
 
 } // namespace LayerUtills
 

@@ -4,6 +4,7 @@
 #include "engine/assets/value_readers.h"
 #include "framework/scene_kit/animator_utills.h"
 #include "framework/scene_kit/build_objects_linker.h"
+#include "framework/scene_kit/culling/culling_groups.h"
 #include "framework/scene_kit/feedback/animation_event_handlers.h"
 #include "framework/scene_kit/game_object_lifetime.h"
 #include "framework/scene_kit/input/clickable_implementations.h"
@@ -12,6 +13,13 @@
 #include "framework/scene_kit/input/common_input_reader.h"
 #include "framework/scene_kit/movers.h"
 #include "framework/scene_kit/notify_me_when_disabled_script.h"
+#include "framework/scene_kit/physics/breakable_object.h"
+#include "framework/scene_kit/physics/dynamic_trigger.h"
+#include "framework/scene_kit/physics/one_entity_breakable_object.h"
+#include "framework/scene_kit/physics/rigidbody_clamper.h"
+#include "framework/scene_kit/rendering/material_cloner.h"
+#include "framework/scene_kit/rendering/ragdoll_skeleton_converter.h"
+#include "framework/scene_kit/rendering/skinned_mesh_renderer_fixer.h"
 #include "framework/scene_kit/resetable_elements.h"
 #include "framework/scene_kit/sorting_order.h"
 
@@ -31,6 +39,12 @@ void RegisterSceneKitTypes(TypeRegistry& types) {
               CommonClickableGameElementImplementation>();
     types.Add<CommonClickableGameElementClickImplementation, CommonClickableGameElementDragImplementation,
               CommonClickableGameElementsController>();
+    types.Add<BreakableObjects::BreakableObject, OneEntityBreakableObject, CommonCollisionEntity, RigidbodyClamper,
+              DynamicTrigger>();
+    types.Add<CullingEntity, GoCullingEntity, RendererCullingEntity, DynamicCustomCullingGroup,
+              StaticCustomCullingGroup>();
+    types.Add<RagdollSkeletonConverter>();
+    types.Add<MaterialCloner, SkinnedMeshRendererFixer>();
 }
 
 } // namespace framework

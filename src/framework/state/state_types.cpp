@@ -10,7 +10,7 @@
 namespace framework {
 
 void RegisterStateTypes(TypeRegistry& types) {
-    types.Add<GameStateManager, GameContainer, FogConfigurationConfig, TimeScaleHandler>();
+    types.Add<GameStateManager, GameContainer, FogConfigurationConfig, TimeScaleHandler, RigidbodyTimeScaleHandler>();
 }
 
 } // namespace framework

@@ -61,4 +61,21 @@ void TimeScaleHandler::ZeroTimeScaleSet() {
     SwitchActivity(false);
 }
 
+void RigidbodyTimeScaleHandler::WhenLoaded() {
+    if (!_rigidbody)
+        _rigidbody = GetComponent<Rigidbody>();
+}
+
+void RigidbodyTimeScaleHandler::ZeroTimeScaleSet() {
+    // A second freeze would otherwise take the frozen flag for the body's own.
+    if (_rigidbody && !WasZero())
+        _prevValue = _rigidbody->IsKinematic();
+    TimeScaleHandler::ZeroTimeScaleSet();
+}
+
+void RigidbodyTimeScaleHandler::SwitchActivity(bool isActive) {
+    if (_rigidbody)
+        _rigidbody->SetIsKinematic(!isActive || _prevValue);
+}
+
 } // namespace framework

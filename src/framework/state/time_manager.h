@@ -1,6 +1,7 @@
 // The game's time scale. The player's clocks (time away, time played, the day) are in framework/player/player_clocks.h.
 #pragma once
 
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
 #include "framework/runtime/singleton.h"
 
@@ -72,6 +73,22 @@ private:
     bool _wasZero = false;
 
     BOOST_DESCRIBE_CLASS(TimeScaleHandler, (Component), (), (), ())
+};
+
+/// Holds a body still while the game is frozen, and gives it back its own kinematic flag afterwards.
+class RigidbodyTimeScaleHandler : public TimeScaleHandler {
+public:
+    void WhenLoaded() override;
+
+protected:
+    void ZeroTimeScaleSet() override;
+    void SwitchActivity(bool isActive) override;
+
+private:
+    Ref<Rigidbody> _rigidbody;
+    bool _prevValue = false;
+
+    BOOST_DESCRIBE_CLASS(RigidbodyTimeScaleHandler, (TimeScaleHandler), (), (), (_rigidbody))
 };
 
 } // namespace framework

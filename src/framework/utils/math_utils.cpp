@@ -20,6 +20,11 @@ bool IsEquals(double value, double equalValue, double accuracy) {
     return std::abs(value - equalValue) <= accuracy;
 }
 
+bool Approximately(float a, float b) {
+    return std::abs(b - a) <
+           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+}
+
 int RoundToInt(float value, ValueRoundType roundType) {
     bool isDirected = roundType == ValueRoundType::RoundUp || roundType == ValueRoundType::RoundDown;
     return isDirected ? RoundToInt(double{value}, roundType) : engine::RoundToInt(value);

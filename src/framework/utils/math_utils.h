@@ -17,6 +17,8 @@ float Sing(float value);
 int CompareFloat(float a, float b);
 bool IsEquals(float value, float equalValue, float accuracy = Tolerance);
 bool IsEquals(double value, double equalValue, double accuracy = 0.001);
+/// Equal but for the last few bits: within a millionth of the larger magnitude, or a few of the least floats near 0.
+bool Approximately(float a, float b);
 
 /// `Round` and `None` take halves to the even neighbour.
 int RoundToInt(float value, ValueRoundType roundType = ValueRoundType::Round);

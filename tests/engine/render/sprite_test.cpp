@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/lightmaps.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_test.h"
@@ -135,6 +136,35 @@ TEST_F(SpriteTest, PicturesThatOverflowAPageAreAllDrawn) {
         Draw();
         for (int index = 0; index < 5; ++index)
             EXPECT_EQ(At(0, static_cast<float>(2 * index - 4)).r, 50 * (index + 1));
+    }
+}
+
+TEST_F(SpriteTest, ALightmapSlotMultipliesTheSpriteByItsPartOfThePicture) {
+    // Dark on the left half, white on the right.
+    AddPicture("Light", R"(viewBox="0 0 160 160")",
+               R"(<rect width="160" height="160" fill="#fff"/><rect width="80" height="160" fill="#404040"/>)");
+    AddPicture("White", R"(viewBox="0 0 160 160")", R"(<rect width="160" height="160" fill="#fff"/>)");
+    Service<Lightmaps>().SetTable({{Load<Sprite>("Light")}});
+    struct Case {
+        int slot;
+        Vector4 scaleOffset;
+        Pixel left, right;
+    } cases[] = {
+        {-1, {1, 1, 0, 0}, White, White},
+        {0, {1, 1, 0, 0}, {64, 64, 64, 255}, White},
+        // Only the right half of the picture covers it.
+        {0, {0.5f, 1, 0.5f, 0}, White, White},
+        {0, {0.5f, 1, 0, 0}, {64, 64, 64, 255}, {64, 64, 64, 255}},
+        {3, {1, 1, 0, 0}, White, White},
+    };
+    for (const Case& c : cases) {
+        const Ref<SceneObject> object = Spawn(R"({"SpriteRenderer": {"sprite": "White"}})");
+        object->GetComponent<Drawable>()->SetLightmapIndex(c.slot);
+        object->GetComponent<Drawable>()->SetLightmapScaleOffset(c.scaleOffset);
+        Draw();
+        EXPECT_THAT(At(-0.3f, 0), Shows(c.left)) << c.slot << " " << c.scaleOffset.x << " " << c.scaleOffset.z;
+        EXPECT_THAT(At(0.3f, 0), Shows(c.right)) << c.slot << " " << c.scaleOffset.x << " " << c.scaleOffset.z;
+        object->DestroyNow();
     }
 }
 

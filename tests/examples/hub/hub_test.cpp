@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "examples/example_scene_test.h"
 #include "examples/hub/example_hub_screen.h"
 #include "examples/rate/rate_example_screen.h"
 #include "framework/economy/currencies/currency_handlers.h"
@@ -9,28 +10,9 @@
 #include "framework/shell/examples/monetization_controller.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/level_extensions/level_extension_save_data.h"
-#include "support/game_test.h"
 
 namespace examples {
 namespace {
-
-class ExampleSceneTest : public GameTest {
-protected:
-    static ScreensManager& Screens() { return *ScreensManager::Instance(); }
-
-    static Ref<SceneObject> FindButton(const CanvasVisualBase& screen, std::string_view name) {
-        for (const auto& button : screen.GetComponentsInChildren<Button>(Search::IncludeInactive))
-            if (button->Name() == name)
-                return &button->GetSceneObject();
-        ADD_FAILURE() << "no button " << name;
-        return {};
-    }
-
-    void TapButton(const CanvasVisualBase& screen, std::string_view name) {
-        TapOn(*FindButton(screen, name));
-        Run(0.5f);
-    }
-};
 
 TEST_F(ExampleSceneTest, OpensOnTheHubAndEveryExampleLeadsBackToIt) {
     ASSERT_TRUE(BootExamples());

@@ -50,6 +50,34 @@ TEST_F(TimeManagerTest, AHandlerIsSwitchedBackOnOnlyAfterAFreeze) {
     EXPECT_THAT(handler->switches, testing::ElementsAre(false, true));
 }
 
+TEST_F(TimeManagerTest, AFrozenBodyGetsItsOwnKinematicFlagBack) {
+    Service<TypeRegistry>().Add<RigidbodyTimeScaleHandler>();
+    struct Case {
+        bool isKinematic;
+        std::vector<float> scales;
+        std::vector<bool> whileFrozen;
+    } cases[] = {
+        {false, {0, 1}, {true, false}},
+        {true, {0, 1}, {true, true}},
+        // A second freeze must not take the frozen flag for the body's own.
+        {false, {0, 0, 1}, {true, true, false}},
+        {false, {1, 0.5f, 1}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        const Ref<SceneObject> crate =
+            Spawn(R"({"Rigidbody": {}, "BoxCollider": {}, "RigidbodyTimeScaleHandler": {}})");
+        const Ref<Rigidbody> body = crate->GetComponent<Rigidbody>();
+        body->SetIsKinematic(c.isKinematic);
+        std::vector<bool> seen;
+        for (float scale : c.scales) {
+            _time->SetTimeScale(scale);
+            seen.push_back(body->IsKinematic());
+        }
+        EXPECT_EQ(seen, c.whileFrozen) << c.isKinematic << " " << c.scales.size();
+        crate->DestroyNow();
+    }
+}
+
 TEST(TimeUtilsTest, WritesSpans) {
     EXPECT_EQ(TimeUtils::DefaultTimeToString({0, 1, 2, 3}), "01:02:03");
     EXPECT_EQ(TimeUtils::DefaultTimeToString({0, 0, 0, -5}), "00:00:00");

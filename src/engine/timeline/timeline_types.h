@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterTimelineTypes(TypeRegistry& types);
+
+} // namespace engine
