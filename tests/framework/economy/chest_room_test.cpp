@@ -1,6 +1,6 @@
 #include "framework/economy/chests/chest_room_manager.h"
 #include "framework/economy/currencies/currency_handlers.h"
-#include "idle_test_support.h"
+#include "ads_economy_test.h"
 
 namespace framework {
 namespace {

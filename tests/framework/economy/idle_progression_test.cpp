@@ -1,6 +1,6 @@
 #include "framework/economy/idle_progression/idle_progression_manager.h"
 #include "framework/state/statistics_data.h"
-#include "idle_test_support.h"
+#include "ads_economy_test.h"
 
 namespace framework {
 namespace {

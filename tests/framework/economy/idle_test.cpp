@@ -1,5 +1,5 @@
 #include "framework/economy/idle/idle_controller.h"
-#include "idle_test_support.h"
+#include "ads_economy_test.h"
 
 namespace framework {
 namespace {

@@ -1,5 +1,5 @@
 #include "framework/economy/offline/offline_reward.h"
-#include "idle_test_support.h"
+#include "ads_economy_test.h"
 
 namespace framework {
 namespace {

@@ -1,4 +1,4 @@
-// What the tests of the idle cards, the offline reward and the chests share: the economy with a fake ad network.
+// The economy with a fake ad network, for the tests of prices, idle cards, the offline reward and the chests.
 #pragma once
 
 #include "economy_test.h"
