@@ -1,6 +1,6 @@
+#include "ads_economy_test.h"
 #include "framework/economy/chests/chest_room_manager.h"
 #include "framework/economy/currencies/currency_handlers.h"
-#include "ads_economy_test.h"
 
 namespace framework {
 namespace {

@@ -1,6 +1,6 @@
+#include "ads_economy_test.h"
 #include "framework/economy/idle_progression/idle_progression_manager.h"
 #include "framework/state/statistics_data.h"
-#include "ads_economy_test.h"
 
 namespace framework {
 namespace {

@@ -1,5 +1,5 @@
-#include "framework/economy/idle/idle_controller.h"
 #include "ads_economy_test.h"
+#include "framework/economy/idle/idle_controller.h"
 
 namespace framework {
 namespace {

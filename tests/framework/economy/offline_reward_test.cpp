@@ -1,5 +1,5 @@
-#include "framework/economy/offline/offline_reward.h"
 #include "ads_economy_test.h"
+#include "framework/economy/offline/offline_reward.h"
 
 namespace framework {
 namespace {
