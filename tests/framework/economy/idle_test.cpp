@@ -1,5 +1,6 @@
 #include "ads_economy_test.h"
 #include "framework/economy/idle/idle_controller.h"
+#include "framework/economy/idle/idle_views.h"
 
 namespace framework {
 namespace {
@@ -121,6 +122,50 @@ TEST_F(IdleTest, SlotsThatAreNotOnePerCardAreRefused) {
                                                 first, second));
         EXPECT_THROW(Load<IdleConfig>(name), ContentError) << first << ", " << second;
     }
+}
+
+} // namespace
+} // namespace framework
+
+namespace framework {
+namespace {
+
+class IdlePopupTest : public IdleTest {
+protected:
+    IdlePopupTest() {
+        OverrideManager(R"("screensAssets": ["Examples/Idle/IdlePopUp", "UI/Screens/ToastPopup",
+            "UI/Screens/ToastNotificationPopup", "UI/Screens/CommonNoNetworkPopup"])");
+    }
+};
+
+TEST_F(IdlePopupTest, ThePopupPaysTheIncomeOnceOrThreeTimesForAVideoAndRestartsTheClock) {
+    Step();
+    Idle().DummyCall();
+    Level("Moneys") = 2;
+    const double start = Money().Balance();
+    for (const bool isVideo : {false, true}) {
+        *IdleControllerPlayerData::LastReceivePassiveIncomeTime = Now().AddHours(-3);
+        Idle().CheckIdlePopup();
+        const Ref<IdlePopUp> popup = Idle().PopUp();
+        ASSERT_TRUE(popup && popup->IsActive());
+        EXPECT_EQ(Idle().CurrentIncome(), 30);
+        if (isVideo) {
+            Ads().hasVideo = true;
+            popup->CollectIncreaseEvent.Raise();
+            CloseVideo(false);
+            EXPECT_TRUE(popup->IsActive()) << "an unwatched video leaves the popup open";
+            popup->CollectIncreaseEvent.Raise();
+            CloseVideo(true);
+        } else {
+            popup->CollectEvent.Raise();
+        }
+        Settle();
+        EXPECT_FALSE(popup->IsActive());
+        EXPECT_GT(*IdleControllerPlayerData::LastReceivePassiveIncomeTime, Now().AddMinutes(-1));
+        Idle().CheckIdlePopup();
+        EXPECT_FALSE(popup->IsActive()) << "nothing more to offer right after a collect";
+    }
+    EXPECT_EQ(Money().Balance(), start + 30 + 90) << "the video pays the default three times over";
 }
 
 } // namespace
