@@ -32,6 +32,7 @@ TEST_F(SocialTest, AKindOpensItsFirstLinkAndAnEmptyOrMissingLinkOpensNothing) {
         EXPECT_EQ(TestDevice().openedUrls, test.opened) << EnumName(test.type);
         EXPECT_EQ(Warnings().size() - warnings, test.warnings) << EnumName(test.type);
     }
+    ASSERT_FALSE(Warnings().empty());
     EXPECT_THAT(Warnings().back(), HasSubstr("SocialManager: there is no link for Twitter"));
 }
 
