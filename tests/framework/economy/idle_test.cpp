@@ -149,6 +149,10 @@ TEST_F(IdlePopupTest, ThePopupPaysTheIncomeOnceOrThreeTimesForAVideoAndRestartsT
         const Ref<IdlePopUp> popup = Idle().PopUp();
         ASSERT_TRUE(popup && popup->IsActive());
         EXPECT_EQ(Idle().CurrentIncome(), 30);
+        if (!isVideo) {
+            Run(3.5f);
+            SaveScreenshot("idle_popup");
+        }
         if (isVideo) {
             Ads().hasVideo = true;
             popup->CollectIncreaseEvent.Raise();
