@@ -4,6 +4,7 @@
 #include "framework/economy/fever/fever_mode_settings.h"
 #include "framework/economy/idle/idle_controller.h"
 #include "framework/economy/idle_progression/idle_progression_manager.h"
+#include "framework/economy/skins/skins_resources_save_data.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
 #include "framework/player/specific_statistics.h"
@@ -16,6 +17,8 @@
 #include "framework/services/rate/rate_manager.h"
 #include "framework/shell/audio/audio_system_save_data.h"
 #include "framework/shell/haptics/taptic_manager_save_data.h"
+#include "framework/ui/shop/skin_shop_notifications.h"
+#include "framework/ui/shop/unlock_random_element_button.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
 #include "game/buildings/building_manager.h"
 #include "game/inventory/inventory_save_data.h"
@@ -35,6 +38,7 @@ void RegisterSaveClasses() {
     AddSaveClass<ResourceDeepLinkSaveData>();
     AddSaveClass<CommonLevelsManagerSaveData>();
     AddSaveClass<CommonTutorialManagerSaveData>();
+    AddSaveClass<SkinShopNotificationData>();
     AddSaveClass<GameExitManagerSaveData>();
     AddSaveClass<SessionManagerSaveData>();
     AddSaveClass<DummySpecificStatisticsSaveData>();
@@ -45,9 +49,11 @@ void RegisterSaveClasses() {
     AddSaveClass<InAppManagerSaveData>();
     AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();
+    AddSaveClass<ExampleSkinSaveData>();
     AddSaveClass<KeysCurrencySaveData>();
     AddSaveClass<MainCurrencySaveData>();
     AddSaveClass<PremiumCurrencySaveData>();
+    AddSaveClass<ShopSectionSaveData>();
     AddSaveClass<AnalyticsSaveData>();
     AddSaveClass<BuildingCurrencySaveData>();
     AddSaveClass<game::GameLivesSaveData>();

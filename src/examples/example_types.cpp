@@ -9,6 +9,7 @@
 #include "examples/physics/physics_example_screen.h"
 #include "examples/rate/rate_types.h"
 #include "examples/scroll/scroll_example_types.h"
+#include "examples/shop/shop_example.h"
 #include "examples/widgets/widgets_types.h"
 
 namespace examples {
@@ -23,6 +24,7 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterOffersExampleTypes(types);
     RegisterIdleExampleTypes(types);
     RegisterChestsExampleTypes(types);
+    RegisterShopExampleTypes(types);
     RegisterPhysicsExampleTypes(types);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/economy/prices/price_types.h"
 #include "framework/economy/progression/progression_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
+#include "framework/economy/skins/skins_types.h"
 #include "framework/economy/timing/timing_types.h"
 #include "framework/levels/levels_types.h"
 #include "framework/player/player_types.h"
@@ -43,6 +44,8 @@
 #include "framework/ui/markers/markers_types.h"
 #include "framework/ui/screens/screen_types.h"
 #include "framework/ui/scroll/scroll_types.h"
+#include "framework/ui/shop/shop_types.h"
+#include "framework/ui/skins/ui_skins_types.h"
 #include "framework/ui/switchables/switchables_types.h"
 #include "framework/ui/toasts/toast_types.h"
 #include "framework/ui/tutorial/tutorial_types.h"
@@ -67,6 +70,9 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterRewardTypes(types);
     RegisterCurrencyTypes(types);
     RegisterPriceTypes(types);
+    RegisterSkinTypes(types);
+    RegisterUiSkinTypes(types);
+    RegisterShopTypes(types);
     RegisterFeverTypes(types);
     RegisterTimingTypes(types);
     RegisterCharacteristicsTypes(types);

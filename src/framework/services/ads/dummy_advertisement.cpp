@@ -18,7 +18,7 @@ void DummyAdvertisement::ShowVideo(Callback<bool> callback, const std::string&) 
 }
 
 Owned<AdvertisementImplemantationBase> DummyAdvertisementSettings::NewImplementation() const {
-    return MakeOwned<DummyAdvertisement>();
+    return MakeOwned<DummyAdvertisement>(_hasVideo);
 }
 
 } // namespace framework

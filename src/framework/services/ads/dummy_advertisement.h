@@ -4,10 +4,14 @@
 
 namespace framework {
 
-/// The adapter of a build with no ad network: it never has an ad ready.
+/// The adapter of a build with no ad network: it has no ad ready, unless it is told to have a video, which then
+/// plays at once to its reward.
 class DummyAdvertisement : public AdvertisementImplemantationBase {
 public:
-    bool IsVideoReady() const override { return false; }
+    explicit DummyAdvertisement(bool isVideoReady = false) : _isVideoReady(isVideoReady) {}
+
+    bool IsVideoReady() const override { return _isVideoReady; }
+    void SetVideoReady(bool isReady) { _isVideoReady = isReady; }
     bool IsInterstitialReady() const override { return false; }
     bool IsBannerReady() const override { return false; }
     bool IsRewardedVideoClicked() const override { return false; }
@@ -25,12 +29,18 @@ public:
     void LoadInterstitial() override {}
     void LoadBanner() override {}
     void OnApplicationPause(bool) override {}
+
+private:
+    bool _isVideoReady = false;
 };
 
 class DummyAdvertisementSettings : public AdvertisementSettingsBase {
     Owned<AdvertisementImplemantationBase> NewImplementation() const override;
 
-    BOOST_DESCRIBE_CLASS(DummyAdvertisementSettings, (AdvertisementSettingsBase), (), (), ())
+    /// For the example scene and tests, which show what a watched video gives.
+    bool _hasVideo = false;
+
+    BOOST_DESCRIBE_CLASS(DummyAdvertisementSettings, (AdvertisementSettingsBase), (), (), (_hasVideo))
 };
 
 } // namespace framework

@@ -1,0 +1,100 @@
+#include "examples/shop/shop_example.h"
+
+#include "engine/assets/type_registry.h"
+#include "framework/ui/screens/screens_manager.h"
+
+namespace examples {
+
+void CourierLook::SetSkin(const Ref<SkinInfo>& skinInfo, bool) {
+    const Ref<CourierSkinInfo> costume = skinInfo.As<CourierSkinInfo>();
+    if (const Ref<CharacterObjectsSkinController> objects = SkinController().As<CharacterObjectsSkinController>()) {
+        objects->ClearAll(false);
+        if (costume)
+            objects->SetSkin(costume->ObjectElements, false);
+    }
+    if (_skeleton) {
+        _skeleton->SetSkin(costume && !costume->SpriteSkin.empty() ? costume->SpriteSkin : "default");
+        _skeleton->SetSlotsToSetupPose();
+    }
+}
+
+void CourierPreview::Show() {
+    if (!std::exchange(_isInitialized, true))
+        for (const Ref<CharacterSkinControllerBase>& applier : _appliers)
+            applier->Initialize();
+    ExampleSkinResourceHandler::Instance()->OnChangeUsedSkin.Remove(this, &CourierPreview::Dress);
+    ExampleSkinResourceHandler::Instance()->OnChangeUsedSkin.Add(this, &CourierPreview::Dress);
+    Dress(ExampleSkinResourceHandler::Instance()->UsedSkinReward());
+}
+
+void CourierPreview::Hide() {
+    ExampleSkinResourceHandler::Instance()->OnChangeUsedSkin.Remove(this, &CourierPreview::Dress);
+}
+
+void CourierPreview::Dress(Ref<ISkinReward> skin) {
+    for (const Ref<CharacterSkinControllerBase>& applier : _appliers)
+        applier->SetSkin(skin ? skin->GetSkinInfo() : Ref<SkinInfo>(), true);
+}
+
+void ExampleShopScreen::CloseShop() {
+    ScreensManager::Instance()->ShowScreen<MonetizationUiScreen>();
+}
+
+void SkinProgressExampleScreen::Initialize(const ShowInfoPtr& data) {
+    if (std::dynamic_pointer_cast<IUiProgressSkinInfo>(data)) {
+        MonetizationBaseScreen::Initialize(data);
+        return;
+    }
+    auto info = std::make_shared<CommonProgressSkinScreenInfo>();
+    info->SkinReward = ExampleSkinResourceHandler::Instance()->GetProgressSkin();
+    MonetizationBaseScreen::Initialize(info);
+}
+
+void SkinProgressExampleScreen::Show() {
+    MonetizationBaseScreen::Show();
+    _fillButton->OnClick.Remove(this, &SkinProgressExampleScreen::Fill);
+    _fillButton->OnClick.Add(this, &SkinProgressExampleScreen::Fill);
+    _fillButton->SetInteractable(static_cast<bool>(_panel->Reward()));
+}
+
+void SkinProgressExampleScreen::Hide() {
+    MonetizationBaseScreen::Hide();
+    _isFilling = false;
+    _fillButton->OnClick.Remove(this, &SkinProgressExampleScreen::Fill);
+    _panel->OnCompleteFilling.Remove(this, &SkinProgressExampleScreen::Filled);
+}
+
+void SkinProgressExampleScreen::Fill() {
+    if (!_panel->Reward() || _isFilling)
+        return;
+    _isFilling = true;
+    _fillButton->SetInteractable(false);
+    _panel->OnCompleteFilling.Remove(this, &SkinProgressExampleScreen::Filled);
+    _panel->OnCompleteFilling.Add(this, &SkinProgressExampleScreen::Filled);
+    _panel->AddProgress();
+}
+
+void SkinProgressExampleScreen::Filled() {
+    _panel->OnCompleteFilling.Remove(this, &SkinProgressExampleScreen::Filled);
+    _isFilling = false;
+    if (_panel->IsTargetCompleted())
+        _panel->ShowProgress({this, &SkinProgressExampleScreen::Presented});
+    else
+        _fillButton->SetInteractable(true);
+}
+
+// The skin was taken or passed by: the bar starts again on the next progress skin.
+void SkinProgressExampleScreen::Presented() {
+    _panel->Hide();
+    auto info = std::make_shared<CommonProgressSkinScreenInfo>();
+    info->SkinReward = ExampleSkinResourceHandler::Instance()->GetProgressSkin();
+    _panel->Initialize(info);
+    _panel->Show();
+    _fillButton->SetInteractable(static_cast<bool>(_panel->Reward()));
+}
+
+void RegisterShopExampleTypes(TypeRegistry& types) {
+    types.Add<CourierSkinInfo, CourierLook, CourierPreview, ExampleShopScreen, SkinProgressExampleScreen>();
+}
+
+} // namespace examples

@@ -1,0 +1,156 @@
+#include "engine/ui/controls.h"
+#include "examples/hub/example_hub_screen.h"
+#include "examples/shop/shop_example.h"
+#include "framework/economy/currencies/currency_handlers.h"
+#include "framework/save/tolmira_save.h"
+#include "framework/services/ads/advertisement_manager.h"
+#include "framework/state/time_manager.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "framework/ui/skins/common_progress_skin_screen.h"
+#include "support/game_test.h"
+
+namespace examples {
+namespace {
+
+class ShopExampleTest : public GameTest {
+protected:
+    static ScreensManager& Screens() { return *ScreensManager::Instance(); }
+
+    static Ref<SceneObject> Find(const CanvasVisualBase& screen, std::string_view path) {
+        const Ref<SceneObject> object = screen.GetSceneObject().Find(path);
+        EXPECT_TRUE(object) << path;
+        return object;
+    }
+    void TapPath(const CanvasVisualBase& screen, std::string_view path) {
+        TapOn(*Find(screen, path));
+        Run(0.5f);
+    }
+    Ref<ExampleShopScreen> OpenShop() {
+        EXPECT_TRUE(BootExamples());
+        Run(0.5f);
+        TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Grid/Shop");
+        return Screens().GetCurrentScreen<ExampleShopScreen>();
+    }
+    static Ref<ISkinReward> Skin(const std::string& id) {
+        return ExampleSkinResourceHandler::Instance()->SkinForId(id);
+    }
+    /// The card of a costume in the current section.
+    static Ref<ShopButtonBase> Card(const ExampleShopScreen& shop, const std::string& id) {
+        for (const Ref<ShopSectionBase>& section : shop.Sections())
+            for (const Ref<ShopButtonBase>& button : section->CreatedButtons())
+                if (button->Skin()->Id() == id)
+                    return button;
+        ADD_FAILURE() << "no card " << id;
+        return {};
+    }
+    void TapPrice(const Ref<ShopButtonBase>& card) {
+        TapOn(*card->GetSceneObject().Find("Card/Price"));
+        Run(0.5f);
+    }
+    static int HatsOnPreview(const ExampleShopScreen& shop) {
+        return static_cast<int>(shop.GetSceneObject().Find("Safe/Stage/Courier/Pose/body/head")->Children().size()) - 2;
+    }
+};
+
+TEST_F(ShopExampleTest, BuyingACostumeWearsItAndTooLittleMoneyChangesNothing) {
+    const Ref<ExampleShopScreen> shop = OpenShop();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(Skin("beanie")->CurrentSkinState(), SkinState::Used);
+    SaveScreenshot("shop");
+
+    MainMoneyHandler::Instance()->SetResource(100);
+    TapPrice(Card(*shop, "pilot"));
+    EXPECT_EQ(Skin("pilot")->CurrentSkinState(), SkinState::Locked);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 100);
+
+    MainMoneyHandler::Instance()->SetResource(200);
+    TapPrice(Card(*shop, "pilot"));
+    EXPECT_EQ(Skin("pilot")->CurrentSkinState(), SkinState::Used);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 50);
+    EXPECT_EQ(HatsOnPreview(*shop), 1);
+    SaveScreenshot("shop_pilot");
+
+    TapPath(*shop, "Safe/Close");
+    EXPECT_TRUE(Screens().GetCurrentScreen<ExampleHubScreen>());
+}
+
+TEST_F(ShopExampleTest, ThreeVideosUnlockTheCowboyHat) {
+    const Ref<ExampleShopScreen> shop = OpenShop();
+    ASSERT_TRUE(shop);
+    const Ref<ShopButtonBase> cowboy = Card(*shop, "cowboy");
+    ASSERT_TRUE(AdvertisementManager::Instance()->CurrentAdvertisement()->IsVideoReady());
+    for (int video = 1; video <= 3; ++video) {
+        EXPECT_EQ(cowboy->GetSceneObject().Find("Card/Price/Amount")->GetComponent<TextUniversal>()->Text(),
+                  fmt::format("{}/3", video - 1));
+        TapPrice(cowboy);
+    }
+    EXPECT_EQ(Skin("cowboy")->CurrentSkinState(), SkinState::Used);
+}
+
+TEST_F(ShopExampleTest, RandomUnlockSearchesGrantsOneAndRaisesItsPrice) {
+    const Ref<ExampleShopScreen> shop = OpenShop();
+    ASSERT_TRUE(shop);
+    MainMoneyHandler::Instance()->SetResource(1000);
+    const Ref<SceneObject> random = Find(*shop, "Safe/Sections/Everyday/Bottom/Random");
+    ASSERT_EQ(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::None);
+    EXPECT_EQ(random->Find("Text")->GetComponent<TextUniversal>()->Text(), "Unlock random for 100");
+    TapOn(*random);
+    Step(3);
+    EXPECT_NE(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::None) << "the search holds input";
+    SaveScreenshot("shop_search");
+    Run(3);
+    EXPECT_FALSE(shop->Sections().front().As<HorizontalShopSection>()->IsSearching());
+    EXPECT_EQ(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::None);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 900);
+    int owned = 0;
+    for (const char* id : {"pilot", "chef", "cowboy", "party"})
+        owned += Skin(id)->CurrentSkinState() == SkinState::Used;
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(random->Find("Text")->GetComponent<TextUniversal>()->Text(), "Unlock random for 150");
+
+    // The search holds every touch; a switch of section, as the arrows or a link make, stops it and frees input. The
+    // costume that it had granted stays owned, but is not put on.
+    TapOn(*random);
+    Step(3);
+    ASSERT_TRUE(shop->Sections().front().As<HorizontalShopSection>()->IsSearching());
+    const std::string used = ExampleSkinResourceHandler::Instance()->UsedSkin();
+    shop->SwitchSectionRight();
+    Run(0.5f);
+    EXPECT_EQ(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::None);
+    EXPECT_EQ(shop->CurrentSectionIndex(), 1);
+    EXPECT_EQ(ExampleSkinResourceHandler::Instance()->UsedSkin(), used);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 750);
+    SaveScreenshot("shop_royal");
+}
+
+TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndItsPopupWearsOnlyItsOwnHat) {
+    ASSERT_TRUE(BootExamples());
+    Run(0.5f);
+    TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Grid/SkinBar");
+    const Ref<SkinProgressExampleScreen> bar = Screens().GetCurrentScreen<SkinProgressExampleScreen>();
+    ASSERT_TRUE(bar);
+    TimeManager::Instance()->SetTimeScale(0);
+    const Ref<Image> fill = Find(*bar, "Safe/Body/Panel/Bar/Fill")->GetComponent<Image>();
+    TapPath(*bar, "Safe/Body/Fill");
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.2f);
+    SaveScreenshot("skin_bar");
+    for (int step = 0; step < 4; ++step) {
+        TapPath(*bar, "Safe/Body/Fill");
+        Run(1.5f);
+    }
+    const Ref<CanvasVisualBase> popup = Screens().GetScreen<CommonProgressSkinScreen>();
+    ASSERT_TRUE(popup && popup->IsActive());
+    EXPECT_EQ(popup->GetSceneObject().Find("Frame/Body/Stage/Courier/Pose/body/head")->Children().size(), 3u);
+    SaveScreenshot("skin_popup");
+    TapOn(*popup->GetSceneObject().Find("Frame/Body/Take"));
+    Run(1.5f);
+    EXPECT_EQ(Skin("wizard")->CurrentSkinState(), SkinState::Used);
+    // The popup's completion ran the callback of the presentation: the bar has moved on, and no bar hat is left.
+    EXPECT_FALSE(bar->GetComponentInChildren<ProgressSkinUiController>()->Reward());
+    EXPECT_TRUE(Find(*bar, "Safe/Body/Panel/Empty")->IsActiveSelf());
+    TimeManager::Instance()->SetTimeScale(1);
+}
+
+} // namespace
+} // namespace examples
