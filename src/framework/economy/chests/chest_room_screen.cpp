@@ -2,7 +2,9 @@
 
 #include "engine/core/text_format.h"
 #include "framework/economy/rewards/reward_types.h"
+#include "framework/economy/skins/skin_interfaces.h"
 #include "framework/runtime/delay_manager.h"
+#include "framework/services/analytics/analytics_keys.h"
 #include "framework/ui/currency/currency_animation_controller_base.h"
 #include "framework/ui/widgets/delayed_show_ui_element.h"
 #include "framework/ui/widgets/text_universal.h"
@@ -83,8 +85,12 @@ void ChestRoomElementBase::CollectReward(const Ref<RewardSO>& reward) {
 void ChestRoomElementBase::FinishCollect(const Ref<RewardSO>& reward) {
     if (!reward)
         return;
+    ISkinReward* skin = dynamic_cast<ISkinReward*>(&*reward);
+    if (skin)
+        skin->SetUnlockType(AnalyticsKeys::Skins::UnlockSkinTypes::ChestRoom);
     reward->Collect();
-    if (ChestRoomManager::Instance()->Settings()->ShouldUseNewSkin && reward->RewardType() == RewardTypes::Skin)
+    if (skin && ChestRoomManager::Instance()->Settings()->ShouldUseNewSkin &&
+        reward->RewardType() != RewardTypes::CurrencyMain)
         reward->Use();
 }
 
