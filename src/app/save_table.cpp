@@ -52,12 +52,12 @@ void RegisterSaveClasses() {
     AddSaveClass<PremiumCurrencySaveData>();
     AddSaveClass<ShopSectionSaveData>();
     AddSaveClass<AnalyticsSaveData>();
-    AddSaveClass<BuildingCurrencySaveData>();
-    AddSaveClass<game::GameLivesSaveData>();
     AddSaveClass<game::BuildingManagerSaveData>();
-    AddSaveClass<game::MenuSaveData>();
     AddSaveClass<game::InventorySaveData>();
     AddSaveClass<game::LevelExtensionSaveData>();
+    AddSaveClass<game::GameLivesSaveData>();
+    AddSaveClass<game::MenuSaveData>();
+    AddSaveClass<BuildingCurrencySaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
 }

@@ -19,6 +19,16 @@ public:
     int Count = 0;
     bool IsBossStates = false;
 
+    /// The most kills that a target may ask for; more would keep a level from ever being won in a player's patience.
+    static constexpr int LargestCount = 9999;
+
+    void WhenLoaded() override {
+        // A boss's target counts its health, whatever was written.
+        if (Type != LevelTargetTypes::Boss && (Count < 1 || Count > LargestCount))
+            throw ContentError(
+                fmt::format("the target's count is {}, and it must lie between 1 and {}", Count, LargestCount));
+    }
+
     int CurrentKillsCount() const { return _currentKillsCount; }
     void SetCurrentKillsCount(int count) { OnKillsCountChanged.Raise(_currentKillsCount = count); }
     bool IsCompleted() const { return Count == _currentKillsCount; }
