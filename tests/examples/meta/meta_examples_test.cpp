@@ -179,6 +179,7 @@ TEST_P(MetaExamplesTest, EachMetaExampleIsReachedFromTheHubAndWorks) {
         Tap(*experience, "Big", 0.2f);
     ASSERT_TRUE(RunUntil([&] { return !bar->IsChanging(); }, 5));
     EXPECT_EQ(TextOf(*experience, "Safe/Body/Panel/Badge/Level"), "Top level");
+    EXPECT_EQ(TextOf(*experience, "Safe/Body/Panel/Next"), "Top level");
     Look("experience_top");
     Tap(*experience, "Reset", 0.2f);
     EXPECT_EQ(TextOf(*experience, "Notice"), "Back at the very start.");

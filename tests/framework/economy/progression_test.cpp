@@ -193,6 +193,8 @@ TEST_F(ProgressionTest, TheHighestLevelShowsItsOwnLabels) {
     controller->SetCurrentValue(60);
     Run(1.5f);
     EXPECT_EQ(Text(bar, "Level"), "Level Max");
+    // There is no level after the highest, so the next label names none.
+    EXPECT_EQ(Text(bar, "Next"), "Level Max");
     EXPECT_TRUE(bar->GetSceneObject().Find("Crown")->IsActiveSelf());
     EXPECT_EQ(Fill(bar, "Current"), 1);
 

@@ -53,8 +53,9 @@ void CommonProgressionUiController::RefreshForLevel(int level) {
     const bool isMax = IsMaxLevel(current);
     _maxLevelSwitcher.SwitchActivity(isMax);
     _currentLevelText->SetText(isMax ? _maxLevelTextFormat : _defaultLevelTextFormat, FormatArgs{level + 1});
+    // At the highest level there is no next one to name.
     if (_hasNextLevel)
-        _nextLevelText->SetText(IsMaxLevel(current + 1) ? _maxNextLevelTextFormat : _defaultLevelTextFormat,
+        _nextLevelText->SetText(isMax || IsMaxLevel(current + 1) ? _maxNextLevelTextFormat : _defaultLevelTextFormat,
                                 FormatArgs{level + 2});
     if (_hasExpText) {
         // While the bars roll through a level on the way to the value, the value is shown within that level, so that
