@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -123,39 +125,61 @@ Idle IdleOf(const Game& game) {
 
 } // namespace
 
-Figures Compare(const Floor& floor, const Game& game) {
+const Figure& Figures::operator[](std::string_view name) const {
+    const auto found = std::ranges::find(List, name, &Figure::Name);
+    if (found == List.end())
+        throw std::out_of_range(fmt::format("no figure {}", name));
+    return *found;
+}
+
+bool Figures::IsAnyOver() const {
+    return std::ranges::any_of(List, &Figure::IsOver);
+}
+
+Figures Compare(const Floor& floor, const Game& game, const Load& load) {
     const double floorFrame = Mean(floor.Frames);
-    const auto median = [](const std::vector<Process>& processes, std::int64_t Process::* figure) {
-        return Median(Each(processes, figure));
-    };
+    const GameFigures& usual = game.Usual;
     const Idle idle = IdleOf(game);
-    return {.FrameRatio = Mean(game.Usual.Frames) / floorFrame,
-            .FrameP99Ratio = Percentile(game.Usual.Frames, 0.99) / floorFrame,
-            .LogicRatio = UndrawnLogic(game) / floorFrame,
-            .LevelBuildRatio = Median(game.Usual.LevelBuilds) / floorFrame,
-            .FirstPictureRatio =
-                median(game.Processes, &Process::FirstPicture) / median(floor.Processes, &Process::FirstPicture),
-            .ExtraMemoryMb = (static_cast<double>(game.Processes.front().PeakResidentKb) -
-                              median(floor.Processes, &Process::PeakResidentKb)) /
-                             1024,
-            .DrawCalls = game.Usual.MostDrawCalls,
-            .IdleAllocations =
-                idle.frames > 0 ? static_cast<double>(idle.allocations) / static_cast<double>(idle.frames) : 0,
-            .ScaleRatio = ScaleOf(LeastOverRounds(game.Undrawn), LeastOverRounds(game.Scaled))};
+    const double floorMemoryKb = Median(Each(floor.Processes, &Process::PeakResidentKb));
+    const auto seconds = [](std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e9; };
+    Figures figures{.MachineLoad = load};
+    figures.List = {
+        {"frame_ratio", Mean(usual.Frames) / floorFrame, 1.5, "mean drawn frame / the floor's frame"},
+        {"frame_p99_ratio", Percentile(usual.Frames, 0.99) / floorFrame, 2.5,
+         "99th percentile drawn frame / the floor's frame"},
+        {"frame_max_ratio", Percentile(usual.Frames, 1) / floorFrame, 4, "longest drawn frame / the floor's frame"},
+        {"main_thread_ratio", Mean(usual.MainThread) / floorFrame, 0.15,
+         "main thread's own time a drawn frame / the floor's frame"},
+        {"level_start_ratio", Median(usual.LevelStarts) / floorFrame, 6,
+         "building a level and drawing it / the floor's frame"},
+        {"returning_settled_s", seconds(game.Returning.Settled), 1.2,
+         "start to a returning player's settled city, in seconds"},
+        {"new_settled_s", seconds(game.New.Settled), std::nullopt,
+         "start to a new player's settled first board, in seconds"},
+        {"waiting_board_cpu_ratio", game.New.Left.Cores() / floor.Redrawn.Cores(), 0.5,
+         "a waiting board's processor time / the floor's redrawn at 60 fps"},
+        {"still_menu_cores", game.Returning.Left.Cores(), 0.05, "a still city's share of one core"},
+        {"extra_memory_mb", (static_cast<double>(game.Levels.PeakResidentKb) - floorMemoryKb) / 1024, 50,
+         "peak resident memory over the floor's, in MB"},
+        {"draw_calls", static_cast<double>(usual.MostDrawCalls), 25, "the most in one frame"},
+        {"idle_allocations",
+         idle.frames > 0 ? static_cast<double>(idle.allocations) / static_cast<double>(idle.frames) : 0, 0,
+         "heap allocations a frame while the board waits"},
+        {"scale_ratio", ScaleOf(LeastOverRounds(game.Undrawn), LeastOverRounds(game.Scaled)), 5,
+         "logic a frame on a board of 4 times the cells / the usual"},
+    };
+    return figures;
 }
 
 std::string ToJson(const Figures& figures) {
     const auto round = [](double value) { return std::round(value * 1000) / 1000; };
-    return nlohmann::ordered_json{{"frame_ratio", round(figures.FrameRatio)},
-                                  {"frame_p99_ratio", round(figures.FrameP99Ratio)},
-                                  {"logic_ratio", round(figures.LogicRatio)},
-                                  {"level_build_ratio", round(figures.LevelBuildRatio)},
-                                  {"first_picture_ratio", round(figures.FirstPictureRatio)},
-                                  {"extra_memory_mb", round(figures.ExtraMemoryMb)},
-                                  {"draw_calls", figures.DrawCalls},
-                                  {"idle_allocations", round(figures.IdleAllocations)},
-                                  {"scale_ratio", round(figures.ScaleRatio)}}
-        .dump();
+    nlohmann::ordered_json json;
+    for (const Figure& figure : figures.List)
+        json[figure.Name] = round(figure.Value);
+    json["load"] = {{"start", figures.MachineLoad.Start},
+                    {"end", figures.MachineLoad.End},
+                    {"processors", figures.MachineLoad.Processors}};
+    return json.dump();
 }
 
 std::string ToTable(const Figures& figures, const Floor& floor, const Game& game) {
@@ -163,42 +187,51 @@ std::string ToTable(const Figures& figures, const Floor& floor, const Game& game
     const double floorFrame = Mean(floor.Frames);
     const std::size_t levelFrames = usual.Logic.size();
     std::string table = fmt::format(
-        "Level {} ({} cells, {} characters): {} frames, {}, one in {} drawn. The floor: {} frames in {} runs.\n"
+        "Level {} ({} cells, {} characters): {} frames, {}, {} drawn with the first wait. The floor: {} frames in {} "
+        "runs. The machine's load: {:.1f} at the start, {:.1f} at the end, on {} processors.\n"
         "The board with four times the cells: {} cells, {} frames, beside the usual board in {} rounds.\n\n",
-        usual.Level, usual.Cells, usual.Characters, levelFrames, usual.Result,
-        usual.Frames.empty() ? 0 : (levelFrames + usual.Frames.size() - 1) / usual.Frames.size(), floor.Frames.size(),
-        floor.Processes.size(), game.Scaled.empty() ? 0 : game.Scaled.front().Cells,
-        game.Scaled.empty() ? 0 : game.Scaled.front().Logic.size(), game.Scaled.size());
-    table += fmt::format("{:<20} {:>9} {:>7}  {}\n", "figure", "measured", "target", "from");
-    const auto row = [&](std::string_view name, double value, std::string_view target, const std::string& from) {
-        table += fmt::format("{:<20} {:>9.3f} {:>7}  {}\n", name, value, target, from);
-    };
+        usual.Level, usual.Cells, usual.Characters, levelFrames, usual.Result, usual.Frames.size(), floor.Frames.size(),
+        floor.Processes.size(), figures.MachineLoad.Start, figures.MachineLoad.End, figures.MachineLoad.Processors,
+        game.Scaled.empty() ? 0 : game.Scaled.front().Cells, game.Scaled.empty() ? 0 : game.Scaled.front().Logic.size(),
+        game.Scaled.size());
+    table += fmt::format("{:<24} {:>9} {:>7}  {}\n", "figure", "measured", "cap", "from");
     const Idle idle = IdleOf(game);
-    row("frame_ratio", figures.FrameRatio, "<= 2",
-        fmt::format("{:.2f} ms a frame; the floor's {:.2f} ms", Milliseconds(Mean(usual.Frames)),
-                    Milliseconds(floorFrame)));
-    row("frame_p99_ratio", figures.FrameP99Ratio, "<= 4",
-        fmt::format("{:.2f} ms; the floor's own p99 {:.2f} ms", Milliseconds(Percentile(usual.Frames, 0.99)),
-                    Milliseconds(Percentile(floor.Frames, 0.99))));
-    row("logic_ratio", figures.LogicRatio, "<= 0.1",
-        fmt::format("{:.3f} ms a frame, drawing nothing, each frame's least of the rounds; {:.3f} ms right after a "
-                    "drawn frame",
-                    Milliseconds(UndrawnLogic(game)), Milliseconds(Mean(usual.LogicAfterDrawing))));
-    row("level_build_ratio", figures.LevelBuildRatio, "<= 12",
-        fmt::format("the median of {} ms", Listed(usual.LevelBuilds, 1e6)));
-    row("first_picture_ratio", figures.FirstPictureRatio, "<= 2",
-        fmt::format("medians of {} ms; the floor's {} ms", Listed(Each(game.Processes, &Process::FirstPicture), 1e6),
-                    Listed(Each(floor.Processes, &Process::FirstPicture), 1e6)));
-    row("extra_memory_mb", figures.ExtraMemoryMb, "<= 60",
-        fmt::format("a peak of {:.1f} MB; the floor's {} MB", game.Processes.front().PeakResidentKb / 1024.0,
-                    Listed(Each(floor.Processes, &Process::PeakResidentKb), 1024)));
-    row("draw_calls", figures.DrawCalls, "<= 25", "the most in one drawn frame of the level");
-    row("idle_allocations", figures.IdleAllocations, "0",
-        fmt::format("{} in {} frames of a waiting board, at most {} in one", idle.allocations, idle.frames, idle.most));
-    row("scale_ratio", figures.ScaleRatio, "<= 5",
-        fmt::format("{:.3f} ms of logic a frame on the larger board, each frame's least of {} rounds; each round "
-                    "alone {:.2f}",
-                    Milliseconds(ScaledLogic(game)), game.Scaled.size(), fmt::join(ScaleOfEachRound(game), ", ")));
+    const std::map<std::string_view, std::string> from{
+        {"frame_ratio", fmt::format("{:.2f} ms a frame; the floor's {:.2f} ms", Milliseconds(Mean(usual.Frames)),
+                                    Milliseconds(floorFrame))},
+        {"frame_p99_ratio",
+         fmt::format("{:.2f} ms; the floor's own p99 {:.2f} ms", Milliseconds(Percentile(usual.Frames, 0.99)),
+                     Milliseconds(Percentile(floor.Frames, 0.99)))},
+        {"frame_max_ratio",
+         fmt::format("{:.2f} ms; the level's first frame {:.2f} ms", Milliseconds(Percentile(usual.Frames, 1)),
+                     usual.Frames.empty() ? 0 : Milliseconds(usual.Frames.front()))},
+        {"main_thread_ratio", fmt::format("{:.3f} ms a drawn frame; {:.3f} ms of logic a frame drawing nothing",
+                                          Milliseconds(Mean(usual.MainThread)), Milliseconds(UndrawnLogic(game)))},
+        {"level_start_ratio", fmt::format("the median of {} ms; of which building {} ms",
+                                          Listed(usual.LevelStarts, 1e6), Listed(usual.LevelBuilds, 1e6))},
+        {"returning_settled_s", "the wall clock, from starting the process"},
+        {"new_settled_s", "the wall clock, from starting the process"},
+        {"waiting_board_cpu_ratio",
+         fmt::format("{:.2f} cores in {} frames; the floor drawn once {:.3f}, redrawn {:.2f}", game.New.Left.Cores(),
+                     game.New.Left.Frames, floor.Once.Cores(), floor.Redrawn.Cores())},
+        {"still_menu_cores",
+         fmt::format("over {:.1f} s, {} frames", game.Returning.Left.Time / 1e9, game.Returning.Left.Frames)},
+        {"extra_memory_mb",
+         fmt::format("a peak of {:.1f} MB over {} levels; the floor's {} MB", game.Levels.PeakResidentKb / 1024.0,
+                     game.LevelsPlayed, Listed(Each(floor.Processes, &Process::PeakResidentKb), 1024))},
+        {"draw_calls", "the most in one drawn frame of the level"},
+        {"idle_allocations", fmt::format("{} in {} frames of a waiting board, at most {} in one", idle.allocations,
+                                         idle.frames, idle.most)},
+        {"scale_ratio",
+         fmt::format("{:.3f} ms of logic a frame on the larger board, each frame's least of {} rounds; "
+                     "each round alone {:.2f}",
+                     Milliseconds(ScaledLogic(game)), game.Scaled.size(), fmt::join(ScaleOfEachRound(game), ", "))},
+    };
+    for (const Figure& figure : figures.List) {
+        const std::string cap = figure.Cap ? fmt::format("<= {:g}", *figure.Cap) : "";
+        table += fmt::format("{:<24} {:>9.3f} {:>7}  {}{}\n", figure.Name, figure.Value, cap,
+                             figure.IsOver() ? "OVER: " : "", from.at(figure.Name));
+    }
     return table;
 }
 

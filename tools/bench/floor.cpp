@@ -2,6 +2,7 @@
 // busy board costs at the least, one full-screen picture and 250 cell-sized blended pictures in one call.
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -108,32 +110,19 @@ void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
         indices.push_back(first + corner);
 }
 
-} // namespace
+/// The shaders, picture and buffers that every frame draws with.
+class Scene {
+public:
+    Scene();
+    /// One frame's sprites, drifted by `frame`, drawn and finished.
+    void Draw(int frame);
 
-/// Usage: bench_floor FRAMES REPORT. Writes one line of JSON to REPORT: the moment of the first picture on the steady
-/// clock and the length of each later frame, in nanoseconds.
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_floor FRAMES REPORT\n");
-        return 2;
-    }
-    const int frames = std::atoi(argv[1]);
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        Fail("cannot open a display");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_Window* window =
-        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height, SDL_WINDOW_OPENGL);
-    if (!window)
-        Fail("cannot open a window");
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context)
-        Fail("cannot start OpenGL ES 3.0");
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+};
 
+Scene::Scene() {
     const GLuint program = BuildProgram();
     const GLuint texture = MakeTexture();
     GLuint vertexArray = 0, buffers[2] = {};
@@ -153,44 +142,114 @@ int main(int argc, char** argv) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, Width, Height);
+}
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+void Scene::Draw(int frame) {
+    _vertices.clear();
+    _indices.clear();
+    AddQuad(_vertices, _indices, 0, 0, Width, Height, 1);
+    // The sprites drift a little every frame, as a board's do, so that nothing can be kept from the last one.
+    for (int sprite = 0; sprite < Sprites; ++sprite) {
+        const float column = static_cast<float>(sprite % 7), row = static_cast<float>(sprite / 7 % 12);
+        const float drift = std::sin(static_cast<float>(frame + sprite) * 0.05f) * 8;
+        AddQuad(_vertices, _indices, column * 76 + drift, row * 78 + drift, CellPixels, CellPixels, 0.8f);
+    }
+    glClearColor(0.1f, 0.1f, 0.15f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
+                 _indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    glFinish();
+}
+
+/// The processor time of the whole process, all of its threads, the driver's among them.
+long long ProcessCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto nanoseconds = [](const timeval& time) { return time.tv_sec * 1'000'000'000LL + time.tv_usec * 1000LL; };
+    return nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime);
+}
+
+/// Times `frames` frames after the first picture.
+void MeasureFrames(Scene& scene, int frames, std::FILE* report) {
     std::vector<long long> lengths;
     long long firstPicture = 0;
     for (int frame = 0; frame <= frames; ++frame) {
         const long long start = Nanoseconds();
-        vertices.clear();
-        indices.clear();
-        AddQuad(vertices, indices, 0, 0, Width, Height, 1);
-        // The sprites drift a little every frame, as a board's do, so that nothing can be kept from the last one.
-        for (int sprite = 0; sprite < Sprites; ++sprite) {
-            const float column = static_cast<float>(sprite % 7), row = static_cast<float>(sprite / 7 % 12);
-            const float drift = std::sin(static_cast<float>(frame + sprite) * 0.05f) * 8;
-            AddQuad(vertices, indices, column * 76 + drift, row * 78 + drift, CellPixels, CellPixels, 0.8f);
-        }
-        glClearColor(0.1f, 0.1f, 0.15f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-        glFinish();
+        scene.Draw(frame);
         const long long end = Nanoseconds();
         if (frame == 0)
             firstPicture = end;
         else
             lengths.push_back(end - start);
     }
-
-    std::FILE* report = std::fopen(argv[2], "w");
-    if (!report)
-        return 1;
     std::fprintf(report, "{\"first_picture\":%lld,\"frames\":[", firstPicture);
     for (std::size_t i = 0; i < lengths.size(); ++i)
         std::fprintf(report, "%s%lld", i ? "," : "", lengths[i]);
     std::fprintf(report, "]}\n");
+}
+
+/// A window's loop at 60 frames a second for `seconds`, that reads its events and draws every frame or only the
+/// first: the least that a screen costs, still or moving.
+void MeasureStill(SDL_Window* window, Scene& scene, double seconds, bool isRedrawn, std::FILE* report) {
+    constexpr long long Tick = 1'000'000'000LL / 60;
+    scene.Draw(0);
+    SDL_GL_SwapWindow(window);
+    const long long start = Nanoseconds(), cpuStart = ProcessCpu();
+    int frames = 0;
+    for (long long next = start + Tick; next - start < static_cast<long long>(seconds * 1e9); next += Tick, ++frames) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        if (isRedrawn) {
+            scene.Draw(frames + 1);
+            SDL_GL_SwapWindow(window);
+        }
+        if (const long long wait = next - Nanoseconds(); wait > 0)
+            std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+    }
+    std::fprintf(report, "{\"cpu\":%lld,\"time\":%lld,\"frames\":%d}\n", ProcessCpu() - cpuStart, Nanoseconds() - start,
+                 frames);
+}
+
+} // namespace
+
+/// Usage: bench_floor FRAMES REPORT, or bench_floor --still SECONDS once|redrawn REPORT. The first writes one line of
+/// JSON to REPORT: the moment of the first picture on the steady clock and the length of each later frame, in
+/// nanoseconds. The second writes the processor time that a window used in those seconds, and its wall-clock time.
+int main(int argc, char** argv) {
+    const bool isStill = argc == 5 && std::string(argv[1]) == "--still";
+    if (argc != 3 && !isStill) {
+        std::fprintf(stderr, "usage: bench_floor FRAMES REPORT | bench_floor --still SECONDS once|redrawn REPORT\n");
+        return 2;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail("cannot open a display");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_Window* window =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height, SDL_WINDOW_OPENGL);
+    if (!window)
+        Fail("cannot open a window");
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context)
+        Fail("cannot start OpenGL ES 3.0");
+
+    std::FILE* report = std::fopen(argv[argc - 1], "w");
+    if (!report)
+        return 1;
+    {
+        Scene scene;
+        if (isStill)
+            MeasureStill(window, scene, std::atof(argv[2]), std::string(argv[3]) == "redrawn", report);
+        else
+            MeasureFrames(scene, std::atoi(argv[1]), report);
+    }
     std::fclose(report);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

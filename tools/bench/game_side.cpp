@@ -12,6 +12,7 @@
 #include "bench/allocations.h"
 #include "engine/app/application.h"
 #include "engine/assets/content.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
@@ -27,7 +28,6 @@ namespace {
 
 using namespace game;
 using Json = nlohmann::ordered_json;
-using Fields = boost::describe::describe_members<GameFigures, boost::describe::mod_public>;
 
 /// Before its waiting frames are counted, a board that the player has left alone is given this long to settle: the
 /// last falls of a turn, and what an item does, end a little after the next turn begins.
@@ -103,6 +103,8 @@ public:
 
 private:
     void Draw(Application& application);
+    /// Counts a drawn frame of the level, on the wall clock and in the main thread's own time.
+    void CountDrawn(Application& application, std::int64_t wall, std::int64_t thread);
     /// Tells that the level is made, and waits for the sign to play it.
     void WaitForGo() const;
     /// Waits, as a player who thinks, and counts what the frames of the settled board allocate.
@@ -115,30 +117,35 @@ private:
 };
 
 void Meter::Frame(Application& application) {
-    const bool isNewApplication = Time::Frame() == 0;
-    if (isNewApplication && _run.Overlay)
-        Service<Content>().AddFolder(*_run.Overlay);
+    if (Time::Frame() == 0) {
+        if (_run.Overlay)
+            Service<Content>().AddFolder(*_run.Overlay);
+        // Opening GL is no frame of the game's: a new application draws its empty scene once before its first step.
+        if (_run.IsDrawn)
+            Draw(application);
+    }
     const Ref<Level> before = CurrentLevel();
     // The first time that the board waits for a touch, the player holds back.
     if (_isMeasuring && !_hasHeldBack && playtest::IsChoosing(before) && !Service<Input>().IsButtonHeld()) {
         _hasHeldBack = true;
         HoldBack(application);
     }
-    const bool isDrawn = _isMeasuring && _run.IsDrawn && std::ssize(_figures.Logic) % _run.DrawEvery == 0;
 
     const std::int64_t start = Now(), threadStart = ThreadNow();
     application.Step();
     const std::int64_t threadStepped = ThreadNow(), stepped = Now();
-    // Every new application draws at once, so that opening GL is never counted in the level's frames.
-    if (isDrawn || isNewApplication)
-        Draw(application);
-    const std::int64_t end = Now();
-    if (_figures.FirstPicture == 0)
-        _figures.FirstPicture = end;
-
     const Ref<Level> after = CurrentLevel();
-    if (!_isMeasuring && !_isDone && after && after != before && after->LevelInfo()->Name == _target) {
+    const bool isMade = !_isMeasuring && !_isDone && after && after != before && after->LevelInfo()->Name == _target;
+    // The frame that makes the level is drawn too: its first picture is part of starting it.
+    const bool isDrawn = _run.IsDrawn && (isMade || (_isMeasuring && std::ssize(_figures.Logic) % _run.DrawEvery == 0));
+    if (isDrawn)
+        Draw(application);
+    const std::int64_t end = Now(), threadEnd = ThreadNow();
+
+    if (isMade) {
         _figures.LevelBuilds.push_back(stepped - start);
+        if (isDrawn)
+            _figures.LevelStarts.push_back(end - start);
         if (_isBuildOnly) {
             _isDone = true;
             throw Enough{};
@@ -149,6 +156,8 @@ void Meter::Frame(Application& application) {
         const Layout layout = LayoutOf(*after);
         _figures.Cells = layout.cells;
         _figures.Characters = layout.characters;
+        if (isDrawn)
+            CountDrawn(application, end - start, threadEnd - threadStart);
         WaitForGo();
         return;
     }
@@ -162,15 +171,19 @@ void Meter::Frame(Application& application) {
     _figures.Logic.push_back(threadStepped - threadStart);
     if (std::exchange(_wasDrawn, isDrawn))
         _figures.LogicAfterDrawing.push_back(stepped - start);
-    if (isDrawn) {
-        _figures.Frames.push_back(end - start);
-        _figures.MostDrawCalls = std::max(_figures.MostDrawCalls, application.GetRenderer()->DrawCalls());
-    }
+    if (isDrawn)
+        CountDrawn(application, end - start, threadEnd - threadStart);
     if (std::ssize(_figures.Logic) >= _run.MostFrames) {
         _isMeasuring = false;
         _isDone = true;
         throw Enough{};
     }
+}
+
+void Meter::CountDrawn(Application& application, std::int64_t wall, std::int64_t thread) {
+    _figures.Frames.push_back(wall);
+    _figures.MainThread.push_back(thread);
+    _figures.MostDrawCalls = std::max(_figures.MostDrawCalls, application.GetRenderer()->DrawCalls());
 }
 
 void Meter::WaitForGo() const {
@@ -193,16 +206,23 @@ void Meter::HoldBack(Application& application) {
     if (_run.HeldIdleFrames <= 0)
         return;
     // Drawn as the other frames are, so that what appears meanwhile is in the atlas before counting begins.
+    // The waiting frames are the level's too, and are timed with the others.
     for (int frame = 0; frame < SettlingFrames; ++frame) {
+        const std::int64_t start = Now(), threadStart = ThreadNow();
         application.Step();
-        if (_run.IsDrawn && (frame % _run.DrawEvery == 0 || frame == SettlingFrames - 1))
+        if (_run.IsDrawn && (frame % _run.DrawEvery == 0 || frame == SettlingFrames - 1)) {
             Draw(application);
+            CountDrawn(application, Now() - start, ThreadNow() - threadStart);
+        }
     }
     for (int frame = 0; frame < _run.HeldIdleFrames; ++frame) {
         StartCountingAllocations();
+        const std::int64_t start = Now(), threadStart = ThreadNow();
         application.Step();
-        if (_run.IsDrawn)
+        if (_run.IsDrawn) {
             Draw(application);
+            CountDrawn(application, Now() - start, ThreadNow() - threadStart);
+        }
         const std::int64_t allocations = StopCountingAllocations();
         ++_figures.IdleFrames;
         _figures.IdleAllocations += allocations;
@@ -240,17 +260,63 @@ GameFigures RunGame(const GameRun& run) {
     return std::move(meter.Figures());
 }
 
-std::string ToJson(const GameFigures& figures) {
+void RunLevels(const LevelsRun& run) {
+    playtest::Settings settings;
+    settings.Application.dataFolder = run.DataFolder;
+    settings.Application.size = Vector2Int(540, 960);
+    settings.Application.seed = run.Seed;
+    int frames = 0;
+    settings.RunFrame = [&](Application& application) {
+        // As a window does, every application opens the speakers before its first frame.
+        if (Time::Frame() == 0)
+            AudioDevice::OpenSpeakers();
+        application.Step();
+        if (frames++ % run.DrawEvery == 0) {
+            application.Draw();
+            glFinish();
+        }
+    };
+    playtest::Playthrough playthrough(settings);
+    for (int level = 0; level < run.Levels; ++level)
+        playthrough.PlayLevel();
+}
+
+namespace {
+
+/// A described struct as one JSON object, field by field, and back.
+template <class Figures>
+std::string DescribedToJson(const Figures& figures) {
     Json json;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { json[field.name] = figures.*field.pointer; });
+    boost::mp11::mp_for_each<boost::describe::describe_members<Figures, boost::describe::mod_public>>(
+        [&](auto field) { json[field.name] = figures.*field.pointer; });
     return json.dump();
 }
 
-GameFigures GameFiguresFromJson(const std::string& text) {
+template <class Figures>
+Figures DescribedFromJson(const std::string& text) {
     const Json json = Json::parse(text);
-    GameFigures figures;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { json.at(field.name).get_to(figures.*field.pointer); });
+    Figures figures;
+    boost::mp11::mp_for_each<boost::describe::describe_members<Figures, boost::describe::mod_public>>(
+        [&](auto field) { json.at(field.name).get_to(figures.*field.pointer); });
     return figures;
+}
+
+} // namespace
+
+std::string ToJson(const GameFigures& figures) {
+    return DescribedToJson(figures);
+}
+
+GameFigures GameFiguresFromJson(const std::string& text) {
+    return DescribedFromJson<GameFigures>(text);
+}
+
+std::string ToJson(const WindowFigures& figures) {
+    return DescribedToJson(figures);
+}
+
+WindowFigures WindowFiguresFromJson(const std::string& text) {
+    return DescribedFromJson<WindowFigures>(text);
 }
 
 } // namespace bench

@@ -36,6 +36,36 @@ struct GameRun {
     std::optional<std::filesystem::path> Ready, Go;
 };
 
+/// A run that plays level after level from a new player's start, as a player would, with the speakers open; the
+/// kernel tells its memory.
+struct LevelsRun {
+    std::filesystem::path DataFolder;
+    std::uint64_t Seed = 1;
+    int Levels = 10;
+    /// One frame in this many is drawn.
+    int DrawEvery = 1;
+};
+
+/// Which screen a run in a window opens on.
+enum class Opening { NewPlayer, ReturningPlayer };
+
+/// A run of the game as the player starts it: in a window, on the wall clock, with the speakers open.
+struct WindowRun {
+    Opening opening = Opening::NewPlayer;
+    std::filesystem::path DataFolder;
+    std::uint64_t Seed = 1;
+    /// How long the settled screen is left alone while its processor time is counted.
+    double StillSeconds = 10;
+};
+
+/// What a run in a window saw: moments on the steady clock, and the processor time of the whole process.
+struct WindowFigures {
+    std::int64_t Settled = 0;
+    /// Nanoseconds of processor time, of all threads, over `StillTime` of wall clock.
+    std::int64_t StillCpu = 0, StillTime = 0;
+    int StillFrames = 0;
+};
+
 /// What a run saw. Times are in nanoseconds; moments are on the steady clock.
 struct GameFigures {
     std::string Level;
@@ -43,14 +73,18 @@ struct GameFigures {
     std::string LevelPath;
     int Cells = 0, Characters = 0;
     std::string Result;
-    std::int64_t FirstPicture = 0;
     /// The frames that create the level, and save, without drawing.
     std::vector<std::int64_t> LevelBuilds;
+    /// The same frames with their drawing, which is the level's first picture: what the player waits for.
+    std::vector<std::int64_t> LevelStarts;
     /// The logic of each of the level's frames, in the main thread's own time, so that a busy machine's other work
     /// does not count.
     std::vector<std::int64_t> Logic;
-    /// Each drawn frame on the wall clock, logic and drawing.
+    /// Each drawn frame on the wall clock, logic and drawing: from the one that makes the level, through the first
+    /// wait, to the level's end.
     std::vector<std::int64_t> Frames;
+    /// The same frames in the main thread's own time.
+    std::vector<std::int64_t> MainThread;
     /// On the wall clock, the logic of each frame that follows a drawn one, as every frame in the window does: drawing
     /// leaves the caches cold.
     std::vector<std::int64_t> LogicAfterDrawing;
@@ -60,12 +94,19 @@ struct GameFigures {
 };
 
 BOOST_DESCRIBE_STRUCT(GameFigures, (),
-                      (Level, LevelPath, Cells, Characters, Result, FirstPicture, LevelBuilds, Logic, Frames,
+                      (Level, LevelPath, Cells, Characters, Result, LevelBuilds, LevelStarts, Logic, Frames, MainThread,
                        LogicAfterDrawing, MostDrawCalls, IdleFrames, IdleAllocations, MostIdleAllocations))
+BOOST_DESCRIBE_STRUCT(WindowFigures, (), (Settled, StillCpu, StillTime, StillFrames))
 
 GameFigures RunGame(const GameRun& run);
+void RunLevels(const LevelsRun& run);
+WindowFigures RunWindow(const WindowRun& run);
+/// Makes the data folder of a player who has come this far, and leaves the game.
+void PrepareReturningPlayer(const std::filesystem::path& dataFolder, const std::string& level, std::uint64_t seed);
 
 std::string ToJson(const GameFigures& figures);
 GameFigures GameFiguresFromJson(const std::string& text);
+std::string ToJson(const WindowFigures& figures);
+WindowFigures WindowFiguresFromJson(const std::string& text);
 
 } // namespace bench

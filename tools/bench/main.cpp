@@ -30,8 +30,12 @@ namespace fs = std::filesystem;
 constexpr int FloorFrames = 120;
 /// A level is created this many times, and the median counts.
 constexpr int LevelBuilds = 3;
-/// Of the usual board, one frame in this many is drawn: enough frames for the figures, spread over the whole level.
-constexpr int DrawEvery = 3;
+/// Level after level, played from a new player's start for the memory that they take.
+constexpr int MemoryLevels = 10;
+/// Of those, one frame in this many is drawn: every picture that the levels show goes into the atlas.
+constexpr int MemoryDrawEvery = 4;
+/// How long a settled screen is left alone while its processor time is counted.
+constexpr double StillSeconds = 10;
 /// Longer than the longest that the game waits before it tries something again: the ads' five seconds.
 constexpr int HeldIdleFrames = 6 * 60;
 /// Drawn, a waiting board's frames are alike: a few show what drawing them allocates.
@@ -85,13 +89,36 @@ void FinishChild(Child& child) {
     child.text = *text;
 }
 
+Still StillFromJson(const std::string& text) {
+    const auto json = nlohmann::json::parse(text);
+    return {.Cpu = json.at("cpu").get<std::int64_t>(),
+            .Time = json.at("time").get<std::int64_t>(),
+            .Frames = json.at("frames").get<int>()};
+}
+
+/// The floor's window left alone, drawn once or redrawn every frame.
+Still MeasureFloorStill(const fs::path& folder, bool isRedrawn) {
+    const std::string how = isRedrawn ? "redrawn" : "once";
+    const fs::path report = folder / fmt::format("floor_{}.json", how);
+    Child child = StartChild(engine::ExecutableFolder() / "bench_floor",
+                             {"--still", fmt::format("{}", StillSeconds), how, report}, report);
+    FinishChild(child);
+    return StillFromJson(child.text);
+}
+
+double LoadNow() {
+    double load = 0;
+    if (getloadavg(&load, 1) != 1)
+        return -1;
+    return load;
+}
+
 /// Adds one run of the floor.
 void MeasureFloor(const fs::path& folder, Floor& floor) {
     const fs::path report = folder / fmt::format("floor_{}.json", floor.Processes.size());
     Child child = StartChild(engine::ExecutableFolder() / "bench_floor", {std::to_string(FloorFrames), report}, report);
     FinishChild(child);
     const auto json = nlohmann::json::parse(child.text);
-    child.process.FirstPicture = json.at("first_picture").get<std::int64_t>() - child.start;
     floor.Processes.push_back(child.process);
     const auto frames = json.at("frames").get<std::vector<std::int64_t>>();
     floor.Frames.insert(floor.Frames.end(), frames.begin(), frames.end());
@@ -118,17 +145,29 @@ Child StartPaired(const fs::path& folder, const std::string& name, std::vector<s
     return child;
 }
 
-GameFigures FinishGame(Child& child, Game& game) {
+GameFigures FinishGame(Child& child) {
     FinishChild(child);
-    GameFigures figures = GameFiguresFromJson(child.text);
-    child.process.FirstPicture = figures.FirstPicture - child.start;
-    game.Processes.push_back(child.process);
-    return figures;
+    return GameFiguresFromJson(child.text);
 }
 
-int RunGameSide(const GameRun& run, const fs::path& report) {
+/// Starts the game in a window on that data folder, and waits for its first screen to settle and be left alone.
+Opened MeasureOpening(const fs::path& folder, const std::string& name, const fs::path& data, std::uint64_t seed,
+                      bool isReturning) {
+    const fs::path report = folder / (name + ".json");
+    Child child = StartChild(fs::canonical("/proc/self/exe"),
+                             {"--window", isReturning ? "returning" : "new", "--window-report", report, "--data-dir",
+                              data, "--seed", std::to_string(seed)},
+                             report);
+    FinishChild(child);
+    const WindowFigures figures = WindowFiguresFromJson(child.text);
+    return {.Settled = figures.Settled - child.start,
+            .Left = {.Cpu = figures.StillCpu, .Time = figures.StillTime, .Frames = figures.StillFrames}};
+}
+
+template <class Work>
+int RunSide(const fs::path& report, Work work) {
     try {
-        engine::WriteFileAtomically(report, ToJson(RunGame(run)));
+        engine::WriteFileAtomically(report, work());
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
@@ -160,8 +199,39 @@ int Measure(int argc, char** argv) {
     flags.add_option("--held-idle-frames", run.HeldIdleFrames)->group("");
     bool isUndrawn = false;
     flags.add_flag("--undrawn", isUndrawn)->group("");
+    LevelsRun levels;
+    std::string levelsReport, windowReport, window, prepared;
+    flags.add_option("--levels-report", levelsReport)->group("");
+    flags.add_option("--levels", levels.Levels)->group("");
+    flags.add_option("--levels-draw-every", levels.DrawEvery)->group("")->check(CLI::PositiveNumber);
+    flags.add_option("--window", window)->group("")->check(CLI::IsMember({"new", "returning"}));
+    flags.add_option("--window-report", windowReport)->group("");
+    flags.add_option("--prepare-report", prepared)->group("");
+    bool isChecked = false;
+    flags.add_flag("--check", isChecked, "Exit with 3 when a figure is over its cap");
     CLI11_PARSE(flags, argc, argv);
 
+    if (!levelsReport.empty()) {
+        levels.DataFolder = run.DataFolder;
+        levels.Seed = run.Seed;
+        return RunSide(levelsReport, [&] {
+            RunLevels(levels);
+            return std::string("{}");
+        });
+    }
+    if (!windowReport.empty()) {
+        const WindowRun windowRun{.opening = window == "returning" ? Opening::ReturningPlayer : Opening::NewPlayer,
+                                  .DataFolder = run.DataFolder,
+                                  .Seed = run.Seed,
+                                  .StillSeconds = StillSeconds};
+        return RunSide(windowReport, [&] { return ToJson(RunWindow(windowRun)); });
+    }
+    if (!prepared.empty()) {
+        return RunSide(prepared, [&] {
+            PrepareReturningPlayer(run.DataFolder, run.Level, run.Seed);
+            return std::string("{}");
+        });
+    }
     if (!report.empty()) {
         run.IsDrawn = !isUndrawn;
         if (!overlay.empty())
@@ -170,12 +240,15 @@ int Measure(int argc, char** argv) {
             run.Ready = ready;
             run.Go = go;
         }
-        return RunGameSide(run, report);
+        return RunSide(report, [&] { return ToJson(RunGame(run)); });
     }
 
     try {
-        // Real GL, drawn in memory: no display is needed, and none is disturbed.
+        // Real GL, drawn in memory: no display is needed, and none is disturbed. The speakers open on a device that
+        // mixes and plays nothing.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        Load load{.Start = LoadNow(), .Processors = static_cast<int>(std::thread::hardware_concurrency())};
         const engine::TemporaryFolder scratch;
         const fs::path& folder = scratch.Path();
         const std::vector<std::string> common{"--seed", std::to_string(run.Seed)};
@@ -185,13 +258,12 @@ int Measure(int argc, char** argv) {
         Game game;
         MeasureFloor(folder, floor);
         std::vector<std::string> usualArguments = common;
-        usualArguments.insert(usualArguments.end(),
-                              {"--level-builds", std::to_string(LevelBuilds), "--draw-every", std::to_string(DrawEvery),
-                               "--held-idle-frames", std::to_string(HeldDrawnFrames)});
+        usualArguments.insert(usualArguments.end(), {"--level-builds", std::to_string(LevelBuilds),
+                                                     "--held-idle-frames", std::to_string(HeldDrawnFrames)});
         if (!run.Level.empty())
             usualArguments.insert(usualArguments.end(), {"--level", run.Level});
         Child usual = StartGame(folder, "usual", usualArguments);
-        game.Usual = FinishGame(usual, game);
+        game.Usual = FinishGame(usual);
         MeasureFloor(folder, floor);
 
         WriteDoubledLevel(engine::ExecutableFolder() / "content", game.Usual.LevelPath, folder / "overlay");
@@ -221,7 +293,7 @@ int Measure(int argc, char** argv) {
             std::exception_ptr failure;
             for (auto [child, figures] : {std::pair{&undrawn, &game.Undrawn}, {&scaled, &game.Scaled}}) {
                 try {
-                    figures->push_back(FinishGame(*child, game));
+                    figures->push_back(FinishGame(*child));
                 } catch (const std::exception&) {
                     failure = std::current_exception();
                 }
@@ -231,9 +303,31 @@ int Measure(int argc, char** argv) {
         }
         MeasureFloor(folder, floor);
 
-        const Figures figures = Compare(floor, game);
+        Child played = StartChild(fs::canonical("/proc/self/exe"),
+                                  {"--levels-report", folder / "levels.json", "--levels", std::to_string(MemoryLevels),
+                                   "--levels-draw-every", std::to_string(MemoryDrawEvery), "--data-dir",
+                                   folder / "levels", "--seed", std::to_string(run.Seed)},
+                                  folder / "levels.json");
+        FinishChild(played);
+        game.Levels = played.process;
+        game.LevelsPlayed = MemoryLevels;
+
+        // A returning player stands where the measured level is next; a new player's folder is empty.
+        Child preparing = StartChild(fs::canonical("/proc/self/exe"),
+                                     {"--prepare-report", folder / "prepared.json", "--data-dir", folder / "returning",
+                                      "--level", game.Usual.Level, "--seed", std::to_string(run.Seed)},
+                                     folder / "prepared.json");
+        FinishChild(preparing);
+        game.Returning = MeasureOpening(folder, "returning_window", folder / "returning", run.Seed, true);
+        game.New = MeasureOpening(folder, "new_window", folder / "new", run.Seed, false);
+        floor.Once = MeasureFloorStill(folder, false);
+        floor.Redrawn = MeasureFloorStill(folder, true);
+        MeasureFloor(folder, floor);
+        load.End = LoadNow();
+
+        const Figures figures = Compare(floor, game, load);
         fmt::print("{}\n", isJson ? ToJson(figures) : ToTable(figures, floor, game));
-        return 0;
+        return isChecked && figures.IsAnyOver() ? 3 : 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
         return 1;

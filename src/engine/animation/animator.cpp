@@ -32,6 +32,7 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
 
 void Animator::Rebind() {
     Restart();
+    _isMixKnown = false;
     _mixer.Write(true);
 }
 
@@ -46,6 +47,7 @@ void Animator::WhenLoaded() {
 void Animator::WhenEnabled() {
     Bind();
     // A pooled object must not show the last pose of its earlier life.
+    _isMixKnown = false;
     if (!_layers.empty() && !_layers[0].current)
         _mixer.Write(false);
     Service<FrameLoop>().On(Phase::Animation).Add(this, &Animator::Tick);
@@ -124,13 +126,22 @@ void Animator::Step(float seconds, bool writesAll) {
         if (!_layers[layer].current)
             return;
     }
-    for (size_t layer = 0; layer < _layers.size(); ++layer) {
-        const Playback& playback = _layers[layer];
-        if (!playback.current)
-            continue;
-        const Ref<AnimationClip>& clip = playback.current->settings->clip;
+    // A pose at rest, such as a clip that has ended, is the one written last: mixing it again would write nothing.
+    _nextMix.clear();
+    for (const Playback& playback : _layers) {
+        const Ref<AnimationClip>& clip = playback.current ? playback.current->settings->clip : nullptr;
         const double time = clip && clip->IsLooping() ? std::fmod(playback.time, 1) : std::min(playback.time, 1.0);
-        _mixer.Mix(layer, playback.current->clip, static_cast<float>(time), playback.fade, playback.weight);
+        _nextMix.push_back(
+            {playback.current, playback.entries, static_cast<float>(time), playback.fade, playback.weight});
+    }
+    if (!writesAll && _isMixKnown && _nextMix == _lastMix)
+        return;
+    std::swap(_lastMix, _nextMix);
+    _isMixKnown = true;
+    for (size_t layer = 0; layer < _layers.size(); ++layer) {
+        const Mixed& mixed = _lastMix[layer];
+        if (mixed.state)
+            _mixer.Mix(layer, mixed.state->clip, mixed.time, mixed.fade, mixed.weight);
     }
     _mixer.Write(writesAll);
 }
@@ -202,6 +213,7 @@ void Animator::Enter(int layer, const State& state) {
             return;
     }
     _mixer.FreezeLayer(layer);
+    ++playback.entries;
     playback.current = &state;
     playback.time = state.settings->clip ? 0 : 1;
     playback.fade = 0;

@@ -97,6 +97,16 @@ private:
         double time = 0;
         float fade = 1;
         bool isAtStart = true;
+        /// How many times a state was entered, which tells a state entered again from one that stayed.
+        std::uint32_t entries = 0;
+    };
+    /// What a layer's part of a pose is made of. While every layer's stays the same, so does the pose.
+    struct Mixed {
+        const State* state = nullptr;
+        std::uint32_t entries = 0;
+        float time = 0, fade = 0, weight = 0;
+
+        bool operator==(const Mixed&) const = default;
     };
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&);
 
@@ -126,6 +136,9 @@ private:
     std::vector<Parameter> _parameters;
     std::vector<Playback> _layers;
     PoseMixer _mixer;
+    /// What the pose last written was made of, while it is known; and the next one's.
+    std::vector<Mixed> _lastMix, _nextMix;
+    bool _isMixKnown = false;
     bool _isBound = false;
 
     BOOST_DESCRIBE_CLASS(Animator, (Component), (), (), (_graph, _isUnscaled, _behaviours))

@@ -81,7 +81,8 @@ void Application::Run() {
         // The time up to here passed in the state that held before the window's news.
         auto now = std::chrono::steady_clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
-        if (!_isPaused)
+        // A picture that is the one on screen is not presented again: the window keeps showing it.
+        if (!_isPaused && _display->renderer.HasNewPicture())
             window.Present(Service<FramePacing>().VSyncCount());
         Service<FramePacing>().WaitForNextFrame(window.RefreshRate());
 
@@ -129,13 +130,18 @@ void Application::Resize(Vector2Int size) {
 }
 
 void Application::Draw() {
+    DrawPicture(false);
+}
+
+void Application::DrawPicture(bool isForced) {
     if (!_display)
         _display = std::make_unique<Display>(Window::Kind::Offscreen, "", Screen::WindowSize());
-    _display->renderer.Draw(Screen::Origin());
+    _display->renderer.Draw(Screen::Origin(), isForced);
 }
 
 Bitmap Application::Capture() {
-    Draw();
+    // After a window's presenting, the buffer that is read holds no known picture.
+    DrawPicture(true);
     return _display->renderer.ReadPixels(Screen::WindowSize());
 }
 
@@ -175,6 +181,9 @@ void Application::Handle(WindowChange change) {
         return Quit();
     case WindowChange::Minimized:
     case WindowChange::Restored:
+        // The window may have lost its picture meanwhile.
+        if (_display)
+            _display->renderer.ForgetPicture();
         return SetPaused(change == WindowChange::Minimized);
     case WindowChange::FocusLost:
     case WindowChange::FocusGained:

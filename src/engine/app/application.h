@@ -71,6 +71,8 @@ public:
 private:
     class Display;
 
+    void DrawPicture(bool isForced);
+
     void Handle(const PointerAction& action);
     void Handle(const WheelAction& action);
     void Handle(const TextAction& action);

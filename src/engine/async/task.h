@@ -34,7 +34,7 @@ class TaskPromiseOf;
 template <class T>
 const Object* AsTaskOwner([[maybe_unused]] const T& argument) {
     if constexpr (std::is_polymorphic_v<T>)
-        return dynamic_cast<const Object*>(&argument);
+        return FastCast<const Object>(&argument);
     else if constexpr (requires { argument.GetObject(); })
         return argument.GetObject();
     else

@@ -14,6 +14,7 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/core/fast_cast.h"
 #include "engine/core/scope.h"
 
 namespace engine {
@@ -178,7 +179,7 @@ public:
     template <class U>
         requires std::convertible_to<U*, T*>
     Ref(U* target) : _target(target) {
-        if (const Object* object = dynamic_cast<const Object*>(target))
+        if (const Object* object = FastCast<const Object>(target))
             _status = object->_status;
     }
     template <class U>
@@ -207,11 +208,11 @@ public:
     /// The same target as another class or interface; empty when it is not one.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(GetObject());
+        return FastCast<U>(GetObject());
     }
     template <class U>
     bool Is() const {
-        return dynamic_cast<U*>(GetObject()) != nullptr;
+        return FastCast<U>(GetObject()) != nullptr;
     }
 
     /// Identity, whether alive or not.
@@ -248,7 +249,7 @@ public:
     Owned() = default;
     Owned(std::nullptr_t) {}
     template <class U>
-    explicit Owned(std::shared_ptr<U> object) : _target(dynamic_cast<T*>(object.get())), _object(std::move(object)) {}
+    explicit Owned(std::shared_ptr<U> object) : _target(FastCast<T>(object.get())), _object(std::move(object)) {}
     template <class U>
         requires std::convertible_to<U*, T*>
     Owned(Owned<U>&& other) : _target(std::exchange(other._target, nullptr)), _object(std::move(other._object)) {}
@@ -276,7 +277,7 @@ public:
     }
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(_object.get());
+        return FastCast<U>(_object.get());
     }
 
 private:

@@ -46,6 +46,8 @@ std::optional<WindowEvent> TranslateChange(Uint8 change) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+    // What was uncovered must be drawn again, as after a restore.
+    case SDL_WINDOWEVENT_EXPOSED:
         return WindowChange::Restored;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         return WindowChange::FocusLost;

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -193,6 +195,19 @@ void DrawList::PopClip() {
     if (!_clips.empty())
         _clips.pop_back();
     _state.clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
+}
+
+bool DrawList::IsAlike(const DrawList& other) const {
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.state == b.state && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    };
+    // Bit for bit, since that is what the GPU is given.
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    return &_atlas == &other._atlas && _screenSize == other._screenSize &&
+           std::ranges::equal(_batches, other._batches, sameBatch) && sameBytes(_indices, other._indices) &&
+           sameBytes(_vertices, other._vertices);
 }
 
 void DrawList::BeginMask() {

@@ -107,6 +107,8 @@ public:
     std::span<const PackedVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
+    /// Whether the two lists would draw the same picture from the same atlas.
+    bool IsAlike(const DrawList& other) const;
 
 private:
     struct Mask {

@@ -13,12 +13,21 @@ int PageSizeFor(Vector2Int screenSize) {
 
 } // namespace
 
-void Renderer::Draw(Vector2Int origin) {
+void Renderer::Draw(Vector2Int origin, bool isForced) {
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
-    _list.Begin(size);
-    const Color background = _queue.Build(_list);
-    _drawCalls = _device.Draw(_list, background, origin);
+    const std::size_t next = 1 - _shownList;
+    DrawList& list = _lists[next];
+    list.Begin(size);
+    const Color background = _queue.Build(list);
+    // A screen on which nothing moves costs the gathering of its list, and no drawing.
+    const Picture picture{background, origin, _atlas.Generation(), _atlas.PageCount()};
+    _hasNewPicture = isForced || picture != _shown || _atlas.HasUploads() || !list.IsAlike(_lists[_shownList]);
+    if (!_hasNewPicture)
+        return;
+    _drawCalls = _device.Draw(list, background, origin);
+    _shown = picture;
+    _shownList = next;
     if (_neededPages == 0)
         _neededPages = _atlas.PageCount();
 }

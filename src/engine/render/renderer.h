@@ -1,6 +1,8 @@
 // Draws the scene, once a frame. A GL context must be current for as long as it lives.
 #pragma once
 
+#include <array>
+
 #include "engine/render/draw_queue.h"
 #include "engine/render/graphics_device.h"
 
@@ -12,21 +14,40 @@ public:
     Renderer() = default;
 
     /// Draws a picture of the screen's size with its bottom-left corner at `origin` of the bound frame buffer. The rest
-    /// of the buffer turns black.
-    void Draw(Vector2Int origin = {});
+    /// of the buffer turns black. When the picture would be the one that it drew last, it makes no GL call and the
+    /// buffer keeps that picture, unless `isForced`.
+    void Draw(Vector2Int origin = {}, bool isForced = false);
+    /// Whether the last Draw put a new picture into the buffer; a window that shows the old one need not be presented.
+    bool HasNewPicture() const { return _hasNewPicture; }
+    /// For a buffer that has lost its picture: the next Draw draws whatever it shows.
+    void ForgetPicture() { _shown.reset(); }
     /// Reads that much of the bound frame buffer, from its bottom-left corner.
     Bitmap ReadPixels(Vector2Int size) const { return _device.ReadPixels(size); }
 
-    /// Of the last frame.
+    /// Of the picture in the buffer.
     int DrawCalls() const { return _drawCalls; }
     const TextureAtlas& Atlas() const { return _atlas; }
 
 private:
     void TidyAtlas(Vector2Int screenSize);
 
+    /// What a picture was drawn with, beside its list.
+    struct Picture {
+        Color background;
+        Vector2Int origin;
+        std::uint64_t atlasGeneration = 0;
+        int atlasPages = 0;
+
+        bool operator==(const Picture&) const = default;
+    };
+
     GraphicsDevice _device;
     TextureAtlas _atlas;
-    DrawList _list{_atlas};
+    /// The list of the picture in the buffer, and the one that the next frame is gathered in.
+    std::array<DrawList, 2> _lists{DrawList(_atlas), DrawList(_atlas)};
+    std::size_t _shownList = 0;
+    std::optional<Picture> _shown;
+    bool _hasNewPicture = false;
     DrawQueue _queue;
     int _drawCalls = 0;
     /// The screen size that the atlas's pictures were made for.

@@ -52,6 +52,8 @@ public:
     /// Where every page is white.
     Vector2 SolidUv() const;
     std::vector<Upload> TakeUploads();
+    /// Whether a picture waits to be copied.
+    bool HasUploads() const { return !_uploads.empty(); }
 
 private:
     /// The height filled so far in each column of cells.

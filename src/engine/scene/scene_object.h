@@ -114,13 +114,13 @@ private:
 
     template <class T>
     static bool IsA(const Object* component) {
-        return dynamic_cast<const T*>(component) != nullptr;
+        return FastCast<const T>(component) != nullptr;
     }
     template <class T>
     static std::vector<Ref<T>> Filter(const std::vector<Object*>& components) {
         std::vector<Ref<T>> matches;
         for (Object* component : components)
-            if (T* match = dynamic_cast<T*>(component))
+            if (T* match = FastCast<T>(component))
                 matches.emplace_back(match);
         return matches;
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/context.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 /// How far before its camera a screen-space canvas stands.
 constexpr float PlaneDistance = 10;
+
+AppStatic<std::vector<Ref<Canvas>>> enabledCanvases;
 
 template <class T>
 T* Enabled(const Ref<T>& component) {
@@ -87,6 +90,18 @@ void Canvas::WhenCreated() {
     WhenLoaded();
     WhenParentChanged();
     Screen::OnResized().Add(this, &Canvas::FitToScreen);
+}
+
+const std::vector<Ref<Canvas>>& Canvas::AllEnabled() {
+    return *enabledCanvases;
+}
+
+void Canvas::WhenEnabled() {
+    enabledCanvases->emplace_back(this);
+}
+
+void Canvas::WhenDisabled() {
+    std::erase(*enabledCanvases, Ref(this));
 }
 
 void Canvas::WhenParentChanged() {

@@ -37,6 +37,8 @@ public:
 
     /// The topmost graphic that a touch there lands on, among those drawn by this canvas.
     Ref<Graphic> Raycast(Vector2 screen) const;
+    /// The canvases that are active and enabled, in the order in which they became so.
+    static const std::vector<Ref<Canvas>>& AllEnabled();
     /// Enabled, below none that is not, and sorted by itself.
     bool DrawsItself() const;
 
@@ -52,6 +54,8 @@ private:
     struct DrawState;
 
     void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     void WhenParentChanged() override;
     void LateUpdate() override;
     void FitToScreen();

@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
+
 #include "engine/core/context.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -29,6 +31,28 @@ Ref<SceneObject> NearestWith(const Ref<Graphic>& hit) {
     return object;
 }
 
+/// Where a component comes in a walk over the whole scene, as a key that sorts in that order: the places of its object
+/// and of that object's ancestors among their siblings, from the root down, each one past its place, and then a zero
+/// and its own place on its object, since an object's components come before its children.
+std::vector<std::size_t> PlaceInScene(const Component& component) {
+    std::vector<std::size_t> place;
+    for (const SceneObject* object = &component.GetSceneObject(); object;) {
+        const SceneObject* parent = object->Parent().Get();
+        const auto& siblings = parent ? parent->ChildList() : Service<Scenes>().Roots();
+        place.push_back(
+            static_cast<std::size_t>(std::ranges::find(siblings, object, &std::shared_ptr<SceneObject>::get) -
+                                     siblings.begin()) +
+            1);
+        object = parent;
+    }
+    std::ranges::reverse(place);
+    place.push_back(0);
+    const auto& components = component.GetSceneObject().ComponentList();
+    place.push_back(static_cast<std::size_t>(
+        std::ranges::find(components, &component, &std::shared_ptr<Component>::get) - components.begin()));
+    return place;
+}
+
 template <class Handler, class Parameter, class Argument>
 void Send(const Ref<SceneObject>& object, void (Handler::*method)(Parameter), const Argument& argument) {
     for (const Ref<Handler>& handler : HandlersOn<Handler>(object))
@@ -43,12 +67,25 @@ Ref<EventSystem> EventSystem::Current() {
 }
 
 Ref<Graphic> EventSystem::Raycast(Vector2 screen) {
-    std::vector<Ref<Canvas>> canvases = Service<Scenes>().FindComponents<Canvas>();
-    std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->DrawsItself(); });
-    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
-        const Ref<Camera>& camera = canvas->GetCamera();
-        return std::tuple(canvas->IsOverlay(), camera ? camera->Depth() : 0, canvas->EffectiveSorting());
+    // Only the enabled canvases, which are few, are looked at; among equals, the later in the scene is on top.
+    std::vector<Ref<Canvas>> canvases = Canvas::AllEnabled();
+    std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->DrawsItself(); });
+    std::vector<std::pair<Ref<Canvas>, std::vector<std::size_t>>> placed;
+    placed.reserve(canvases.size());
+    for (Ref<Canvas>& canvas : canvases) {
+        std::vector<std::size_t> place = PlaceInScene(*canvas);
+        placed.emplace_back(std::move(canvas), std::move(place));
+    }
+    std::ranges::sort(placed, {}, [](const auto& entry) {
+        const Canvas& canvas = *entry.first;
+        const Ref<Camera>& camera = canvas.GetCamera();
+        using Depth = decltype(camera->Depth());
+        return std::tuple<bool, Depth, Sorting, const std::vector<std::size_t>&>(
+            canvas.IsOverlay(), camera ? camera->Depth() : Depth{}, canvas.EffectiveSorting(), entry.second);
     });
+    canvases.clear();
+    for (auto& entry : placed)
+        canvases.push_back(std::move(entry.first));
     for (const Ref<Canvas>& canvas : canvases | std::views::reverse)
         if (Ref<Graphic> hit = canvas->Raycast(screen))
             return hit;

@@ -107,6 +107,20 @@ TEST_F(AnimatorTest, ATriggerIsUsedOnceAndItsStateReturnsThroughTheHub) {
     EXPECT_EQ(listener->heard, "+Hurt-Hurt+Hurt-Hurta");
 }
 
+TEST_F(AnimatorTest, APoseAtRestIsLeftToOtherCodeUntilItsMixChanges) {
+    animator->SetLayerWeight(1, 1);
+    Step(70);
+    // The lift adds to the setup pose.
+    EXPECT_NEAR(body->LocalPosition().y, 15, 1e-4);
+    body->SetLocalPosition({0, 3, 0});
+    Step(5);
+    EXPECT_EQ(body->LocalPosition().y, 3);
+
+    animator->SetLayerWeight(1, 0.5f);
+    Step();
+    EXPECT_NEAR(body->LocalPosition().y, 10, 1e-4);
+}
+
 TEST_F(AnimatorTest, EventsComeOnceALoopAtTheStatesSpeed) {
     Anger();
     animator->SetFloat("Speed", 2);

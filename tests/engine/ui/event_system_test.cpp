@@ -114,5 +114,33 @@ TEST_F(EventSystemTest, AToggleAnnouncesRealChangesOnly) {
     EXPECT_THAT(changes, testing::ElementsAre(true, false));
 }
 
+TEST_F(UiTest, OfCanvasesThatSortAlikeTheLaterInTheSceneIsTouched) {
+    // Nested under roots, a canvas's components before its children, and enabled in another order than they stand.
+    const Ref<SceneObject> first = Spawn(R"({"Canvas": {}, "children": {
+        "Cover": {"RectTransform": 400, "Image": {"raycastTarget": true}},
+        "Inner": {"children": {"Nested": {"Canvas": {"overrideSorting": true}, "children": {
+            "Deep": {"RectTransform": 400, "Image": {"raycastTarget": true}}}}}}}})");
+    const Ref<SceneObject> second =
+        Spawn(R"({"Canvas": {}, "children": {"Top": {"RectTransform": 400, "Image": {"raycastTarget": true}}}})");
+    Step();
+    EXPECT_EQ(HitAt(0, 0), "Top");
+
+    second->SetActive(false);
+    Step();
+    EXPECT_EQ(HitAt(0, 0), "Deep");
+    // Enabled again, the first canvas is now the later one to be enabled, and still the earlier in the scene.
+    first->SetActive(false);
+    second->SetActive(true);
+    first->SetActive(true);
+    Step();
+    EXPECT_EQ(HitAt(0, 0), "Top");
+    second->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(HitAt(0, 0), "Deep");
+    first->Find("Inner/Nested")->SetActive(false);
+    EXPECT_EQ(HitAt(0, 0), "Cover");
+    first->DestroyNow();
+    EXPECT_EQ(HitAt(0, 0), "");
+}
+
 } // namespace
 } // namespace engine

@@ -16,7 +16,7 @@ public:
     const Ref<Rigidbody>& GetRigidbody() const { return _rigidbody; }
     const Ref<Component>& Owner() const { return _owner; }
 
-    /// Off, the collider is disabled and the body is kinematic and passes through everything.
+    /// Off, the collider is disabled and the body passes through everything. The body is kinematic exactly while on.
     void SwitchActivity(bool isActive);
 
 private:

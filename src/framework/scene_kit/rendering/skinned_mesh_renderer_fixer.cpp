@@ -16,6 +16,13 @@ const BoneMap& SkinnedMeshRendererFixer::AllBones() {
     return *_allBones;
 }
 
+void SkinnedMeshRendererFixer::WhenLoaded() {
+    if (_targetRenderer.IsEmpty())
+        _targetRenderer = GetComponent<SkinnedMeshRenderer>();
+    if (_targetRenderer && _originRenderer)
+        _targetRenderer->SetSharedMesh(_originRenderer->SharedMesh());
+}
+
 void SkinnedMeshRendererFixer::Fix() {
     if (!_targetRenderer || !_originRenderer)
         return;

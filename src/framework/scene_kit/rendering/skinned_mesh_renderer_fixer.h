@@ -20,6 +20,9 @@ public:
     /// several share it; a bone without one becomes empty.
     void ReplaceRootBone();
 
+    /// An empty target is the skinned renderer on the same object; with an origin, the target takes its mesh.
+    void WhenLoaded() override;
+
 private:
     Ref<SceneObject> _skeletonRoot;
     Ref<SkinnedMeshRenderer> _targetRenderer;

@@ -126,6 +126,22 @@ TEST_F(RenderingTest, FixRebindsASecondMeshToAnotherSkeletonByBoneNames) {
     EXPECT_EQ(copy->LocalBounds()->size, Vector3(1, 6, 0));
 }
 
+TEST_F(RenderingTest, AFixerWithoutATargetTakesItsOwnRendererAndGivesItTheOriginsMesh) {
+    const Ref<SceneObject> scene = Spawn(R"({"children": {
+        "Origin": {"SkinnedMeshRenderer": {"sharedMesh": "Meshes/Chain", "materials": ["Meshes/White"],
+                                           "localBounds": {"center": [0, 2], "size": [1, 5, 0]}}},
+        "Copy": {"SkinnedMeshRenderer": {"materials": ["Meshes/White"]},
+                 "SkinnedMeshRendererFixer": {"originRenderer": "@Origin"}},
+        "Alone": {"SkinnedMeshRenderer": {"sharedMesh": "Meshes/Chain"}, "SkinnedMeshRendererFixer": {}}}})");
+    const Ref<SkinnedMeshRenderer> copy = scene->Find("Copy")->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_EQ(copy->SharedMesh(), Load<Mesh>("Meshes/Chain"));
+    // Without an origin, the fixer leaves its renderer's mesh alone.
+    EXPECT_EQ(scene->Find("Alone")->GetComponent<SkinnedMeshRenderer>()->SharedMesh(), Load<Mesh>("Meshes/Chain"));
+    scene->Find("Copy")->GetComponent<SkinnedMeshRendererFixer>()->FixBounds();
+    ASSERT_TRUE(copy->LocalBounds());
+    EXPECT_EQ(copy->LocalBounds()->size, Vector3(1, 5, 0));
+}
+
 TEST_F(RenderingTest, ReplacingTheRootBoneTakesTheLastBoneOfEachNameAndEmptiesTheRest) {
     const Ref<SceneObject> scene = Spawn(R"({"children": {
         "Old": {"children": {"b0": {"children": {"b1": {}}}, "gone": {}}},
