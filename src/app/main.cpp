@@ -42,6 +42,7 @@ int Run(int argc, char** argv) {
         app::Compose();
         if (!deepLink.empty())
             Service<DeepLinks>().Receive(deepLink);
+        app::StopAtTheFirstBadContent(application);
         if (isExamples)
             app::StartExamples();
         else
@@ -49,7 +50,7 @@ int Run(int argc, char** argv) {
         if (hasDebugMenu)
             app::EnableDebugMenu();
         application.Run();
-        return 0;
+        return application.ExitCode();
     } catch (const CLI::Success& request) {
         return flags.exit(request);
     } catch (const std::exception& error) {

@@ -2,6 +2,8 @@
 
 #include "framework/economy/currencies/currency_save_data.h"
 #include "framework/economy/fever/fever_mode_settings.h"
+#include "framework/economy/idle/idle_controller.h"
+#include "framework/economy/idle_progression/idle_progression_manager.h"
 #include "framework/economy/skins/skins_resources_save_data.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/player_clocks.h"
@@ -43,6 +45,7 @@ void RegisterSaveClasses() {
     AddSaveClass<CommonStatisticsManagerData>();
     AddSaveClass<CommonDateSaveData>();
     AddSaveClass<FeverModeSettingsSaveData>();
+    AddSaveClass<IdleControllerPlayerData>();
     AddSaveClass<InAppManagerSaveData>();
     AddSaveClass<OffersManagerSaveData>();
     AddSaveClass<RateManagerSaveData>();
@@ -52,14 +55,15 @@ void RegisterSaveClasses() {
     AddSaveClass<PremiumCurrencySaveData>();
     AddSaveClass<ShopSectionSaveData>();
     AddSaveClass<AnalyticsSaveData>();
-    AddSaveClass<BuildingCurrencySaveData>();
-    AddSaveClass<game::GameLivesSaveData>();
     AddSaveClass<game::BuildingManagerSaveData>();
-    AddSaveClass<game::MenuSaveData>();
     AddSaveClass<game::InventorySaveData>();
     AddSaveClass<game::LevelExtensionSaveData>();
+    AddSaveClass<game::GameLivesSaveData>();
+    AddSaveClass<game::MenuSaveData>();
+    AddSaveClass<BuildingCurrencySaveData>();
     AddSaveClass<TapticManagerSaveData>("TapticPlugin.TapticManagerSaveData");
     AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
+    AddSaveClass<IdleProgressionManagerSaveData>("Tolmira.Idle.IdleProgressionManagerSaveData");
 }
 
 } // namespace app

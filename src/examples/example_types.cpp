@@ -1,6 +1,8 @@
 #include "examples/example_types.h"
 
+#include "examples/chests/chests_example_types.h"
 #include "examples/hub/hub_types.h"
+#include "examples/idle/idle_example_types.h"
 #include "examples/meshes/meshes_types.h"
 #include "examples/meta/meta_types.h"
 #include "examples/offers/offers_example_types.h"
@@ -20,6 +22,8 @@ void RegisterExampleTypes(engine::TypeRegistry& types) {
     RegisterMetaExampleTypes(types);
     RegisterScrollExampleTypes(types);
     RegisterOffersExampleTypes(types);
+    RegisterIdleExampleTypes(types);
+    RegisterChestsExampleTypes(types);
     RegisterShopExampleTypes(types);
     RegisterPhysicsExampleTypes(types);
 }

@@ -2,8 +2,12 @@
 
 #include "framework/camera/camera_types.h"
 #include "framework/economy/characteristics/characteristics_types.h"
+#include "framework/economy/chests/chests_types.h"
 #include "framework/economy/currencies/currency_types.h"
 #include "framework/economy/fever/fever_types.h"
+#include "framework/economy/idle/idle_types.h"
+#include "framework/economy/idle_progression/idle_progression_types.h"
+#include "framework/economy/offline/offline_types.h"
 #include "framework/economy/prices/price_types.h"
 #include "framework/economy/progression/progression_types.h"
 #include "framework/economy/rewards/reward_asset_types.h"
@@ -96,6 +100,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterLoadingTypes(types);
     RegisterDebugMenuTypes(types);
     RegisterExampleScreenTypes(types);
+    RegisterIdleTypes(types);
+    RegisterIdleProgressionTypes(types);
+    RegisterOfflineTypes(types);
+    RegisterChestsTypes(types);
 }
 
 } // namespace framework

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include "desktop.h"
 #include "engine/platform/installation.h"
@@ -76,6 +77,43 @@ TEST_F(ProgramTest, OpensAnUprightWindowAndEndsCleanly) {
         EXPECT_THAT(game.Output(), testing::Not(HasSubstr("error:")));
     }
     EXPECT_TRUE(std::filesystem::is_directory(_home.Path() / "chain-battler"));
+}
+
+TEST_F(ProgramTest, BadContentAtTheStartIsShownInTheWindowAndEndsTheGame) {
+    // A copy of the game beside content that is damaged in one place.
+    const TemporaryFolder copy;
+    namespace fs = std::filesystem;
+    fs::copy_file(ExecutableFolder() / "chain-battler", copy.Path() / "chain-battler");
+    fs::copy(ExecutableFolder() / "generated", copy.Path() / "generated", fs::copy_options::recursive);
+    fs::copy(fs::canonical(ExecutableFolder() / "content"), copy.Path() / "content", fs::copy_options::recursive);
+    const fs::path level = copy.Path() / "content/Levels/Depot/Yard.prefab";
+    std::string text = TryReadFile(level).value();
+    text.replace(text.find(R"("count": 4)"), 10, R"("count": "many")");
+    WriteFileAtomically(level, text);
+
+    VirtualDisplay display;
+    Process game({"env", "XDG_DATA_HOME=" + _home.Path().string(), copy.Path() / "chain-battler"});
+    const std::string window = display.FindWindow("Chain Battler");
+    for (int wait = 0; wait < 300 && game.Output().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    display.Close(window);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(),
+                HasSubstr("error: Levels/Depot/Yard.prefab: /Level/levelTargetController/targetInfos/0/count"));
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+}
+
+TEST_F(ProgramTest, AKilledPlaytestLeavesNothingInTheTemporaryFolder) {
+    const TemporaryFolder temporary, saves;
+    Process playtest({"env", "TMPDIR=" + temporary.Path().string(), ExecutableFolder() / "playtest", "--data-dir",
+                      saves.Path().string(), "--levels", "20", "--announce"});
+    for (int wait = 0; wait < 600 && playtest.Output().find("\"made\"") == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_THAT(playtest.Output(), HasSubstr("\"made\""));
+    playtest.Signal(SIGKILL);
+    EXPECT_EQ(playtest.Wait(), -1);
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
 }
 
 /// The window is wide, so that the screen is 300 x 400 between bars of 100.

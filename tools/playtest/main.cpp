@@ -34,9 +34,10 @@ int Run(int argc, char** argv) {
     if (settings.Application.dataFolder.empty() && !isList)
         return flags.exit(CLI::RequiredError("--data-dir"));
 
-    const TemporaryFolder scratch;
+    // Only a listing goes without a data folder; a folder made for every run would outlive a run that is killed.
+    std::optional<TemporaryFolder> scratch;
     if (settings.Application.dataFolder.empty())
-        settings.Application.dataFolder = scratch.Path();
+        settings.Application.dataFolder = scratch.emplace().Path();
     std::optional<Playthrough> playthrough;
     try {
         settings.IsRandom = player == "random";

@@ -55,6 +55,9 @@ public:
     /// Losing the focus cancels held pointers.
     void SetFocus(bool hasFocus);
     bool HasQuit() const { return _hasQuit; }
+    /// What the program should exit with: 0 unless something has said that the run failed.
+    int ExitCode() const { return _exitCode; }
+    void SetExitCode(int code) { _exitCode = code; }
     /// Sends pause, which is when the game saves, and then quit.
     void Quit();
 
@@ -85,6 +88,7 @@ private:
     bool _isPaused = false;
     bool _hasFocus = true;
     bool _hasQuit = false;
+    int _exitCode = 0;
 };
 
 } // namespace engine

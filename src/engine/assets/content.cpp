@@ -26,6 +26,10 @@ Ref<Object> Content::Load(std::string_view path) {
     size_t loadedBefore = _loaded.size();
     try {
         return Build(std::string(path));
+    } catch (const ContentError& error) {
+        ForgetAllAfter(loadedBefore);
+        TellRefused(error);
+        throw;
     } catch (...) {
         // Whatever was loaded on the way may point at the half-read object.
         ForgetAllAfter(loadedBefore);

@@ -38,9 +38,17 @@ public:
     /// Every path that Load accepts, sorted: all but scenes and `"abstract": true` files.
     std::vector<std::string> AllPaths();
 
+    /// Told of each refusal of bad content, before it is thrown to whoever loads.
+    std::function<void(const ContentError&)> OnRefused;
+
 private:
     friend class ObjectBuilder;
     friend class SceneLoader;
+
+    void TellRefused(const ContentError& error) const {
+        if (OnRefused)
+            OnRefused(error);
+    }
 
     std::vector<std::string_view> Extensions() const;
     std::shared_ptr<Object> Build(const std::string& path);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/node.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -276,8 +277,12 @@ Json Documents::PaletteColor(const ContentValue& where, const std::string& name)
     if (!_palette)
         _palette = ParseJson(PaletteFile);
     const Json* color = _palette->Find(std::string_view(name).substr(1));
-    if (!color || !color->IsString())
+    if (!color)
         where.Fail(fmt::format("{} has no colour \"{}\"", PaletteFile, name.substr(1)));
+    // The fault lies in the palette, and the place that uses the colour is only where it came to light.
+    if (!color->IsString() || !Color::Parse(color->AsString()))
+        where.Fail(fmt::format("{}, at \"{}\": expected a colour such as \"#ff8800\", found {}", PaletteFile,
+                               name.substr(1), color->IsString() ? "\"" + color->AsString() + "\"" : "another value"));
     return *color;
 }
 

@@ -43,9 +43,17 @@ bool Node::AsBool() const {
 }
 
 int64_t Node::AsInt() const {
-    if (!_value->scalar.IsInt())
+    if (_value->scalar.IsInt())
+        return _value->scalar.AsInt();
+    if (!IsNumber())
         Fail("expected a whole number");
-    return _value->scalar.AsInt();
+    // A whole number may be written with an exponent, as 1e3 is.
+    const double number = _value->scalar.AsDouble();
+    if (number != std::trunc(number))
+        Fail(fmt::format("expected a whole number, not {}", number));
+    if (std::abs(number) >= 0x1p63)
+        Fail(fmt::format("{} is too large for a whole number", number));
+    return static_cast<int64_t>(number);
 }
 
 double Node::AsDouble() const {

@@ -32,7 +32,8 @@ void Read(const Node& node, bool& value) {
 
 void Read(const Node& node, int& value) {
     if (!std::in_range<int>(node.AsInt()))
-        node.Fail("the number is out of range");
+        node.Fail(fmt::format("{} is out of range: a whole number here lies between {} and {}", node.AsInt(),
+                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     value = static_cast<int>(node.AsInt());
 }
 

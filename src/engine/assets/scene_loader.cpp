@@ -9,7 +9,13 @@ void SceneLoader::Load(int scene) {
     if (scene < 0 || scene >= SceneCount())
         throw std::out_of_range("there is no scene " + std::to_string(scene));
     std::string file = _paths[scene] + std::string(Documents::SceneExtension);
-    ObjectBuilder::BuildScene(*Service<Content>()._documents->Parse(file).root, scene);
+    Content& content = Service<Content>();
+    try {
+        ObjectBuilder::BuildScene(*content._documents->Parse(file).root, scene);
+    } catch (const ContentError& error) {
+        content.TellRefused(error);
+        throw;
+    }
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(int scene) {

@@ -2,19 +2,52 @@
 // by type costs a probe instead of a walk over the names of its bases.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
 namespace detail {
 
-/// Where a class lies within an object of one dynamic type, from the pointer that was cast; or that it is none.
-using CastOffsets = std::unordered_map<const std::type_info*, std::ptrdiff_t>;
 inline constexpr std::ptrdiff_t NotOne = std::numeric_limits<std::ptrdiff_t>::min();
+
+/// Where a class lies within an object of each dynamic type met so far, from the pointer that was cast; or that it is
+/// none. A fixed table, so that a first look-up in play allocates nothing; once it is full, the language is asked.
+class CastOffsets {
+public:
+    /// The kept distance for this dynamic type, or nullptr when the type is new and there is no room left for it.
+    template <class Measure>
+    const std::ptrdiff_t* Find(const std::type_info& type, Measure measure) {
+        // The address only spreads the entries; which entry a type takes changes no result.
+        std::size_t slot = (reinterpret_cast<std::uintptr_t>(&type) >> 4) % Size;
+        for (std::size_t probe = 0; probe < Size; ++probe, slot = (slot + 1) % Size) {
+            Entry& entry = _entries[slot];
+            if (entry.type == &type)
+                return &entry.offset;
+            if (!entry.type) {
+                if (_count * 4 >= Size * 3)
+                    return nullptr;
+                entry = {&type, measure()};
+                ++_count;
+                return &entry.offset;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t Size = 64;
+    struct Entry {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = NotOne;
+    };
+    std::array<Entry, Size> _entries{};
+    std::size_t _count = 0;
+};
 
 } // namespace detail
 
@@ -32,16 +65,18 @@ To* FastCast(From* from) {
         // Types never change while the program runs, so the table outlives every application. It is the thread's own,
         // since a worker may cast too.
         thread_local detail::CastOffsets offsets;
-        const auto [entry, isNew] = offsets.try_emplace(&typeid(*from), detail::NotOne);
-        if (isNew) {
+        const auto measure = [from] {
             if (To* cast = dynamic_cast<To*>(from))
-                entry->second =
-                    reinterpret_cast<const volatile char*>(cast) - reinterpret_cast<const volatile char*>(from);
-        }
-        if (entry->second == detail::NotOne)
+                return reinterpret_cast<const volatile char*>(cast) - reinterpret_cast<const volatile char*>(from);
+            return detail::NotOne;
+        };
+        const std::ptrdiff_t* offset = offsets.Find(typeid(*from), measure);
+        if (!offset)
+            return dynamic_cast<To*>(from);
+        if (*offset == detail::NotOne)
             return nullptr;
         using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
-        return reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + entry->second);
+        return reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + *offset);
     }
 }
 

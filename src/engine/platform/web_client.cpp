@@ -1,5 +1,7 @@
 #include "engine/platform/web_client.h"
 
+#include <algorithm>
+#include <cctype>
 #include <list>
 #include <stdexcept>
 
@@ -15,6 +17,13 @@ namespace {
 constexpr std::size_t maxBodyBytes = 8 << 20;
 constexpr long maxRedirects = 5;
 constexpr const char* allowedProtocols = "http,https";
+
+bool IsSecure(std::string_view url) {
+    constexpr std::string_view scheme = "https:";
+    return url.size() >= scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
 
 /// The library's state, which all transfers share.
 class Session {
@@ -39,13 +48,17 @@ private:
 
 class Transfer {
 public:
-    Transfer(const Session& session, const std::string& url, float timeoutSeconds, std::weak_ptr<WebRequest> request)
+    Transfer(const Session& session, const std::string& url, float timeoutSeconds, std::weak_ptr<WebRequest> request,
+             const std::string& authorities)
         : _session(session), _handle(curl_easy_init()), _request(std::move(request)) {
         if (!_handle)
             throw std::runtime_error("cannot start a download");
         curl_easy_setopt(_handle, CURLOPT_URL, url.c_str());
         curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, allowedProtocols);
-        curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
+        // What was asked for over a checked connection must not arrive over an open one.
+        curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(url) ? "https" : allowedProtocols);
+        if (!authorities.empty())
+            curl_easy_setopt(_handle, CURLOPT_CAINFO, authorities.c_str());
         curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, maxRedirects);
         curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::max<long>(1, TruncateToInt(timeoutSeconds * 1000)));
@@ -104,7 +117,7 @@ struct HttpClient::Downloads {
     std::list<Transfer> transfers;
 };
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient(std::string authorities) : _authorities(std::move(authorities)) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Poll() {
@@ -124,7 +137,7 @@ std::shared_ptr<const WebRequest> HttpClient::Start(const std::string& url, floa
     if (!_downloads)
         _downloads = std::make_unique<Downloads>();
     auto request = std::make_shared<WebRequest>();
-    _downloads->transfers.emplace_back(_downloads->session, url, timeoutSeconds, request);
+    _downloads->transfers.emplace_back(_downloads->session, url, timeoutSeconds, request, _authorities);
     return request;
 }
 

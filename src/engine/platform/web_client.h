@@ -37,10 +37,12 @@ protected:
     virtual std::shared_ptr<const WebRequest> Start(const std::string& url, float timeoutSeconds) = 0;
 };
 
-/// Speaks http and https only, checks certificates, follows a few redirects and caps the body's size.
+/// Speaks http and https only, checks certificates, follows a few redirects and caps the body's size. A download
+/// that began over https never follows a redirect to plain http.
 class HttpClient : public WebClient {
 public:
-    HttpClient();
+    /// `authorities`, when given, is a file of certificates to trust instead of the system's, as a test's own.
+    explicit HttpClient(std::string authorities = {});
     ~HttpClient() override;
 
     void Poll() override;
@@ -51,6 +53,7 @@ protected:
 private:
     struct Downloads;
 
+    std::string _authorities;
     std::unique_ptr<Downloads> _downloads; // Made at first use: most runs download nothing.
 };
 

@@ -25,6 +25,10 @@ public:
     static inline AppStatic<LastCommonLevelSavedProgressInfo> CurrentLevelProgressInfo;
 
     void SaveMigrate() override;
+    void LoadFinish() override {
+        KeepWithin("CurrentLevelProgressInfo.Time", CurrentLevelProgressInfo->Time, -1, LargestTime);
+        KeepWithin("CurrentLevelProgressInfo.Progress", CurrentLevelProgressInfo->Progress, -1, 1);
+    }
 
     BOOST_DESCRIBE_CLASS(CommonLevelsManagerSaveData, (), (CurrentLevelProgressInfo), (), ())
 };

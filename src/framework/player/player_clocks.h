@@ -42,6 +42,7 @@ public:
     static inline AppStatic<float> IngameTime;
 
     void SaveMigrate() override { *IngameTime = Legacy<float>("IngameTimeSeconds"); }
+    void LoadFinish() override { KeepWithin("IngameTime", *IngameTime, 0, static_cast<float>(LargestTime)); }
 
     BOOST_DESCRIBE_CLASS(SessionManagerSaveData, (), (IngameTime), (), ())
 };

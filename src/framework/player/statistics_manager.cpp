@@ -44,8 +44,12 @@ void StatisticsManager::CheckPlayerName(const std::optional<std::string>& name) 
 }
 
 void StatisticsManager::CompleteEarlierLevels(ILevelSource& levels) {
+    // The locations come round again after the last, and from there on hold no level that was not met before.
+    std::set<std::vector<std::string>> seen;
     for (int location = 0; location <= *Data::CurrentLocationIndex; ++location) {
         const std::vector<std::string> names = levels.LevelNames(location);
+        if (location < *Data::CurrentLocationIndex && !seen.insert(names).second)
+            break;
         const int done =
             location < *Data::CurrentLocationIndex ? INT_MAX : std::max(0, *Data::CurrentLocationLevelIndex);
         for (const std::string& name : names | std::views::take(done))

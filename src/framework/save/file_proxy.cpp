@@ -47,11 +47,25 @@ private:
 } // namespace
 
 std::optional<std::string> FileProxy::Load(const std::filesystem::path& path) const {
+    FileReading reading = Examine(path);
+    return reading.State == FileReading::Kind::Read ? std::optional(std::move(reading.Text)) : std::nullopt;
+}
+
+FileReading FileProxy::Examine(const std::filesystem::path& path) const {
+    using Kind = FileReading::Kind;
+    std::optional<std::string> bytes;
     try {
-        std::optional<std::string> bytes = TryReadFile(path, LargestFile);
-        return bytes ? Read(std::move(*bytes)) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
+        bytes = TryReadFile(path, LargestFile);
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        return {code == EACCES || code == EPERM ? Kind::Forbidden : Kind::Damaged, error.code().message()};
+    }
+    if (!bytes)
+        return {};
+    try {
+        return {Kind::Read, Read(std::move(*bytes))};
+    } catch (const std::exception& error) {
+        return {Kind::Damaged, error.what()};
     }
 }
 
@@ -69,20 +83,22 @@ void BinaryFileProxy::Save(std::string_view text, const std::filesystem::path& p
     WriteFileAtomically(path, bytes);
 }
 
-std::optional<std::string> BinaryFileProxy::Read(std::string bytes) const {
+std::string BinaryFileProxy::Read(std::string bytes) const {
     StreamReader stream(bytes);
     if (stream.Byte() != Header)
-        return std::nullopt;
+        throw std::invalid_argument("the stream has no header");
     const std::string_view rootId = stream.Take(16).substr(0, 4);
     std::optional<std::string> root;
     for (uint8_t record; (record = stream.Byte()) != MessageEnd;) {
         if (record != ObjectString && record != Library)
-            return std::nullopt;
+            throw std::invalid_argument(fmt::format("the stream holds a record of kind {}", record));
         const std::string_view id = stream.Take(4), text = stream.String();
         if (record == ObjectString && id == rootId)
             root = text;
     }
-    return root;
+    if (!root)
+        throw std::invalid_argument("the stream holds no text");
+    return *root;
 }
 
 void DefaultFileProxy::Save(std::string_view text, const std::filesystem::path& path) const {

@@ -7,6 +7,22 @@
 
 namespace framework {
 
+/// What reading a file found.
+struct FileReading {
+    enum class Kind {
+        Missing,
+        Read,
+        /// It is there, but what it holds cannot be a save: cut short, of another format, not a file.
+        Damaged,
+        /// The system will not let the game read it.
+        Forbidden,
+    };
+
+    Kind State = Kind::Missing;
+    /// The saved text when it was read, and otherwise why not.
+    std::string Text;
+};
+
 class FileProxy {
 public:
     virtual ~FileProxy() = default;
@@ -15,9 +31,12 @@ public:
     virtual void Save(std::string_view text, const std::filesystem::path& path) const = 0;
     /// Nothing when the file is missing, too large or damaged.
     std::optional<std::string> Load(const std::filesystem::path& path) const;
+    /// As Load, and says why a file that is there does not read.
+    FileReading Examine(const std::filesystem::path& path) const;
 
 private:
-    virtual std::optional<std::string> Read(std::string bytes) const = 0;
+    /// Throws std::exception, saying what is wrong, when the bytes hold no saved text.
+    virtual std::string Read(std::string bytes) const = 0;
 };
 
 /// As the one string of an MS-NRBF stream.
@@ -26,7 +45,7 @@ public:
     void Save(std::string_view text, const std::filesystem::path& path) const override;
 
 private:
-    std::optional<std::string> Read(std::string bytes) const override;
+    std::string Read(std::string bytes) const override;
 };
 
 /// As plain text.
@@ -35,7 +54,7 @@ public:
     void Save(std::string_view text, const std::filesystem::path& path) const override;
 
 private:
-    std::optional<std::string> Read(std::string bytes) const override { return bytes; }
+    std::string Read(std::string bytes) const override { return bytes; }
 };
 
 } // namespace framework

@@ -47,6 +47,13 @@ void Writer::Real(const FormatArg& number) {
         Raw(text.find_first_of(".E") == text.npos ? text + ".0" : text);
 }
 
+void NoteProblem(std::string_view why) {
+    std::string where;
+    for (const std::string& name : *Where)
+        where += (where.empty() || name.starts_with('[') ? "" : ".") + name;
+    Problems->push_back(fmt::format("{}: {}", where, why));
+}
+
 bool ToBool(const Json& json) {
     return json.IsString() ? Require(ParseBool(json.AsString())) : ToReal(json) != 0;
 }

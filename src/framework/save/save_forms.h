@@ -35,6 +35,22 @@ int64_t ToInteger(const Json& json);
 double ToReal(const Json& json);
 std::string ToString(const Json& json);
 
+/// What a read found wrong, each as "where: why"; the part that was wrong keeps its value. ReadClass collects them.
+inline AppStatic<std::vector<std::string>> Problems;
+/// The names from the class down to the value being read.
+inline AppStatic<std::vector<std::string>> Where;
+
+/// Names one more step on the way to the value being read, while it lives.
+class Within {
+public:
+    explicit Within(std::string_view name) { Where->emplace_back(name); }
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+    ~Within() { Where->pop_back(); }
+};
+
+void NoteProblem(std::string_view why);
+
 template <class T>
 T Require(std::optional<T> parsed) {
     if (!parsed)
@@ -109,11 +125,18 @@ T Convert(const Json& json) {
         value = ToBool(json);
     } else if constexpr (std::integral<T>) {
         const int64_t number = ToInteger(json);
-        value = Require(std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt);
+        if (!std::in_range<T>(number))
+            throw JsonError(fmt::format("{} does not fit the field", number));
+        value = static_cast<T>(number);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(Convert<std::underlying_type_t<T>>(json));
     } else if constexpr (std::floating_point<T>) {
-        value = static_cast<T>(ToReal(json));
+        // No saved quantity is endless or undefined; such a value only spreads into every sum it meets.
+        const double number = ToReal(json);
+        if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<T>::max())
+            throw JsonError(fmt::format("{} is not a number that the field can hold",
+                                        json.IsString() ? json.AsString() : ToText(number)));
+        value = static_cast<T>(number);
     } else if constexpr (std::same_as<T, std::string>) {
         value = json.IsNull() ? "" : ToString(json);
     } else if constexpr (std::same_as<T, DateTime> || std::same_as<T, TimeSpan>) {
@@ -129,20 +152,42 @@ T Convert(const Json& json) {
         using Key = typename T::key_type;
         if (json.AsObject().size() > LongestMap)
             throw JsonError("the map is too long");
+        // An entry that does not read is left out, and the others are kept.
         for (const Json::Member& member : json.AsObject()) {
-            std::optional<Key> key;
-            if constexpr (std::is_enum_v<Key>)
-                key = ParseEnum<Key>(member.key);
-            value[key ? *key : Convert<Key>(member.key)] = Convert<typename T::mapped_type>(member.value);
+            const Within within(member.key);
+            try {
+                std::optional<Key> key;
+                if constexpr (std::is_enum_v<Key>)
+                    key = ParseEnum<Key>(member.key);
+                auto item = Convert<typename T::mapped_type>(member.value);
+                value[key ? *key : Convert<Key>(member.key)] = std::move(item);
+            } catch (const JsonError& error) {
+                NoteProblem(error.what());
+            }
         }
     } else if constexpr (std::ranges::range<T>) {
-        for (const Json& item : json.AsArray())
-            value.push_back(Convert<typename T::value_type>(item));
+        // An item that does not read takes its type's default, so that the others keep their places.
+        for (const Json& item : json.AsArray()) {
+            const Within within(fmt::format("[{}]", value.size()));
+            try {
+                value.push_back(Convert<typename T::value_type>(item));
+            } catch (const JsonError& error) {
+                NoteProblem(error.what());
+                value.push_back(typename T::value_type{});
+            }
+        }
     } else {
         json.AsObject();
+        // A member that does not read keeps its default, and the others are kept.
         ForEachMember<T, boost::describe::mod_public>(value, [&]<class Field>(const char* name, Field& field) {
-            if (const Json* member = json.Find(name))
-                field = Convert<Field>(*member);
+            if (const Json* member = json.Find(name)) {
+                const Within within(name);
+                try {
+                    field = Convert<Field>(*member);
+                } catch (const JsonError& error) {
+                    NoteProblem(error.what());
+                }
+            }
         });
     }
     return value;

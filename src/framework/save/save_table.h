@@ -49,15 +49,20 @@ std::string WriteClass(TolmiraSaveData& data) {
     return out.Result();
 }
 
+/// Returns what did not read, each as "field: why". A field that does not read keeps its value, and the others load.
 template <class T>
-void ReadClass(TolmiraSaveData& data, const Json& json) {
+std::vector<std::string> ReadClass(TolmiraSaveData& data, const Json& json) {
+    Problems->clear();
     ForEachSavedField<T>(data, [&]<class Field>(std::string_view name, Field& field) {
+        const Within within(name);
         try {
             if (const Json* member = json.Find(name); member && !member->IsNull())
                 field = Convert<Field>(*member);
-        } catch (const JsonError&) { // NOLINT(bugprone-empty-catch): the field keeps its value, and the others load.
+        } catch (const JsonError& error) {
+            NoteProblem(error.what());
         }
     });
+    return std::exchange(*Problems, {});
 }
 
 } // namespace SaveForms

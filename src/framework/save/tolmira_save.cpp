@@ -1,5 +1,6 @@
 #include "framework/save/tolmira_save.h"
 
+#include "engine/core/text_format.h"
 #include "engine/platform/files.h"
 #include "engine/platform/installation.h"
 #include "framework/runtime/main_game_mono_behavour.h"
@@ -28,20 +29,126 @@ void TolmiraSave::Initialize() {
     SaveAll();
 }
 
-void TolmiraSave::Load(SaveInfo& info) const {
+/// One generation of a class's file, read and applied.
+struct TolmiraSave::Reading {
+    FileReading::Kind State = FileReading::Kind::Missing;
+    /// The text when it read, else why it did not.
+    std::string Text;
+    Json Object;
+};
+
+TolmiraSave::Reading TolmiraSave::ReadFile(const std::filesystem::path& file) const {
+    using Kind = FileReading::Kind;
+    FileReading reading = _fileProxy.Examine(file);
+    if (reading.State == Kind::Forbidden)
+        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), reading.Text));
+    if (reading.State != Kind::Read)
+        return {reading.State, std::move(reading.Text)};
     Json json;
     try {
-        json = Json::Parse(_fileProxy.Load(info.FilePath).value_or("null"));
-    } catch (const JsonError&) {
-        return;
+        json = Json::Parse(reading.Text);
+    } catch (const JsonError& error) {
+        return {Kind::Damaged, fmt::format("its text is not JSON: {}", error.what())};
     }
-    info.WasLoaded = json.IsObject();
-    if (!info.WasLoaded)
+    if (!json.IsObject())
+        return {Kind::Damaged, "its text is not a JSON object"};
+    return {Kind::Read, std::move(reading.Text), std::move(json)};
+}
+
+void TolmiraSave::Load(SaveInfo& info) const {
+    using Kind = FileReading::Kind;
+    // What the fields hold before any reading, to go back to when a file reads only in part.
+    const std::string initial = info.Type.write(*info.Data);
+    const auto apply = [&](const Reading& reading) {
+        std::vector<std::string> problems;
+        Guarded(info.Data, [&] { problems = info.Type.read(*info.Data, reading.Object); });
+        return problems;
+    };
+    const auto restart = [&] { Guarded(info.Data, [&] { info.Type.read(*info.Data, Json::Parse(initial)); }); };
+
+    const Reading main = ReadFile(info.FilePath);
+    std::vector<std::string> problems;
+    if (main.State == Kind::Read) {
+        problems = apply(main);
+        if (problems.empty()) {
+            info.WasLoaded = true;
+            info.LastWritten = main.Text;
+            Guarded(info.Data, [&] { info.Data->LoadFinish(); });
+            return;
+        }
+    }
+    std::string damage, kept;
+    if (main.State != Kind::Missing) {
+        damage = main.State == Kind::Read ? fmt::format("some values do not read ({})", fmt::join(problems, "; "))
+                                          : main.Text;
+        kept = KeepDamaged(info.FilePath);
+    }
+
+    // The file is missing or damaged: its last good copy takes its place, when it has one.
+    const std::filesystem::path backup = GetBackupPath(info.FilePath);
+    const Reading second = ReadFile(backup);
+    std::string outcome;
+    if (second.State == Kind::Read) {
+        if (main.State == Kind::Read)
+            restart();
+        const std::vector<std::string> secondProblems = apply(second);
+        if (main.State == Kind::Read && secondProblems.size() >= problems.size()) {
+            restart();
+            apply(main);
+            outcome = "kept what read of it, as its last good copy reads no better";
+        } else {
+            outcome = secondProblems.empty()
+                          ? "went on from its last good copy"
+                          : fmt::format("went on from its last good copy, in which some values do not read ({})",
+                                        fmt::join(secondProblems, "; "));
+        }
+        info.WasLoaded = true;
+    } else {
+        if (second.State == Kind::Damaged)
+            KeepDamaged(backup);
+        info.WasLoaded = main.State == Kind::Read;
+        outcome = info.WasLoaded ? "kept what read of it, as it has no good copy"
+                                 : "started it afresh, as it has no good copy";
+    }
+    if (main.State == Kind::Missing && second.State == Kind::Missing)
         return;
-    Guarded(info.Data, [&] {
-        info.Type.read(*info.Data, json);
-        info.Data->LoadFinish();
-    });
+    const std::string name = info.FilePath.filename().string();
+    if (main.State == Kind::Missing)
+        LogWarning("TolmiraSave: {} is missing, and the game {}", name, outcome);
+    else
+        LogWarning("TolmiraSave: {} cannot be read: {}. It is kept as {}, and the game {}", name, damage, kept,
+                   outcome);
+    if (info.WasLoaded)
+        Guarded(info.Data, [&] { info.Data->LoadFinish(); });
+}
+
+std::string TolmiraSave::KeepDamaged(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const fs::path folder = MainPath() / DamagedFolder;
+    const std::string name = file.filename().string();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    // The copies of one file are numbered from 1, the newest highest; the oldest go when there are too many.
+    std::vector<std::pair<int, fs::path>> copies;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string copy = entry->path().filename().string();
+        if (copy.size() > name.size() + 1 && copy.starts_with(name) && copy[name.size()] == '.')
+            if (const std::optional<int64_t> number = ParseInt64(std::string_view(copy).substr(name.size() + 1));
+                number && *number > 0 && *number < INT_MAX)
+                copies.emplace_back(static_cast<int>(*number), entry->path());
+    }
+    std::ranges::sort(copies);
+    const fs::path target = folder / fmt::format("{}.{}", name, copies.empty() ? 1 : copies.back().first + 1);
+    fs::rename(file, target, error);
+    if (error) {
+        // Moving it failed; it is left in place, and the next save replaces it.
+        return fmt::format("nothing, since it cannot be moved ({})", error.message());
+    }
+    copies.emplace_back(0, target);
+    for (size_t excess = copies.size() > KeptDamagedCopies ? copies.size() - KeptDamagedCopies : 0, index = 0;
+         index < excess; ++index)
+        fs::remove_all(copies[index].second, error);
+    return (fs::path(DamagedFolder) / target.filename()).string();
 }
 
 void TolmiraSave::Migrate() {
@@ -79,16 +186,38 @@ void TolmiraSave::Save(const SaveInfo* info) {
     OnPreSavingEvent.Raise(info->Data);
     const std::string text = info->Type.write(*info->Data);
     try {
+        // What the file holds now is its last good copy; a write that is cut short leaves either generation whole.
+        if (!info->LastWritten.empty() && info->LastWritten != text)
+            _fileProxy.Save(info->LastWritten, GetBackupPath(info->FilePath));
         _fileProxy.Save(text, info->FilePath);
+        // Only the save system writes through the record, and the whole pass runs on one thread.
+        const_cast<SaveInfo*>(info)->LastWritten = text; // NOLINT(cppcoreguidelines-pro-type-const-cast)
     } catch (const std::system_error& error) {
-        // The words stay as they are for those who look for them; the reason tells a full disk from a locked folder.
-        LogError("Can't save. NO SPACE! ({})", error.code().message());
+        // The words stay as they are for those who look for them; the reason names the file, and tells a full disk
+        // from a locked folder.
+        LogError("Can't save. NO SPACE! ({})", error.what());
     }
 }
 
 void TolmiraSave::OnApplicationPause(bool pause) {
     if (pause)
         SaveExit();
+}
+
+void TolmiraSave::RequireReadableFiles() {
+    const BinaryFileProxy proxy;
+    for (const SaveClass& type : *Classes) {
+        const std::filesystem::path file = GetFilePath(*type.type);
+        for (const std::filesystem::path& path : {file, GetBackupPath(file)})
+            if (FileReading reading = proxy.Examine(path); reading.State == FileReading::Kind::Forbidden)
+                throw std::runtime_error(fmt::format("cannot read the save {}: {}. Nothing was changed; let the game "
+                                                     "read it, or choose another folder with --data-dir",
+                                                     path.string(), reading.Text));
+    }
+}
+
+std::filesystem::path TolmiraSave::GetBackupPath(const std::filesystem::path& file) {
+    return file.string() + std::string(BackupExt);
 }
 
 std::filesystem::path TolmiraSave::MainPath() {

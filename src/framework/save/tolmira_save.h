@@ -18,7 +18,8 @@ public:
         std::string fullName;
         std::shared_ptr<TolmiraSaveData> (*create)();
         std::string (*write)(TolmiraSaveData&);
-        void (*read)(TolmiraSaveData&, const Json&);
+        /// Returns what did not read.
+        std::vector<std::string> (*read)(TolmiraSaveData&, const Json&);
     };
 
     struct SaveInfo {
@@ -26,7 +27,16 @@ public:
         std::shared_ptr<TolmiraSaveData> Data;
         std::filesystem::path FilePath;
         bool WasLoaded = false;
+        /// The text that the file is known to hold, sound; empty when there is none such.
+        std::string LastWritten;
     };
+
+    /// Beside each file, its last good copy: what it held before it was last replaced.
+    static constexpr std::string_view BackupExt = ".bak";
+    /// In the data folder: where a file that could not be read is put, with a number after its name.
+    static constexpr std::string_view DamagedFolder = "damaged";
+    /// Of each file, the newest unreadable copies that are kept.
+    static constexpr int KeptDamagedCopies = 5;
 
     /// In the order in which every pass walks them. AddSaveClass fills it, before the instance is made.
     static inline AppStatic<std::vector<SaveClass>> Classes;
@@ -57,14 +67,24 @@ public:
     }
     void OnApplicationPause(bool pause);
 
+    /// Throws std::runtime_error, naming the file, when the system forbids the game to read a save. The start stops
+    /// then, rather than write over what may well be sound.
+    static void RequireReadableFiles();
+
     static std::filesystem::path MainPath();
+    static std::filesystem::path GetBackupPath(const std::filesystem::path& file);
     static std::filesystem::path GetFilePath(const std::type_info& type);
     static void RemoveTolmiraFiles() { RemoveFiles(FileExt); }
     /// Deletes the data folder's files whose names contain `ext`.
     static void RemoveFiles(std::string_view ext);
 
 private:
+    struct Reading;
+
     void Load(SaveInfo& info) const;
+    Reading ReadFile(const std::filesystem::path& file) const;
+    /// Moves an unreadable file into the damaged folder, and says where it went.
+    static std::string KeepDamaged(const std::filesystem::path& file);
     void Migrate();
     void RunHook(const std::function<void(const SaveInfo&)>& hook) const;
 

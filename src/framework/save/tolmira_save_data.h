@@ -4,6 +4,7 @@
 
 #include "engine/platform/legacy_store.h"
 #include "framework/save/app_version.h"
+#include "framework/values/changeable_value.h"
 
 namespace framework {
 
@@ -28,7 +29,32 @@ public:
     void SaveMigrate() override {}
     void SaveApplicationUpdate(const AppVersion& /*old*/, const AppVersion& /*next*/) override {}
 
+    /// The most that a saved amount of money or a count may hold: far above what play reaches, and far enough below
+    /// the limits of its type that the sums and products made of it never overflow.
+    static constexpr double LargestAmount = 1e15;
+    static constexpr int LargestCount = 1'000'000;
+    /// In seconds: some thirty years.
+    static constexpr int LargestTime = 1'000'000'000;
+
 protected:
+    /// Puts a value read from a save back within what its field can mean, and logs the change. For LoadFinish.
+    template <class T>
+    void KeepWithin(std::string_view field, T& value, std::type_identity_t<T> low, std::type_identity_t<T> high) const {
+        if (value >= low && value <= high)
+            return;
+        const T sound = value < low ? low : high;
+        LogWarning("TolmiraSave: {}.{} was {}, which it cannot be; it is {} now", TypeName(typeid(*this)), field, value,
+                   sound);
+        value = sound;
+    }
+    template <class T>
+    void KeepWithin(std::string_view field, ChangeableValue<T>& value, T low, T high) const {
+        T plain = value.Value();
+        KeepWithin(field, plain, low, high);
+        if (plain != value.Value())
+            value.SetValue(plain);
+    }
+
     /// A value of the previous save system. One that cannot be read is logged, and counts as missing.
     template <class T>
     std::optional<T> LegacyIfAny(std::string_view key, std::string_view file = LegacyStore::DefaultFile) const {

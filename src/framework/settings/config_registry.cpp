@@ -20,4 +20,10 @@ Ref<Asset> ConfigRegistry::Find(const std::type_info& type, std::string_view key
     return configs->second.front();
 }
 
+bool ConfigRegistry::Has(const std::type_info& type) {
+    OnFirstUse.RaiseOnce();
+    const auto configs = _configs.find(type);
+    return configs != _configs.end() && !configs->second.empty();
+}
+
 } // namespace framework

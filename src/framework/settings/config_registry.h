@@ -16,6 +16,8 @@ public:
     void Add(const Ref<Asset>& config);
     /// The first of that class whose name contains `key`, or else the first. With none, an error is logged.
     Ref<Asset> Find(const std::type_info& type, std::string_view key);
+    /// Whether some asset of that class is there, without an error when none is.
+    bool Has(const std::type_info& type);
 
 private:
     std::map<std::type_index, std::vector<Ref<Asset>>> _configs;

@@ -18,4 +18,17 @@ void CommonStatisticsManagerData::SaveMigrate() {
     *CompletedLocationCount = *CurrentLocationIndex;
 }
 
+void CommonStatisticsManagerData::LoadFinish() {
+    // The indexes are checked against the locations by the statistics manager, which knows them.
+    KeepWithin("CompletedLevelsCount", *CompletedLevelsCount, 0, LargestCount);
+    KeepWithin("BattlesCount", *BattlesCount, 0, LargestCount);
+    for (const auto& [name, count] : {std::pair{"CompletedBonusLevelsCount", &*CompletedBonusLevelsCount},
+                                      {"StartedLevelsCount", &*StartedLevelsCount},
+                                      {"CurrentLocationIndex", &*CurrentLocationIndex},
+                                      {"CompletedLocationCount", &*CompletedLocationCount},
+                                      {"CurrentLocationLevelIndex", &*CurrentLocationLevelIndex},
+                                      {"OpenedGettingSkinsScreenCount", &*OpenedGettingSkinsScreenCount}})
+        KeepWithin(name, *count, 0, LargestCount);
+}
+
 } // namespace framework

@@ -49,6 +49,7 @@ public:
     static int FullCompletedLevelsCount() { return CompletedLevelsCount->Value() + *CompletedBonusLevelsCount; }
 
     void SaveMigrate() override;
+    void LoadFinish() override;
 
     BOOST_DESCRIBE_CLASS(CommonStatisticsManagerData, (),
                          (LevelsProgress, CompletedLevelsCount, CompletedBonusLevelsCount, StartedLevelsCount,

@@ -11,6 +11,8 @@ public:
     /// What has been put into the current location's building. Its stage and state follow from this alone.
     static inline AppStatic<double> BuildingCollectedAmount;
 
+    void LoadFinish() override { KeepWithin("BuildingCollectedAmount", *BuildingCollectedAmount, 0, LargestAmount); }
+
     BOOST_DESCRIBE_CLASS(BuildingManagerSaveData, (), (BuildingCollectedAmount), (), ())
 };
 

@@ -19,6 +19,7 @@ void MovementImplementation::Dispose() {
     _fallTween.Kill();
     _moveTween.Kill();
     _isStartLevel = false;
+    ++_disposals;
 }
 
 void MovementImplementation::StartMovement() {
@@ -42,8 +43,9 @@ Task MovementImplementation::SetTargetPosition(Vector3 position, float delay, bo
     _fallingAnimationEnd = DelayManager::Instance()->ExecuteInTime(
         delay + _fallingTime * _stopFallingAnimation,
         {this, [this] { _character->GetAnimatorController().SetFalling(false); }});
+    const uint32_t disposals = Disposals();
     co_await _fallTween.ToTask();
-    if (changeLayer)
+    if (changeLayer && !WasDisposedSince(disposals))
         _character->GetVisualController().ChangeVisualLayer(true, true);
 }
 

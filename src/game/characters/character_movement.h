@@ -42,6 +42,10 @@ public:
     virtual void FinishPlayerStep(Vector2Int coords, Vector3 direction) { OnStepDone.Raise(coords, direction); }
 
 protected:
+    /// Whether Dispose has run since `disposals` was read: the rest of a fall or jump is then not this body's any more.
+    bool WasDisposedSince(uint32_t disposals) const { return disposals != _disposals; }
+    uint32_t Disposals() const { return _disposals; }
+
     /// What falls and jumps. Unless authored, the character's centre point.
     Ref<SceneObject> _root;
 
@@ -56,6 +60,7 @@ private:
     Tween _fallTween, _moveTween;
     RoutineHandle _fallingAnimationEnd;
     bool _isMovement = false, _isStartLevel = false;
+    uint32_t _disposals = 0;
 
     BOOST_DESCRIBE_CLASS(MovementImplementation, (), (), (_root), (_fallingTime, _stopFallingAnimation, _fallingCurve))
 };

@@ -41,7 +41,10 @@ Task LootMoveImplementation::JumpToTarget(Vector3 target) {
     };
     _jumpTween.Kill();
     _jumpTween = Tweens::FromTo(GetCharacter(), 0.f, 1.f, _flyTime * bounce, fly).SetEase(Ease::Linear);
+    const uint32_t disposals = Disposals();
     co_await _jumpTween.ToTask();
+    if (WasDisposedSince(disposals))
+        co_return;
 
     ++_bounceCount;
     GetCharacter()->GetVisualController().ChangeVisualLayer(true, true);
@@ -75,8 +78,10 @@ Task JumperMovementImplementation::JumpToTarget(Vector3 target) {
     _startJumpPosition = _root->Position();
     _endJumpPosition = target;
     _isJump = true;
+    const uint32_t disposals = Disposals();
     co_await LootMoveImplementation::JumpToTarget(target);
-    _isJump = false;
+    if (!WasDisposedSince(disposals))
+        _isJump = false;
 }
 
 void JumperMovementImplementation::RefreshJumpProgress(float progress) {

@@ -1,5 +1,6 @@
 #include "game/hud/fake_player_crosshair_controller.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/camera/camera_controller.h"
@@ -122,6 +123,14 @@ void FakePlayerCrosshairController::PlaceOn(const Tile& tile) const {
         point ? point->Position() : tile.Position());
     _root->SetPosition(ScreensManager::Instance()->GuiCamera()->ScreenToWorldPoint({onScreen, 0}));
     _root->SetLocalPosition({Vector2(_root->LocalPosition()), 0});
+
+    // The item's button stands on a diagonal of the target, which a blast along the row and column leaves in sight,
+    // and on the side towards the middle of the screen, so that it never meets the window's edge.
+    SceneObject& button = _inventoryActivateButton->GetSceneObject();
+    const Vector2 offset = Vector2(button.LocalPosition());
+    const float towardsMiddle = onScreen.x > static_cast<float>(Screen::Width()) / 2 ? -1.f : 1.f;
+    const float downwards = onScreen.y > static_cast<float>(Screen::Height()) * 0.75f ? -1.f : 1.f;
+    button.SetLocalPosition({std::abs(offset.x) * towardsMiddle, std::abs(offset.y) * downwards, 0});
 }
 
 void FakePlayerCrosshairController::RefreshText(int newValue) {

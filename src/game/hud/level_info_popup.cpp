@@ -4,7 +4,6 @@
 #include "engine/tween/tweens.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
-#include "framework/state/statistics_data.h"
 #include "game/board/level/level.h"
 #include "game/inventory/inventory_controller.h"
 
@@ -23,12 +22,14 @@ void LevelInfoPopup::Initialize(const ShowInfoPtr& data) {
         return;
 
     _level = info->Level;
-    const int number = CommonStatisticsManagerData::FullCompletedLevelsCount() - _tutorLevelsCount + 1;
-    _levelNumberText->SetText(info->LevelTextFormat, FormatArgs{number});
+    // The same number as the level's end card, also for a level chosen out of turn.
+    _levelNumberText->SetText(info->LevelTextFormat, FormatArgs{_level ? _level->ShownNumber() : info->LevelNumber});
     for (const auto& target : info->Infos)
         _items.Add(target, {_targetPrefab, _bossTargetPrefab, _stateBossTargetPrefab}, _itemsRoot);
     if (_exitText)
         _exitText->SetActive(!_level || !_level->IsTutorial());
+    if (_goalText)
+        _goalText->SetText(info->LevelGoalText.empty() ? _defaultGoalText : info->LevelGoalText);
 
     if (info->InventoryDescriptionPrefab) {
         _inventoryItem = Instantiate(info->InventoryDescriptionPrefab, _inventoryItemRoot);

@@ -12,6 +12,8 @@ struct LevelInfoPopupShowInfo : ScreenBaseShowInfo {
     Ref<game::Level> Level;
     /// A term, given the level's number.
     std::string LevelTextFormat;
+    /// A term saying what is new in the level, or empty for the card's usual line.
+    std::string LevelGoalText;
     std::vector<Ref<LevelTargetInfo>> Infos;
     /// The picture of an item that the level introduces, its term, and where in the world its button is.
     Ref<SceneObject> InventoryDescriptionPrefab;
@@ -40,6 +42,9 @@ private:
     Required<TextUniversal> _inventoryDescriptionText;
     /// The line about the gate. A training level's lesson ends it with the first chain, so there it is hidden.
     Ref<SceneObject> _exitText;
+    /// The line under the title, and the term it shows when the level says nothing of its own.
+    Ref<TextUniversal> _goalText;
+    std::string _defaultGoalText;
     /// The item's flight to its button.
     float _moveTime = 0;
     Curve _xMoveCurve, _yMoveCurve;
@@ -54,7 +59,7 @@ private:
     BOOST_DESCRIBE_CLASS(LevelInfoPopup, (PopupBase), (), (),
                          (_closeButton, _targetPrefab, _bossTargetPrefab, _stateBossTargetPrefab, _itemsRoot,
                           _levelNumberText, _inventorySwitchable, _inventoryItemRoot, _inventoryDescriptionText,
-                          _exitText, _moveTime, _xMoveCurve, _yMoveCurve))
+                          _exitText, _goalText, _defaultGoalText, _moveTime, _xMoveCurve, _yMoveCurve))
 };
 
 } // namespace game

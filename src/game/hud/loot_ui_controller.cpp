@@ -43,6 +43,12 @@ Task LootUiController::SpawnElements(LootRewardInfo info, Vector3 spawnPoint) {
     const Flight flight = FlightFor(info.Type);
     if (count == 0 || !flight)
         co_return;
+    // With its level gone there is no board to fly from: money is still the player's, and the rest was the level's.
+    if (!_level) {
+        if (info.Type == "Main" || info.Type == "Build")
+            Collect(info);
+        co_return;
+    }
 
     const Vector2 onScreen = _level->GetCameraController()->CurrentCamera()->WorldToScreenPoint(spawnPoint);
     CurrencyAnimationSpawnInfo request;

@@ -25,6 +25,11 @@ class InventorySaveData : public TolmiraSaveData {
 public:
     static inline AppStatic<SafeDictionary<InventoryType, InventoryInfo>> Items;
 
+    void LoadFinish() override {
+        for (auto& [type, item] : *Items)
+            KeepWithin(fmt::format("Items.{}.UseCount", EnumName(type)), item.UseCount, 0, LargestCount);
+    }
+
     BOOST_DESCRIBE_CLASS(InventorySaveData, (), (Items), (), ())
 };
 

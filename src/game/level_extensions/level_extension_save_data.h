@@ -14,6 +14,10 @@ public:
     static inline AppStatic<bool> ShouldResetCurrency;
     static inline AppStatic<double> LevelMainCurrencyValue, LevelBuildCurrencyValue;
 
+    void LoadFinish() override {
+        KeepWithin("LevelMainCurrencyValue", *LevelMainCurrencyValue, 0, LargestAmount);
+        KeepWithin("LevelBuildCurrencyValue", *LevelBuildCurrencyValue, 0, LargestAmount);
+    }
     void Create() override {
         for (ChangeableValue<bool>* flag : {&*CanShowTopUi, &*CanShowInventoryUi, &*CanShowForceFinishButton})
             flag->OnValueChangedEvent.Add(this, [this] { OnConditionRefresh.Raise(); });

@@ -27,6 +27,11 @@ public:
     static inline AppStatic<DateTime> StartFillingLifeTime;
     static inline AppStatic<ChangeableValue<int>> LivesCount;
 
+    void LoadFinish() override {
+        if (LivesCount->HasValue())
+            KeepWithin("LivesCount", *LivesCount, 0, LargestCount);
+    }
+
     BOOST_DESCRIBE_CLASS(GameLivesSaveData, (), (StartFillingLifeTime, LivesCount), (), ())
 };
 

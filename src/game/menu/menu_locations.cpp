@@ -15,8 +15,23 @@ MenuLocations::MenuLocations(Ref<CommonLocationsSettings> settings, std::string 
         const CommonLocationInfo& location = *_settings->LocationInfos()[index];
         Put(index, location, index + 1, location.LocationName);
     }
+    KeepRepeatsWithinTheLocations();
     if (*MenuSaveData::ExtendMenuIndex != MenuSaveData::None)
         CreateExtendLocation();
+}
+
+void MenuLocations::KeepRepeatsWithinTheLocations() const {
+    const auto isLocation = [this](int index) { return index >= 0 && index < NormalCount(); };
+    if (std::optional<std::vector<int>>& queue = *MenuSaveData::NextExtendLocations) {
+        if (std::erase_if(*queue, [&](int index) { return !isLocation(index); }) > 0)
+            LogWarning("MenuLocations: the saved repeats named locations that do not exist; they are left out");
+    }
+    if (*MenuSaveData::ExtendMenuIndex != MenuSaveData::None && !isLocation(*MenuSaveData::ExtendLocationIndex)) {
+        LogWarning("MenuLocations: the saved repeat of location {} names none of the {} locations; the repeats begin "
+                   "anew",
+                   *MenuSaveData::ExtendLocationIndex, NormalCount());
+        *MenuSaveData::ExtendMenuIndex = *MenuSaveData::ExtendLocationIndex = MenuSaveData::None;
+    }
 }
 
 int MenuLocations::RefreshLevels() {

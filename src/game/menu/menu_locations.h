@@ -16,6 +16,11 @@ public:
     /// The normal locations still to come in this cycle.
     static inline AppStatic<std::optional<std::vector<int>>> NextExtendLocations;
 
+    void LoadFinish() override {
+        KeepWithin("ExtendRepeatCount", *ExtendRepeatCount, None, LargestCount);
+        KeepWithin("ExtendMenuIndex", *ExtendMenuIndex, None, LargestCount);
+    }
+
     BOOST_DESCRIBE_CLASS(MenuSaveData, (),
                          (ExtendLocationIndex, ExtendMenuIndex, ExtendRepeatCount, NextExtendLocations), (), ())
 };
@@ -46,6 +51,8 @@ public:
     int RefreshLevels();
 
 private:
+    /// Leaves out what a damaged save names beyond the locations.
+    void KeepRepeatsWithinTheLocations() const;
     std::optional<int> FindUncompleted();
     int BeginNextRepeat();
     void FillExtendLocations(int menuIndex, int lastLocationIndex) const;

@@ -22,7 +22,7 @@ void ResultScreenBase::Initialize(const ShowInfoPtr& data) {
         // The level's own number, which in the player's way through the game is the count of completed levels
         // after a win, and one more after a loss; a replayed level keeps its place.
         _levelNumberText->SetText(result->Level->GetLevelTargetController()->LevelInfoTextFormat(),
-                                  FormatArgs{result->Level->LevelIndex() + 1 - _tutorLevelsCount});
+                                  FormatArgs{result->Level->ShownNumber()});
     }
 }
 

@@ -35,8 +35,12 @@ void SendFirstAttackStep() {
 }
 
 bool FirstMoveLessonLevelExt::IsTutorial() const {
+    return !_isTutorialActivated && IsLessonOfThisLevel();
+}
+
+bool FirstMoveLessonLevelExt::IsLessonOfThisLevel() const {
     const Ref<Level> level = Main();
-    return !_isTutorialActivated && level && level->IsTutorial() && level->LevelIndex() == LessonLevelIndex();
+    return level && level->IsTutorial() && level->LevelIndex() == LessonLevelIndex();
 }
 
 void FirstMoveLessonLevelExt::StartDelay(float delay, Action callback) {
@@ -111,8 +115,12 @@ void Level2TutorialLevelExt::FirstDialogSecondPart() {
 }
 
 bool Level3TutorialLevelExt::IsTutorial() const {
+    return !_isTutorialActivated && IsLessonOfThisLevel();
+}
+
+bool Level3TutorialLevelExt::IsLessonOfThisLevel() const {
     const Ref<Level> level = Main();
-    return !_isTutorialActivated && level && level->IsTutorial() && level->LevelIndex() == 2;
+    return level && level->IsTutorial() && level->LevelIndex() == 2;
 }
 
 bool Level3TutorialLevelExt::IsStillIn(const Ref<CommonLevel>& level) const {

@@ -22,6 +22,7 @@ protected:
 
     /// The index, in the training location, of the level that it teaches in.
     virtual int LessonLevelIndex() const = 0;
+    bool IsLessonOfThisLevel() const override;
     /// Opens the dialogs and the gate.
     void StartFirstDialog(Action dialogCallback);
     void StartDelay(float delay, Action callback);
@@ -73,6 +74,7 @@ public:
 private:
     void FinishImpl(bool isWin) override;
     bool IsTutorial() const override;
+    bool IsLessonOfThisLevel() const override;
     void ActivateTutorial() override;
     void ShowTutorialFinish() override;
 

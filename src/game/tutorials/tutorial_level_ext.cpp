@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "framework/camera/camera_controller.h"
+#include "framework/player/statistics_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/ui/tutorial/common_tutorial_mask_popup.h"
 #include "game/board/grid/grid_controller.h"
@@ -59,6 +60,14 @@ bool TutorialLevelExt::CanRefresh() const {
 void TutorialLevelExt::InitializeImpl() {
     const Ref<CommonTutorialManager> manager = CommonTutorialManager::Instance();
     _isTutorial = manager->GetTutorialAvailable(_tutorial);
+    // The lessons' save may be ahead of the levels' when one of them was lost; the level's own lesson then runs again.
+    if (const Ref<Level> level = Main(); !_isTutorial && IsLessonOfThisLevel() &&
+                                         !StatisticsManager::Instance()->IsLevelComplete(level->LevelInfo()->Name)) {
+        LogWarning("TutorialLevelExt: {} is not won, so its lesson {} is due again", level->LevelInfo()->Name,
+                   _tutorial->Key());
+        manager->MakeTutorialAvailable(_tutorial);
+        _isTutorial = true;
+    }
     if (!_isTutorial) {
         _isTutorialActivated = true;
         InitializeCompletedTutorial();

@@ -24,6 +24,8 @@ protected:
 
     /// Whether the lesson should start now.
     virtual bool IsTutorial() const { return !_isTutorialActivated; }
+    /// Whether the level cannot be played without the lesson, which is then due as long as the level is not won.
+    virtual bool IsLessonOfThisLevel() const { return false; }
     virtual void RefreshTutorial(float /*deltaTime*/) {}
     virtual void InitializePreTutorial() {}
     virtual void InitializeCompletedTutorial() {}

@@ -137,6 +137,12 @@ TEST_F(ContentTest, BadContentIsRefusedWithFilePathAndReason) {
         {R"({"Lamp": {"tuning": "Post"}})", "Bad.prefab: /Lamp/tuning: Post is not, and does not have, a Tuning"},
         {R"({"WiredLamp": {}})", R"(Bad.prefab: /WiredLamp: "socket" is required)"},
         {R"({"Lamp": {"modes": [{"class": "Blink", "rate": -1}]}})", "Bad.prefab: /Lamp/modes/0: the rate is negative"},
+        {R"({"Lamp": {"modes": [{"class": "Blink", "rate": 1e12}]}})",
+         "Bad.prefab: /Lamp/modes/0/rate: 1000000000000 is out of range: a whole number here lies between"},
+        {R"({"Lamp": {"modes": [{"class": "Blink", "rate": 1e300}]}})",
+         "Bad.prefab: /Lamp/modes/0/rate: 1e+300 is too large for a whole number"},
+        {R"({"Lamp": {"modes": [{"class": "Blink", "rate": 2.5}]}})",
+         "Bad.prefab: /Lamp/modes/0/rate: expected a whole number, not 2.5"},
         {R"({"extends": "Loop"})", R"(Loop.prefab: /extends: extending "Bad" closes a cycle)"},
         {R"({"scale": 1, "scale": 2})", "Bad.prefab: /scale: the key occurs twice"},
         {R"({"postion": 1})", R"(Bad.prefab: /postion: a scene object has no attribute "postion")"},
@@ -149,6 +155,18 @@ TEST_F(ContentTest, BadContentIsRefusedWithFilePathAndReason) {
             EXPECT_THAT([] { Load<SceneObject>("Bad"); },
                         testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
     }
+}
+
+TEST_F(ContentTest, ABadColourOfThePaletteIsNamedWithItsEntry) {
+    AddContent("palette.json", R"({"plaid": "#12345", "tartan": 5, "check": "#102030"})");
+    for (const auto& [name, found] : {std::pair{"plaid", R"("#12345")"}, {"tartan", "another value"}}) {
+        AddContent("Bad.prefab", fmt::format(R"({{"Lamp": {{"color": "${}"}}}})", name));
+        EXPECT_THAT([] { Load<SceneObject>("Bad"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fmt::format(
+                        R"(palette.json, at "{}": expected a colour such as "#ff8800", found {})", name, found))));
+    }
+    AddContent("Bad.prefab", R"({"Lamp": {"color": "$check"}})");
+    EXPECT_TRUE(Load<SceneObject>("Bad"));
 }
 
 TEST_F(ContentTest, FilesAreFoundInTheNewestFolderThatHoldsThem) {

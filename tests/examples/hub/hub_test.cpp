@@ -24,8 +24,9 @@ TEST_F(ExampleSceneTest, OpensOnTheHubAndEveryExampleLeadsBackToIt) {
     SaveScreenshot("hub");
 
     // Only the buttons with an example behind them are shown.
-    EXPECT_TRUE(FindButton(*hub, "Rate")->IsActiveSelf());
-    for (const char* waiting : {"Idle", "ChestRoom", "DailyMissions", "ChooseReward", "Progress", "Rewards"})
+    for (const char* shown : {"Rate", "Idle", "ChestRoom"})
+        EXPECT_TRUE(FindButton(*hub, shown)->IsActiveSelf()) << shown;
+    for (const char* waiting : {"DailyMissions", "ChooseReward", "Progress", "Rewards"})
         EXPECT_FALSE(FindButton(*hub, waiting)->IsActiveSelf()) << waiting;
 
     TapButton(*hub, "Rate");

@@ -1,4 +1,4 @@
-#include "economy_test.h"
+#include "ads_economy_test.h"
 #include "framework/economy/prices/button_get_ad_money.h"
 #include "framework/economy/prices/spend_button.h"
 #include "framework/remote/network_manager.h"
@@ -10,16 +10,9 @@
 namespace framework {
 namespace {
 
-class PricesTest : public EconomyTest {
+class PricesTest : public AdsEconomyTest {
 protected:
     PricesTest() {
-        Service<TypeRegistry>().Add<FakeAdvertisementSettings>();
-        Provide<EventAnalyticsService, FakeEventAnalytics>();
-        AddContent("Test/Ads.asset", R"({"class": "AdvertisementManagerConfig",
-            "platformSettings": {"class": "FakeAdvertisementSettings"}})");
-        for (const char* path : {"Test/Ads", "Configs/Services/Analytics", "Configs/Services/EventAnalyticsKeys",
-                                 "Configs/Services/AttributionKeys", "Configs/Audio/MusicConfig"})
-            AddConfig(path);
         _price = MakeAsset<SpendSettingsBase>(
             "Price", R"({"class": "DefaultSpendMainValueSettings", "price": 50, "successSpendEventName": "bought"})");
         Money().SetResource(100);
@@ -27,9 +20,6 @@ protected:
 
     static std::vector<std::string>& Events() {
         return static_cast<FakeEventAnalytics&>(Service<EventAnalyticsService>()).events;
-    }
-    static FakeAdvertisement& Ads() {
-        return *AdvertisementManager::Instance()->CurrentAdvertisement().As<FakeAdvertisement>();
     }
     void CloseVideo(bool isWatched) {
         ASSERT_TRUE(RunUntil([] { return Ads().IsShowingAd(); }, 2));

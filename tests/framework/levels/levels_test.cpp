@@ -82,6 +82,20 @@ TEST_F(LevelsTest, TheTutorialComesOnceAndTheOtherLocationsGoRound) {
     EXPECT_EQ(*Statistics::CompletedBonusLevelsCount, 2);
 }
 
+TEST_F(LevelsTest, AnAbsurdPositionFromASaveStartsAtOnceAndWinsWithoutOverflow) {
+    BinaryFileProxy().Save(
+        R"({"LevelsProgress":{},"CurrentLocationIndex":2147483647,"CurrentLocationLevelIndex":2147483647,)"
+        R"("CompletedLevelsCount":{"HasValue":true,"Value":-3}})",
+        DataFolder() / "CommonStatisticsManagerData.tolmsave");
+    RestartAbruptly();
+    EXPECT_EQ(*Statistics::CurrentLocationIndex, TolmiraSaveData::LargestCount);
+    EXPECT_EQ(Statistics::CompletedLevelsCount->Value(), 0);
+    for (int level = 0; level < 3; ++level)
+        Play(true);
+    EXPECT_GT(*Statistics::CurrentLocationIndex, TolmiraSaveData::LargestCount) << "the location was left behind";
+    EXPECT_EQ(Statistics::FullCompletedLevelsCount(), 3);
+}
+
 TEST_F(LevelsTest, StartAndFinishAreReportedWithTheirParametersInOrder) {
     Levels().CreateLevel();
     TakeEvents();

@@ -118,6 +118,26 @@ TEST_F(PlayerTest, LevelsBeforeAMigratedPositionCountAsCompleted) {
         TolmiraSave::Instance()->GetData<DummySpecificStatisticsSaveData>()->SpecificLevelsProgress.value().size(), 3u);
 }
 
+/// A lesson, then two locations that come round again, as the levels manager gives them.
+class RepeatingLevels : public TwoLevelsEach {
+    std::vector<std::string> LevelNames(int location) override {
+        const int place = location == 0 ? 0 : 1 + (location - 1) % 2;
+        return {fmt::format("{}a", place), fmt::format("{}b", place)};
+    }
+};
+
+TEST_F(PlayerTest, AHugeSavedLocationCompletesEachLevelOnceAndAtOnce) {
+    BinaryFileProxy().Save(R"({"LevelsProgress":{},"CurrentLocationIndex":2147483647,"CurrentLocationLevelIndex":1})",
+                           DataFolder() / "CommonStatisticsManagerData.tolmsave");
+    RestartAbruptly();
+    const auto levels = std::make_shared<RepeatingLevels>();
+    *ILevelSource::Current = levels.get();
+    for (const char* level : {"0a", "0b", "1a", "1b", "2a", "2b"})
+        EXPECT_TRUE(StatisticsManager::Instance()->IsLevelComplete(level)) << level;
+    EXPECT_EQ(*Data::CurrentLocationIndex, TolmiraSaveData::LargestCount);
+    EXPECT_THAT(Warnings().back(), testing::HasSubstr("CurrentLocationIndex was 2147483647"));
+}
+
 TEST_F(PlayerTest, AnEmptyNameBecomesTheDefaultWithOneEvent) {
     int changes = 0;
     StatisticsManager::Instance()->OnPlayerNameChanged.Add([&] { ++changes; });

@@ -4,8 +4,11 @@
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/installation.h"
+#include "framework/economy/currencies/currency_save_data.h"
 #include "framework/save/save_table.h"
 #include "framework/utils/safe_dictionary.h"
 #include "support/engine_test.h"
@@ -153,7 +156,7 @@ TEST_F(SaveTest, EveryKindHasItsFormAndIsBackAfterClosing) {
     *Kinds::Flag = true;
     *Kinds::Count = -7;
     *Kinds::Big = 9'007'199'254'740'993;
-    *Kinds::Floats = {1, 0.1f, 1e-5f, NAN, INFINITY, -INFINITY};
+    *Kinds::Floats = {1, 0.1f, 1e-5f};
     *Kinds::Real = 0.1 + 0.2;
     *Kinds::Name = "Zoë \"🤖\"\n\\\x01";
     *Kinds::Kind = Fruit{7};
@@ -165,7 +168,7 @@ TEST_F(SaveTest, EveryKindHasItsFormAndIsBackAfterClosing) {
     Kinds::Watched->SetValue(9);
     Kinds::Nick->SetValue("");
     const std::string json =
-        R"({"Flag":true,"Count":-7,"Big":9007199254740993,"Floats":[1.0,0.1,1E-05,"NaN","Infinity","-Infinity"],)"
+        R"({"Flag":true,"Count":-7,"Big":9007199254740993,"Floats":[1.0,0.1,1E-05],)"
         R"("Real":0.30000000000000004,"Name":"Zoë \"🤖\"\n\\\u0001","Kind":7,)"
         R"("Dates":["2024-03-01T10:15:30","2024-03-01T00:00:00.25Z"],"Span":"-1.02:03:04.5000000",)"
         R"("Crates":{"Pear":{"Size":1,"Note":"ripe"},"Apple":{"Size":3,"Note":null}},"ByNumber":{"-2":1},)"
@@ -177,6 +180,24 @@ TEST_F(SaveTest, EveryKindHasItsFormAndIsBackAfterClosing) {
     EXPECT_EQ(Text("Kinds"), "missing");
     Saves().Save<Kinds>();
     EXPECT_EQ(Text("Kinds"), json) << "written from what was loaded";
+}
+
+TEST_F(SaveTest, NumbersThatAreNotFiniteAreWrittenByNameButNeverReadBack) {
+    *Kinds::Floats = {1, NAN, INFINITY, -INFINITY};
+    *Kinds::Real = NAN;
+    Saves().Save<Kinds>();
+    EXPECT_THAT(Text("Kinds"), HasSubstr(R"("Floats":[1.0,"NaN","Infinity","-Infinity"],"Real":"NaN")"));
+    std::filesystem::remove(File("Kinds").string() + ".bak");
+    Put("Kinds", R"({"Floats":[1,"NaN",1e300,2],"Real":"-Infinity","Count":1e300,"Crates":{"Pear":{"Size":"x"}}})");
+    RestartAbruptly();
+    EXPECT_THAT(*Kinds::Floats, ElementsAre(1, 0, 0, 2)) << "the others keep their places";
+    EXPECT_EQ(*Kinds::Real, 0);
+    EXPECT_EQ(*Kinds::Count, 5);
+    EXPECT_EQ(Kinds::Crates->at(Fruit::Pear).Size, 3);
+    ASSERT_FALSE(Warnings().empty());
+    for (const char* part :
+         {"Kinds.tolmsave", "Floats[1]: NaN", "Floats[2]", "Real: -Infinity", "Count", "Crates.Pear.Size"})
+        EXPECT_THAT(Warnings().back(), HasSubstr(part));
 }
 
 TEST_F(SaveTest, OwnStaticsComeFirstThenInstanceFieldsUpTheBases) {
@@ -199,7 +220,7 @@ TEST_F(SaveTest, AValueThatDoesNotFitCostsOnlyItsOwnField) {
         RestartAbruptly();
         EXPECT_EQ(*Kinds::Count, count) << stored;
         EXPECT_EQ(*Kinds::Name, "first");
-        EXPECT_TRUE(Kinds::Floats->empty());
+        EXPECT_THAT(*Kinds::Floats, ElementsAre(1, 0));
         EXPECT_EQ(*Kinds::Kind, Fruit::Pear);
         EXPECT_TRUE(Kinds::Watched->HasValue());
     }
@@ -234,6 +255,100 @@ TEST_F(SaveTest, ADamagedFileCountsAsNoneAndCostsNoOtherClass) {
     }
 }
 
+TEST_F(SaveTest, AnUnreadableFileIsKeptAsidAndTheGameGoesOnFromItsLastGoodCopy) {
+    Balance<Coins>() = 10;
+    Saves().SaveAll();
+    Balance<Coins>() = 20;
+    Saves().SaveAll();
+    EXPECT_THAT(BinaryFileProxy().Load(File("Coins").string() + ".bak").value_or(""), HasSubstr(R"("Balance":10)"));
+
+    const std::filesystem::path damaged = DataFolder() / "damaged";
+    const std::pair<std::string, std::string> damages[] = {
+        {Bytes("Coins").substr(0, 30), "cut short"},
+        {Framed(R"({"Balance":10,"Own":"many"})"), "Own: "},
+        {Framed("[20]"), "not a JSON object"},
+        {Framed(R"({"Balance":)"), "not JSON"},
+    };
+    for (int round = 1; round <= 7; ++round) {
+        const auto& [bytes, reason] = damages[round % std::size(damages)];
+        WriteFileAtomically(File("Coins"), bytes);
+        RestartAbruptly();
+        EXPECT_EQ(Balance<Coins>(), 10) << reason;
+        ASSERT_FALSE(Warnings().empty());
+        EXPECT_THAT(Warnings().back(), HasSubstr("Coins.tolmsave cannot be read"));
+        EXPECT_THAT(Warnings().back(), HasSubstr(reason));
+        EXPECT_THAT(Warnings().back(), HasSubstr(fmt::format("damaged/Coins.tolmsave.{}", round)));
+        EXPECT_THAT(Warnings().back(), HasSubstr("last good copy"));
+        EXPECT_EQ(TryReadFile(damaged / fmt::format("Coins.tolmsave.{}", round)), bytes);
+        Saves().SaveAll();
+        EXPECT_THAT(Text("Coins"), HasSubstr(R"("Balance":10)"));
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(damaged))
+        kept.push_back(entry.path().filename().string());
+    std::ranges::sort(kept);
+    EXPECT_THAT(kept, ElementsAre("Coins.tolmsave.3", "Coins.tolmsave.4", "Coins.tolmsave.5", "Coins.tolmsave.6",
+                                  "Coins.tolmsave.7"));
+}
+
+TEST_F(SaveTest, WithoutAGoodCopyADamagedFileKeepsWhatReadsAndAMissingOneComesBack) {
+    Balance<Gems>() = 30;
+    Saves().SaveAll();
+    Balance<Gems>() = 31;
+    Saves().SaveAll();
+    std::filesystem::remove(File("Gems"));
+    RestartAbruptly();
+    EXPECT_EQ(Balance<Gems>(), 30);
+    EXPECT_THAT(Warnings().back(), HasSubstr("Gems.tolmsave is missing, and the game went on from its last good copy"));
+
+    std::filesystem::remove(File("Gems").string() + ".bak");
+    Put("Gems", R"({"Balance":44,"Shadowed":"x"})");
+    RestartAbruptly();
+    EXPECT_EQ(Balance<Gems>(), 44);
+    EXPECT_THAT(Warnings().back(), HasSubstr("kept what read of it"));
+}
+
+TEST_F(SaveTest, ADirectoryInPlaceOfAFileIsPutAsideAndTheSaveGoesOn) {
+    std::filesystem::remove(File("Gems"));
+    std::filesystem::create_directory(File("Gems"));
+    RestartAbruptly();
+    EXPECT_THAT(Warnings().back(), HasSubstr("Is a directory"));
+    Balance<Gems>() = 5;
+    Saves().SaveAll();
+    EXPECT_THAT(Text("Gems"), HasSubstr(R"("Balance":5)"));
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "damaged" / "Gems.tolmsave.1"));
+}
+
+TEST_F(SaveTest, AFileThatMayNotBeReadStopsTheStartAndIsLeftAlone) {
+    Balance<Gems>() = 12;
+    Saves().SaveAll();
+    const std::string before = Bytes("Gems");
+    for (auto folder = DataFolder(); folder != std::filesystem::temp_directory_path(); folder = folder.parent_path())
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        std::filesystem::permissions(entry, std::filesystem::perms::all);
+    std::filesystem::permissions(File("Gems"), std::filesystem::perms::none);
+    // A forked copy without the rights of an administrator, who may read anything.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        try {
+            TolmiraSave::RequireReadableFiles();
+        } catch (const std::runtime_error& error) {
+            const std::string what = error.what();
+            _exit(what.find("Gems.tolmsave") != what.npos && what.find("Permission denied") != what.npos ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(File("Gems"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Bytes("Gems"), before);
+}
+
 TEST_F(SaveTest, AnAbsurdlyLongMapDoesNotHoldUpTheStart) {
     std::string json = R"({"Count":6,"ByNumber":{)";
     for (int key = 1; key < 90'000; ++key)
@@ -252,9 +367,11 @@ TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheOtherClassesAreTried) {
         Saves().SaveAll();
     }
     ExpectError("Can't save. NO SPACE!");
+    ExpectError("Kinds.tolmsave");
     EXPECT_EQ(Bytes("Kinds"), before);
     EXPECT_THAT(Text("Gems"), HasSubstr("77"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 4) << "no draft is left";
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << "no draft is left";
 }
 
 TEST_F(SaveTest, ADraftLeftByAKillDuringASaveIsGoneAtTheNextStart) {
@@ -307,6 +424,32 @@ TEST_F(SaveTest, PausingAnnouncesTheSaveAndResumingDoesNothing) {
     App().SetPaused(true);
     App().SetPaused(false);
     EXPECT_EQ(events, "exit all ....");
+}
+
+class SoundValuesTest : public EngineTest {
+protected:
+    SoundValuesTest() {
+        OnEveryStart([] {
+            AddSaveClass<MainCurrencySaveData>();
+            AddSaveClass<OwnTolmiraSaveData>("Tolmira.Save.OwnTolmiraSaveData");
+            TolmiraSave::Instance();
+        });
+    }
+};
+
+TEST_F(SoundValuesTest, MoneyThatIsNoAmountIsLoggedAndMadeSound) {
+    for (const auto& [stored, balance] : {std::pair{R"("NaN")", -1.0},
+                                          {R"("Infinity")", -1.0},
+                                          {"1e308", TolmiraSaveData::LargestAmount},
+                                          {"-1e308", -TolmiraSaveData::LargestAmount},
+                                          {"187", 187.0}}) {
+        BinaryFileProxy().Save(fmt::format(R"({{"Balance":{}}})", stored),
+                               DataFolder() / "MainCurrencySaveData.tolmsave");
+        RestartAbruptly();
+        EXPECT_EQ(TolmiraSave::Instance()->GetData<MainCurrencySaveData>()->Balance, balance) << stored;
+        if (balance != 187)
+            EXPECT_THAT(Warnings().back(), HasSubstr("Balance")) << stored;
+    }
 }
 
 TEST(AppVersionTest, PartsCompareAsNumbers) {

@@ -148,6 +148,27 @@ TEST_F(CharactersTest, AJumpPeaksOverItsHigherEndAndArrives) {
     EXPECT_LT(glm::distance(jumper->WorldPosition(), target), 1e-4f);
 }
 
+TEST_F(CharactersTest, AFallOrJumpThatIsDisposedLeavesTheBodyToItsNextLife) {
+    BoardWithVariant({"F _ _", "H E E"},
+                     R"("movement": { "implementation": { "class": "LootMoveImplementation", "flyTime": 0.5 } })");
+    for (const bool isJump : {false, true}) {
+        const Ref<Character> body = At({isJump ? 2 : 1, 0});
+        const Ref<SortingGroup> layer = body->GetComponentInChildren<SortingGroup>(Search::IncludeInactive);
+        ASSERT_TRUE(layer);
+        MovementImplementation& movement = *body->Movement().Implementation();
+        const Vector3 target = body->WorldPosition() + Vector3(0, -1, 0);
+        const Task move = isJump ? movement.JumpToTarget(target) : movement.SetTargetPosition(target, 0, true, true);
+        Run(0.1f);
+        ASSERT_FALSE(move.IsDone());
+        body->Dispose();
+        // What a pooled body's next life sets in the same frame.
+        layer->SetSortingOrder(7);
+        Run(1);
+        EXPECT_TRUE(move.IsDone());
+        EXPECT_EQ(layer->SortingOrder(), 7) << (isJump ? "jump" : "fall");
+    }
+}
+
 TEST_F(CharactersTest, ABarsTrailingLayerShowsALossAndLeadsAGain) {
     Board({"F", "H"});
     const Ref<SceneObject> object = Spawn(R"({

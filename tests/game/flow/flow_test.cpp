@@ -1,4 +1,5 @@
 #include "framework/economy/currencies/currency_handlers.h"
+#include "framework/save/tolmira_save.h"
 #include "framework/settings/config_registry.h"
 #include "framework/settings/guid_utils.h"
 #include "framework/shell/audio/audio_system.h"
@@ -38,6 +39,51 @@ protected:
         return names;
     }
 };
+
+TEST_F(FlowTest, EverySaveClassIsLoadedAndSavedInItsPlace) {
+    // The classes that the table may hold, in the order of every pass; a class of the table outside this list is
+    // not checked.
+    const std::vector<std::string> order{"AdvertisementManagerSaveData",
+                                         "MusicAudioSaveData",
+                                         "SfxAudioSaveData",
+                                         "ResourceDeepLinkSaveData",
+                                         "CommonLevelsManagerSaveData",
+                                         "CommonTutorialManagerSaveData",
+                                         "SkinShopNotificationData",
+                                         "GameExitManagerSaveData",
+                                         "SessionManagerSaveData",
+                                         "DummySpecificStatisticsSaveData",
+                                         "CommonStatisticsManagerData",
+                                         "CommonDateSaveData",
+                                         "FeverModeSettingsSaveData",
+                                         "IdleControllerPlayerData",
+                                         "InAppManagerSaveData",
+                                         "OffersManagerSaveData",
+                                         "RateManagerSaveData",
+                                         "ExampleSkinSaveData",
+                                         "KeysCurrencySaveData",
+                                         "MainCurrencySaveData",
+                                         "PremiumCurrencySaveData",
+                                         "ShopSectionSaveData",
+                                         "AnalyticsSaveData",
+                                         "BuildingManagerSaveData",
+                                         "InventorySaveData",
+                                         "LevelExtensionSaveData",
+                                         "GameLivesSaveData",
+                                         "MenuSaveData",
+                                         "BuildingCurrencySaveData",
+                                         "TapticPlugin.TapticManagerSaveData",
+                                         "Tolmira.Save.OwnTolmiraSaveData",
+                                         "Tolmira.Idle.IdleProgressionManagerSaveData"};
+    std::vector<std::string> table;
+    for (const TolmiraSave::SaveClass& type : *TolmiraSave::Classes)
+        if (std::ranges::find(order, type.fullName) != order.end())
+            table.push_back(type.fullName);
+    std::vector<std::string> expected = order;
+    std::erase_if(expected, [&](const std::string& name) { return std::ranges::find(table, name) == table.end(); });
+    EXPECT_EQ(table, expected);
+    EXPECT_GE(table.size(), 20u);
+}
 
 TEST_F(FlowTest, AFreshGameStartsInALevelToTheTutorialTune) {
     EXPECT_EQ(States().GetGameState(), GameState::Game);
@@ -164,13 +210,14 @@ TEST_F(FlowTest, AnInterruptedSwitchNeverPlaysItsTuneAndLeavesTheVolumeUp) {
 
 TEST_F(FlowTest, APopupTurnsTheMusicDown) {
     const Ref<AudioMixerGroup> group = MusicAudioSystem::Instance()->Pool().Mixer()->FindGroup("Additional");
+    const float resting = group->Decibels();
     const auto popup = ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
     RunUntil([&] { return popup->IsActive(); });
     Run(1);
-    EXPECT_LT(group->Decibels(), -3);
+    EXPECT_LT(group->Decibels(), resting - 3);
     popup->ClosePopup();
     Run(1);
-    EXPECT_EQ(group->Decibels(), 0);
+    EXPECT_EQ(group->Decibels(), resting);
 }
 
 TEST_F(FlowTest, TheHudConditionsFollowTheirOwnSavedFlags) {

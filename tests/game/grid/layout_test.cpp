@@ -10,6 +10,7 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -55,6 +56,16 @@ TEST_F(LayoutTest, AMapIsCentredAndListedFromTheBottom) {
     EXPECT_NE(red->ColorSettings, blue->ColorSettings);
 }
 
+TEST_F(LayoutTest, TheLargestBoardAndArmourLoad) {
+    std::vector<std::string> rows(24, fmt::format("{}", fmt::join(std::vector<std::string>(24, "."), " ")));
+    rows.front().replace(0, 1, "F");
+    rows.back().replace(0, 1, "H");
+    rows.back().replace(2, 1, "r576");
+    Ref layout = LoadLayout(fmt::format(R"("origin": [-1000, 1000], "map": ["{}"])", fmt::join(rows, R"(", ")")));
+    EXPECT_EQ(layout->Tiles.size(), 24u * 24u);
+    EXPECT_EQ(layout->Entities.front().TryGetData<CharacterLevelEditorData>()->SelectCounter, 576);
+}
+
 TEST_F(LayoutTest, ALargeCharacterCoversTheCellsFromItsSymbol) {
     Ref layout = LoadLayout(R"("origin": [-3, -4], "cellSize": 2, "cellOffset": 0.5, "legend": {"B": {"places": "Big"}},
                                "map": ["F . .", ". . .", "H B ."])");
@@ -91,9 +102,31 @@ TEST_F(LayoutTest, ALayoutThatCannotBeBuiltIsRefused) {
         {platform("[[1, 0]]"), "lead back"},
         {cannon("[[1, 1], [-1, -1]]"), "one cell at a time"},
         {cannon("[[1, 0], [0, 1], [-1, 0]]"), "lead back"},
+        {R"("map": ["H r2147483648 F"])",
+         R"(column 2: the armour of "r2147483648" is 2147483648, and it may be at most)"},
+        {R"("map": ["H r577 F"])", "it may be at most 576"},
+        {R"("origin": [2147483647, 0], "map": ["H F"])", "/origin: an origin lies at most 1000 cells from 0"},
+        {R"("origin": [0, -1001], "map": ["H F"])", "an origin lies at most"},
+        {fmt::format(R"("map": ["H F{}"])", fmt::join(std::vector<std::string>(23, " ."), "")),
+         "this row has 25 cells, and a board may have at most 24"},
+        {fmt::format(R"("map": ["F"{}, "H"])", fmt::join(std::vector<std::string>(23, R"(, ".")"), "")),
+         "the map has 25 rows, and a board may have at most 24"},
     };
     for (const auto& [fields, reason] : cases)
         EXPECT_THAT([&] { LoadLayout(fields); }, ThrowsMessage<ContentError>(HasSubstr(reason))) << fields;
+}
+
+TEST_F(LayoutTest, ATargetThatCannotBeMetIsRefused) {
+    for (const char* count : {"0", "-5", "10000", "2147483647"}) {
+        AddContent("Levels/Bad.prefab", fmt::format(R"({{"extends": "Levels/Depot/Yard", "Level": {{
+            "levelTargetController": {{"targetInfos": [{{"extends": "Board/RobotTarget", "count": {}}}]}}}}}})",
+                                                    count));
+        EXPECT_THAT([] { Load<SceneObject>("Levels/Bad"); },
+                    ThrowsMessage<ContentError>(AllOf(
+                        HasSubstr("Levels/Bad.prefab: /Level/levelTargetController/targetInfos/0"),
+                        HasSubstr(fmt::format("the target's count is {}, and it must lie between 1 and 9999", count)))))
+            << count;
+    }
 }
 
 // A level reads only the symbols that it uses, so nothing else would notice a broken one.

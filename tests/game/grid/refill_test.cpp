@@ -47,6 +47,23 @@ TEST_F(RefillTest, RobotsFallPastObstaclesWallsAndTheHeroAndTheTopIsRefilled) {
     ExpectAllOnTheirCells();
 }
 
+TEST_F(RefillTest, NewRobotsEnterAtTheTopOfTheirColumnOneAboveAnother) {
+    ASSERT_TRUE(Refilled({"g r r",
+                          "g r r",
+                          "H r r"}));
+    std::vector<float> starts;
+    Spawner().OnCharacterSpawned.Add([&](const Ref<Character>& robot) { starts.push_back(robot->WorldPosition().y); });
+
+    ASSERT_TRUE(Move({{0, 1}, {0, 2}}));
+    const float top = Cell({0, 2})->Position().y, row = top - Cell({0, 1})->Position().y;
+    ASSERT_EQ(starts.size(), 2u);
+    std::ranges::sort(starts);
+    EXPECT_GT(starts[0], Cell({0, 1})->Position().y) << "each falls from above its cell";
+    EXPECT_LT(starts[1], top + row) << "and none from above the board's edge";
+    EXPECT_NEAR(starts[1] - starts[0], row, 0.01f) << "one above the other, as they land";
+    ExpectAllOnTheirCells();
+}
+
 TEST_F(RefillTest, DueSpecialsTakeTheFirstFreeCellsAndTheRestWait) {
     ASSERT_TRUE(Refilled({". H r r r"}, R"("specialSpawns": [
         {"prefab": "Characters/Robot", "selectCounter": 9, "spawnTime": 0.5},

@@ -3,7 +3,9 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/hero/level_player_controller.h"
 #include "game/board/level/level_target_controller.h"
+#include "game/board/loot/loot_settings.h"
 #include "game/hud/complete_level_ui_controller.h"
+#include "game/hud/loot_ui_controller.h"
 #include "support/board_test.h"
 
 #include "engine/render/particle_system.h"
@@ -72,6 +74,46 @@ TEST_F(ChainWidgetsTest, ALongChainShowsItsLootAndOneEffect) {
     EXPECT_NE(Text("Points"), "2") << "a jump is counted";
     Run(0.5f);
     EXPECT_EQ(Text("Points"), "2");
+}
+
+TEST_F(ChainWidgetsTest, TheLootTableMarksEveryEntryThatLeadsOnTheWay) {
+    AddContent("Board/Counts.asset", R"({ "class": "LootSettings", "infos": [
+        { "targetsCount": 1, "lootPrefab": "Characters/Loot/Coin" }, { "targetsCount": 3, "lootPrefab": "Characters/Loot/Coin" },
+        { "targetsCount": 3, "lootPrefab": "Characters/Loot/Coin" }, { "targetsCount": 6, "lootPrefab": "Characters/Loot/Coin" }] })");
+    const Ref<LootSettings> table = Load<LootSettings>("Board/Counts");
+    // The entries lie side by side, and the first look-up is the one that marks them.
+    const LootInfo* six = table->GetLootPrefab(9);
+    ASSERT_TRUE(six);
+    EXPECT_EQ(six->TargetsCount, 6);
+    const LootInfo* entries = six - 3;
+    EXPECT_EQ(entries[0].Index, 1);
+    EXPECT_EQ(entries[1].Index, 2);
+    EXPECT_EQ(entries[2].Index, 0) << "the second three never led";
+    EXPECT_EQ(entries[3].Index, 4);
+
+    EXPECT_EQ(table->GetLootPrefab(0), nullptr);
+    EXPECT_EQ(table->GetLootPrefab(2), &entries[0]);
+    EXPECT_EQ(table->GetLootPrefab(5), &entries[1]);
+}
+
+TEST_F(ChainWidgetsTest, LootWithoutALevelCreditsItsMoneyAndFliesNowhere) {
+    StartWithOneRobotToGo();
+    const Ref<LootUiController> loot = Hud()->GetLootUiController();
+    // A loot piece can land after its level is gone, when another one was chosen in the middle of it.
+    TheLevel().GetSceneObject().Destroy();
+    Run(0.1f);
+    const double before = Coins();
+    for (const char* type : {"Main", "Health"}) {
+        LootRewardInfo info;
+        info.Type = type;
+        info.Reward = 5;
+        info.Count = MinMaxInt(1, 1);
+        const Task flight = loot->SpawnElements(info, Vector3(0));
+        Run(1);
+        EXPECT_TRUE(flight.IsDone()) << type;
+    }
+    EXPECT_EQ(Coins(), before + 5);
+    EXPECT_TRUE(loot->IsAllRewardsFinished());
 }
 
 TEST_F(ChainWidgetsTest, TheCrosshairWarnsOfTraps) {

@@ -1,5 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
+#include "framework/levels/common_levels_manager.h"
+#include "framework/levels/common_locations_settings.h"
 #include "framework/state/statistics_data.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/hud/level_info_popup.h"
@@ -24,7 +26,8 @@ TEST_F(LevelInfoPopupTest, TheFirstTurnWaitsForTheCard) {
     ASSERT_TRUE(RunUntil([] { return Card().IsActive(); }));
     Run(3);
     EXPECT_TRUE(TheLevel().IsLockInput().Value());
-    EXPECT_EQ(TextAt(Card(), "Frame/Ribbon/Title"), "Training");
+    EXPECT_EQ(TextAt(Card(), "Frame/Ribbon/Title"), "Training 1 of 3");
+    EXPECT_EQ(TextAt(Card(), "Frame/Body/Goal"), "Drag through robots of one colour to knock them out.");
     EXPECT_EQ(Card().GetComponentsInChildren<LevelTargetUiElement>().size(),
               TheLevel().GetLevelTargetController()->TargetInfos().size());
 
@@ -40,15 +43,20 @@ TEST_F(LevelInfoPopupTest, TheFirstTurnWaitsForTheCard) {
 
 TEST_F(LevelInfoPopupTest, ItCountsLevelsAfterTheLessonsAndFliesANewItemHome) {
     Board({"H r r"});
-    CommonStatisticsManagerData::CompletedLevelsCount->SetValue(10);
+    // A level chosen out of turn keeps its own number, which is also the one its end card shows.
+    CommonStatisticsManagerData::CompletedLevelsCount->SetValue(4);
+    TheLevel().SetLevelIndex(9 + CommonLevelsManager::Instance()->CurrentLocationsSettings()->TutorialLevelsCount());
     const auto info = std::make_shared<LevelInfoPopupShowInfo>();
+    info->Level = Level::Current();
     info->LevelTextFormat = "Level {0}";
+    info->LevelGoalText = "Level/Goal/Quay";
     info->InventoryDescriptionPrefab = Load<SceneObject>("UI/Hud/Heart");
     info->InventoryDescriptionText = "Hud/Skip";
     info->InventoryTargetPosition = {1, -2, 0};
     ScreensManager::Instance()->ShowPopup<LevelInfoPopup>(info);
     Run(0.5f);
     EXPECT_EQ(TextAt(Card(), "Frame/Ribbon/Title"), "Level 10") << "the drawn board is the only lesson";
+    EXPECT_THAT(TextAt(Card(), "Frame/Body/Goal"), testing::HasSubstr("Angry robots")) << "the level's own line";
 
     const Ref<SceneObject> item = Card().GetSceneObject().Find("Frame/Item/Picture")->Children().at(0);
     Vector2 landing;

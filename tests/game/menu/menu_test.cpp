@@ -118,6 +118,23 @@ TEST_F(MenuTest, LocationsRepeatUnderNewNumbersAndLevelNames) {
     EXPECT_EQ(Text("Title"), title);
 }
 
+TEST_F(MenuTest, RepeatsFromADamagedSaveStayWithinTheLocations) {
+    // Saved on the way out, and read on the way back in.
+    *MenuSaveData::ExtendLocationIndex = 99;
+    *MenuSaveData::ExtendMenuIndex = 3;
+    *MenuSaveData::ExtendRepeatCount = INT_MAX;
+    *MenuSaveData::NextExtendLocations = std::vector<int>{-4, 1, 77};
+    Reopen();
+    EXPECT_EQ(*MenuSaveData::ExtendRepeatCount, TolmiraSaveData::LargestCount);
+    EXPECT_EQ(*MenuSaveData::NextExtendLocations, std::vector<int>{1});
+    EXPECT_EQ(*MenuSaveData::ExtendMenuIndex, MenuSaveData::None);
+    // On into the repeats, whose numbers grow with the saved count.
+    for (int location = 0; location < 4; ++location)
+        CompleteLocation();
+    EXPECT_GT(*MenuSaveData::ExtendRepeatCount, TolmiraSaveData::LargestCount);
+    EXPECT_TRUE(IsShown("Title"));
+}
+
 TEST_F(MenuTest, BricksPayOneStageAtATime) {
     Bricks().SetResource(15);
     Reopen();

@@ -13,6 +13,11 @@ public:
 
     double Balance = NeverSet;
 
+    void LoadFinish() override {
+        // A debt is the handler's to settle.
+        KeepWithin("Balance", Balance, -LargestAmount, LargestAmount);
+    }
+
 protected:
     /// NeverSet for a value that is missing or unreadable, and 0 for one that is no number.
     double LoadOldData(std::string_view key) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/economy/rewards/composite_rewards.h"
+#include "framework/economy/rewards/reward_chest_model.h"
 #include "framework/values/min_max.h"
 
 namespace framework {
@@ -54,6 +55,8 @@ public:
     void SetOpenTriesCount(int count) { (*ChestRewardSaveData::OpenTriesCount)[_chestId] = count; }
     const Ref<RewardUIElementBase>& BestUiElement() const { return _bestUiElement; }
     bool DisableBestReward() const { return _disableBestReward; }
+    /// What the chest popup shows of it; a chest may have none.
+    const Ref<RewardChestModel>& ChestModel() const { return _chestModel; }
 
     void Validate() const;
 
@@ -65,6 +68,7 @@ private:
     Ref<RewardUIElementBase> _bestUiElement;
     std::vector<RewardsChanceInfo> _rewardsChanceInfos;
     Ref<Sprite> _chestSprite;
+    Ref<RewardChestModel> _chestModel;
     MinMaxInt _rewardsCount = MinMaxInt::One;
     bool _disableBestReward = false;
 
@@ -72,7 +76,7 @@ private:
     ChestBestReward _bestReward;
 
     BOOST_DESCRIBE_CLASS(ChestReward, (RewardSO), (), (),
-                         (_chestId, _bestUiElement, _rewardsChanceInfos, _chestSprite, _rewardsCount,
+                         (_chestId, _bestUiElement, _rewardsChanceInfos, _chestSprite, _chestModel, _rewardsCount,
                           _disableBestReward))
 };
 

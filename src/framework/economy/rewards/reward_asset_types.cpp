@@ -6,7 +6,7 @@
 namespace framework {
 
 void RegisterRewardTypes(TypeRegistry& types) {
-    types.Add<ListRewardSO, GroupRewardSO, ChestReward, RewardUIElementBase>();
+    types.Add<ListRewardSO, GroupRewardSO, ChestReward, RewardUIElementBase, RewardChestModel>();
 }
 
 } // namespace framework

@@ -33,6 +33,7 @@ public:
     static inline AppStatic<bool> IsGameRated;
 
     void SaveMigrate() override;
+    void LoadFinish() override { KeepWithin("ShowsCount", *ShowsCount, 0, LargestCount); }
 
     BOOST_DESCRIBE_CLASS(RateManagerSaveData, (), (LastShowedRateDate, ShowsCount, IsGameRated), (), ())
 };

@@ -1,5 +1,7 @@
 #include "framework/shell/examples/monetization_controller.h"
 
+#include "framework/economy/idle/idle_controller.h"
+#include "framework/settings/config_registry.h"
 #include "framework/shell/examples/monetization_base_screen.h"
 #include "framework/ui/screens/screens_manager.h"
 
@@ -25,6 +27,9 @@ void MonetizationController::WhenCreated() {
 
 void MonetizationController::Initialize() {
     SingletonMonoBehaviourBase::Initialize();
+    // The idle cards count from the start of the scene that shows them.
+    if (Service<ConfigRegistry>().Has(typeid(IdleConfig)))
+        IdleController::Instance()->DummyCall();
     ScreensManager::Instance()->ShowScreen<MonetizationUiScreen>();
 }
 

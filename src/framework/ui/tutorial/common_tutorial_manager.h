@@ -45,6 +45,10 @@ public:
     void CancelTutorial(Ref<CommonTutorialConfig> config);
 
     bool GetTutorialAvailable(const Ref<CommonTutorialConfig>& config) const;
+    /// Makes a completed tutorial due again.
+    void MakeTutorialAvailable(const Ref<CommonTutorialConfig>& config) {
+        _data->CanShowTutorial[config->Key()] = true;
+    }
     bool IsCurrent(const Ref<CommonTutorialConfig>& config) const { return config && config == _currentTutorial; }
     /// From the opening of a mask until its hide has ended.
     ChangeableValue<bool>& IsTutorialInProgress() { return _isTutorialInProgress; }

@@ -1,5 +1,6 @@
 #include "game/board/grid/spawner_controller.h"
 
+#include <map>
 #include <set>
 
 #include "framework/pool/default_pool.h"
@@ -120,12 +121,38 @@ std::vector<SpawnEntity> SpawnerController::TakeDueSpecials(size_t most) {
     return due;
 }
 
-Ref<Character> SpawnerController::SpawnAbove(const Ref<Character>& prefab, const Ref<Tile>& tile) {
-    return SpawnCharacterAtTile(prefab, tile->Root()->Position() + prefab->SpawnOffset());
+Vector3 SpawnerController::EntryPoint(const Ref<Character>& prefab, const Ref<Tile>& tile,
+                                      const Ref<Tile>& highest) const {
+    const Ref<GridController> grid = Main()->GetGridController();
+    const Vector2Int coords = tile->TileCoords();
+    const Vector3 position = tile->Root()->Position();
+    Ref<Tile> top = highest;
+    float rowHeight = 0;
+    for (const auto& [at, cell] : grid->Tiles()) {
+        if (at.x != coords.x || cell == grid->FinishTile())
+            continue;
+        if (at.y > top->TileCoords().y)
+            top = cell;
+        if (at.y != coords.y)
+            rowHeight =
+                std::abs(cell->Root()->Position().y - position.y) / static_cast<float>(std::abs(at.y - coords.y));
+    }
+    // Half a cell above the column's top cell the character is just out of the board, under its frame.
+    constexpr float EntryRows = 0.6f;
+    const Vector3 offset = prefab->SpawnOffset();
+    const float edge = top->Root()->Position().y + EntryRows * (rowHeight > 0 ? rowHeight : 1.f);
+    const float rise = std::min(offset.y, edge - highest->Root()->Position().y);
+    return position + Vector3(offset.x, std::max(rise, 0.f), offset.z);
 }
 
-Ref<Character> SpawnerController::SpawnScheduled(const SpawnEntity& entry, const Ref<Tile>& tile) {
-    Ref<Character> character = SpawnAbove(entry.Prefab, tile);
+Ref<Character> SpawnerController::SpawnAbove(const Ref<Character>& prefab, const Ref<Tile>& tile,
+                                             const Ref<Tile>& highest) {
+    return SpawnCharacterAtTile(prefab, EntryPoint(prefab, tile, highest));
+}
+
+Ref<Character> SpawnerController::SpawnScheduled(const SpawnEntity& entry, const Ref<Tile>& tile,
+                                                 const Ref<Tile>& highest) {
+    Ref<Character> character = SpawnAbove(entry.Prefab, tile, highest);
     character->SetMinimalSize(entry.SelectCounter);
     if (!entry.LootData.Infos().empty())
         character->Implementation()->SetLoot(entry.LootData);
@@ -144,6 +171,11 @@ Task SpawnerController::UpdateGrid() {
         grid->SetHierarchyLayers(true);
         co_return;
     }
+
+    std::map<int, Ref<Tile>> highest;
+    for (const auto& tile : free)
+        if (Ref<Tile>& top = highest[tile->TileCoords().x]; !top || tile->TileCoords().y > top->TileCoords().y)
+            top = tile;
 
     float delay = 0, fallingTime = 0;
     std::set<int> soundedColumns{free.front()->TileCoords().x};
@@ -164,14 +196,14 @@ Task SpawnerController::UpdateGrid() {
     for (size_t i = specials.size(); i < free.size(); ++i) {
         soundColumn(free[i]);
         Ref<Character> prefab = ListUtills::GetRandomElement(_randomCharactersConfigConfig->Characters);
-        co_await dropOnto(free[i], SpawnAbove(prefab, free[i]));
+        co_await dropOnto(free[i], SpawnAbove(prefab, free[i], highest[free[i]->TileCoords().x]));
         if (i + 1 < free.size())
             delay += _enemySpawnDelay;
     }
     for (size_t i = 0; i < specials.size(); ++i) {
         soundColumn(free[i]);
         delay += specials[i].FallingDelay;
-        co_await dropOnto(free[i], SpawnScheduled(specials[i], free[i]));
+        co_await dropOnto(free[i], SpawnScheduled(specials[i], free[i], highest[free[i]->TileCoords().x]));
     }
 
     grid->SetHierarchyLayers(false);
@@ -200,7 +232,7 @@ Task SpawnerController::DropDueChests(std::vector<SpawnEntity>* schedule, float 
 
 Task SpawnerController::DropChest(SpawnEntity entry, Ref<Tile> target) {
     Ref<GridController> grid = Main()->GetGridController();
-    Ref<Character> chest = SpawnScheduled(entry, target);
+    Ref<Character> chest = SpawnScheduled(entry, target, target);
     Ref movement = chest->Movement().Implementation();
     movement->SetTargetPosition(target->Root()->Position(), entry.FallingDelay,
                                 grid->FallsPastPlayer(target->TileCoords()), true);

@@ -72,8 +72,12 @@ private:
     void EnemyOnOnKilled(Ref<IDamageable> killed);
     float MovesSinceExitOpened() const;
     std::vector<SpawnEntity> TakeDueSpecials(size_t most);
-    Ref<Character> SpawnAbove(const Ref<Character>& prefab, const Ref<Tile>& tile);
-    Ref<Character> SpawnScheduled(const SpawnEntity& entry, const Ref<Tile>& tile);
+    /// A character comes in at its spawn offset above the tile, but never higher than just over the top of the tile's
+    /// column, so that it falls onto the board from the board's own edge. `highest` is the highest of the cells in the
+    /// column that are being filled together, which keeps their characters one above another as they fall.
+    Vector3 EntryPoint(const Ref<Character>& prefab, const Ref<Tile>& tile, const Ref<Tile>& highest) const;
+    Ref<Character> SpawnAbove(const Ref<Character>& prefab, const Ref<Tile>& tile, const Ref<Tile>& highest);
+    Ref<Character> SpawnScheduled(const SpawnEntity& entry, const Ref<Tile>& tile, const Ref<Tile>& highest);
     Task DropDueChests(std::vector<SpawnEntity>* schedule, float now);
     Task DropChest(SpawnEntity entry, Ref<Tile> target);
 

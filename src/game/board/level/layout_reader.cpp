@@ -18,6 +18,14 @@ namespace game {
 
 namespace {
 
+/// The most cells on a side of a board. The largest board of the game has 8, and the benchmark doubles it; the time of
+/// a turn grows faster than the number of cells.
+constexpr int LargestSide = 24;
+/// How far from the middle a board may lie, so that every cell's place stays a small number.
+constexpr int FarthestOrigin = 1000;
+/// The highest armour: far above any chain that a board of the largest size can hold.
+constexpr int HighestArmour = LargestSide * LargestSide;
+
 /// A value that is read later, or never.
 struct UnreadNode {
     std::optional<Node> Value;
@@ -116,9 +124,18 @@ private:
         _rows = _map->Items();
         if (_rows.empty())
             _map->Fail("the map is empty");
+        if (std::ssize(_rows) > LargestSide)
+            _map->Fail(fmt::format("the map has {} rows, and a board may have at most {}", _rows.size(), LargestSide));
         std::ranges::reverse(_rows);
         Vector2Int size(Split(_rows.front().AsString(), ' ').size(), _rows.size());
+        if (size.x > LargestSide)
+            _rows.front().Fail(
+                fmt::format("this row has {} cells, and a board may have at most {}", size.x, LargestSide));
         _layout.MainData.Grid.GridSize = size;
+        if (const std::optional<Vector2Int>& origin = _authored.Origin;
+            origin && (std::abs(origin->x) > FarthestOrigin || std::abs(origin->y) > FarthestOrigin))
+            _node.Find("origin")->Fail(
+                fmt::format("an origin lies at most {} cells from 0 on each axis", FarthestOrigin));
         _origin = _authored.Origin.value_or(-GridData::GetStartOffset(size));
 
         for (int row = 0; row < size.y; ++row) {
@@ -174,7 +191,14 @@ private:
             entry.Setup->SelectCounter = entry.Places->StartMinimalSize();
         }
         entry.Setup->IsAngryEnemy |= isAngry;
-        std::from_chars(armour.begin(), armour.end(), entry.Setup->SelectCounter);
+        if (!armour.empty()) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(armour.data(), armour.data() + armour.size(), value);
+            if (error != std::errc() || value > HighestArmour)
+                Fail(cell, fmt::format("the armour of \"{}\" is {}, and it may be at most {}", symbol, armour,
+                                       HighestArmour));
+            entry.Setup->SelectCounter = value;
+        }
         return entry;
     }
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/levels/common_levels_manager.h"
+#include "framework/levels/common_locations_settings.h"
 #include "framework/scene_kit/input/common_input_reader.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/exit/level_final_controller.h"
@@ -220,6 +221,11 @@ void Level::MakeMove(bool isForce) {
 void Level::AllRewardsFinish() {
     _isAllRewardsFinished = true;
     OnAllRewardsFinished.Raise();
+}
+
+int Level::ShownNumber() const {
+    const int training = CommonLevelsManager::Instance()->CurrentLocationsSettings()->TutorialLevelsCount();
+    return IsTutorial() ? LevelIndex() + 1 : LevelIndex() + 1 - training;
 }
 
 } // namespace game

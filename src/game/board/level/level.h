@@ -75,6 +75,8 @@ public:
     /// Commits the chain. Forced, it does so even with an empty one.
     void MakeMove(bool isForce);
     int Moves() const { return _moves; }
+    /// The number that the level's cards show: its place among the training levels, or among the others after them.
+    int ShownNumber() const;
 
     /// After an item has acted instead of the hero, the board does not strike back.
     bool LastActionIsInventory() const { return _lastActionIsInventory; }

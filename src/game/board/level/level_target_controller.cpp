@@ -99,6 +99,7 @@ void LevelTargetController::ShowPopup() {
         info->Level = Main();
         info->LevelNumber = Main()->LevelIndex() + 1;
         info->LevelTextFormat = _levelInfoTextFormat;
+        info->LevelGoalText = _levelGoalText;
         info->Infos.assign(_targetInfos.begin(), _targetInfos.end());
         if (const auto item = Main()->GetInventoryController()->DescriptionInventoryItem()) {
             info->InventoryDescriptionPrefab = item->DescriptionPrefab;

@@ -19,6 +19,16 @@ public:
     int Count = 0;
     bool IsBossStates = false;
 
+    /// The most kills that a target may ask for; more would keep a level from ever being won in a player's patience.
+    static constexpr int LargestCount = 9999;
+
+    void WhenLoaded() override {
+        // A boss's target counts its health, whatever was written.
+        if (Type != LevelTargetTypes::Boss && (Count < 1 || Count > LargestCount))
+            throw ContentError(
+                fmt::format("the target's count is {}, and it must lie between 1 and {}", Count, LargestCount));
+    }
+
     int CurrentKillsCount() const { return _currentKillsCount; }
     void SetCurrentKillsCount(int count) { OnKillsCountChanged.Raise(_currentKillsCount = count); }
     bool IsCompleted() const { return Count == _currentKillsCount; }
@@ -64,6 +74,8 @@ private:
     void FollowBoss(LevelTargetInfo& target);
 
     std::string _levelInfoTextFormat;
+    /// A term for the card's line under its title: what is new in this level. Empty keeps the card's usual line.
+    std::string _levelGoalText;
     std::vector<Owned<LevelTargetInfo>> _targetInfos;
     float _showLevelInfoPopupDelay = 1;
     bool _shouldShowPopup = false;
@@ -76,8 +88,8 @@ private:
     float _targetProgress = 0;
 
     BOOST_DESCRIBE_CLASS(LevelTargetController, (LevelController), (), (),
-                         (_levelInfoTextFormat, _targetInfos, _showLevelInfoPopupDelay, _shouldShowPopup,
-                          _finishCharactersCounterType))
+                         (_levelInfoTextFormat, _levelGoalText, _targetInfos, _showLevelInfoPopupDelay,
+                          _shouldShowPopup, _finishCharactersCounterType))
 };
 
 } // namespace game

@@ -21,14 +21,17 @@ struct LootInfo {
 
 class LootSettings : public Asset {
 public:
-    /// The first entry with the highest count that is reached, or null.
+    /// The first entry with the highest count that is reached, or null. Each entry that leads on the way is given
+    /// its place.
     const LootInfo* GetLootPrefab(int targetsCount) {
         LootInfo* best = nullptr;
-        for (LootInfo& info : _infos)
-            if (info.TargetsCount <= targetsCount && (!best || info.TargetsCount > best->TargetsCount))
+        for (size_t index = 0; index < _infos.size(); ++index) {
+            LootInfo& info = _infos[index];
+            if (info.TargetsCount <= targetsCount && (!best || info.TargetsCount > best->TargetsCount)) {
                 best = &info;
-        if (best)
-            best->Index = static_cast<int>(best - _infos.data()) + 1;
+                best->Index = static_cast<int>(index) + 1;
+            }
+        }
         return best;
     }
 

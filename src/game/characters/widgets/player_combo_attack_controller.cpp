@@ -68,6 +68,21 @@ void PlayerComboAttackController::PraiseShot(Ref<Character> victim) {
 void PlayerComboAttackController::TryShowKillInfo(const KillInfo& info, Vector3 position) {
     if (info.Count <= 0)
         return;
+    // The word is about two cells wide: over a cell at the side it moves in, so that the window never cuts it.
+    if (_level && !_level->GetGridController()->Tiles().empty()) {
+        const auto& tiles = _level->GetGridController()->Tiles();
+        const auto& [firstCoords, first] = *tiles.begin();
+        float left = first->Position().x, right = left, cell = 0;
+        for (const auto& [coords, tile] : tiles) {
+            left = std::min(left, tile->Position().x);
+            right = std::max(right, tile->Position().x);
+            if (coords.x != firstCoords.x)
+                cell = std::abs(tile->Position().x - first->Position().x) /
+                       static_cast<float>(std::abs(coords.x - firstCoords.x));
+        }
+        if (right - left > 2 * cell)
+            position.x = std::clamp(position.x, left + cell, right - cell);
+    }
     _killInfoRoot->SetPosition(position + Vector3(0, _yOffset, 0));
     _killInfoImage->SetSprite(info.Image);
     SwitchKillsVisibility(true, true);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/framework.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace framework {
+
+void RegisterIdleProgressionTypes(TypeRegistry& types);
+
+} // namespace framework

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/framework.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace framework {
+
+void RegisterOfflineTypes(TypeRegistry& types);
+
+} // namespace framework

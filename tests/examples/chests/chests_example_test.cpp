@@ -1,0 +1,148 @@
+#include "examples/chests/chest_example_screen.h"
+#include "framework/economy/chests/chest_room_screen.h"
+#include "framework/economy/currencies/currency_handlers.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "support/game_test.h"
+
+namespace examples {
+namespace {
+
+class ChestsExampleTest : public GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(BootExamples());
+        Run(1.5f);
+    }
+
+    static ScreensManager& Screens() { return *ScreensManager::Instance(); }
+    static Ref<ChestPopupCommon> Popup() { return Screens().GetScreen<ChestPopupCommon>(); }
+    void TapAt(const Ref<CanvasVisualBase>& visual, std::string_view path) {
+        const Ref<SceneObject> object = visual->GetSceneObject().Find(path);
+        ASSERT_TRUE(object) << path;
+        TapOn(*object);
+        Step(2);
+    }
+    void OpenFromHub(std::string_view button) {
+        TapAt(Screens().GetCurrentScreen<CanvasVisualBase>(), button);
+        Run(0.5f);
+    }
+    /// Shows the chest popup on `chests`, counting the runs of its callback.
+    void ShowChests(std::vector<Ref<ChestReward>> chests) {
+        auto info = std::make_shared<ChestPopupShowInfo>();
+        info->ChestRewards = std::move(chests);
+        info->Callback = [this] { ++_callbacks; };
+        Screens().ShowPopup<ChestPopupCommon>(info);
+    }
+    static ChestPopupState State() { return Popup()->GetChestPopupState(); }
+
+    int _callbacks = 0;
+};
+
+TEST_F(ChestsExampleTest, ARowOfTheSameChestTwiceOpensAtMostTwoChestsAndFinishes) {
+    OpenFromHub("Safe/Grid/Chests");
+    const Ref<ChestExampleScreen> screen = Screens().GetCurrentScreen<ChestExampleScreen>();
+    ASSERT_TRUE(screen);
+    TapAt(screen, "Safe/Body/Panel/Open");
+    ASSERT_TRUE(Popup()->IsActive());
+    TapAt(Popup(), "Frame/Body/Choices/Open");
+    EXPECT_EQ(State(), ChestPopupState::Closed) << "no chest to open before it is there";
+    Run(0.5f);
+    SaveScreenshot("chest_popup");
+    int opened = 0;
+    for (int attempt = 0; attempt < 6 && Popup()->IsActive(); ++attempt) {
+        if (State() == ChestPopupState::Closed || State() == ChestPopupState::ClosedRepeat) {
+            TapAt(Popup(), "Frame/Body/Choices/Open");
+            EXPECT_EQ(State(), ChestPopupState::Opening);
+            ++opened;
+        }
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return !Popup()->IsActive() || State() == ChestPopupState::ClosedRepeat ||
+                       State() == ChestPopupState::Finish;
+            },
+            10));
+        if (opened == 1 && State() == ChestPopupState::ClosedRepeat)
+            SaveScreenshot("chest_popup_next");
+        if (State() == ChestPopupState::Finish)
+            ASSERT_TRUE(RunUntil([] { return !Popup()->IsActive(); }, 3)) << "the callback closes the popup";
+    }
+    EXPECT_FALSE(Popup()->IsActive());
+    EXPECT_GE(opened, 1);
+    EXPECT_LE(opened, 2) << "a chest listed twice is opened twice, not until its best is won";
+}
+
+TEST_F(ChestsExampleTest, SkipRaisesTheChancesOnceAndCallsBackOnce) {
+    const auto chest = Load<ChestReward>("Examples/Chests/WoodChest");
+    const int tries = chest->OpenTriesCount();
+    ShowChests({chest, chest});
+    Run(0.5f);
+    TapAt(Popup(), "Frame/Body/Choices/Skip");
+    TapAt(Popup(), "Frame/Body/Choices/Skip");
+    TapAt(Popup(), "Frame/Body/Choices/Open");
+    EXPECT_EQ(chest->OpenTriesCount(), tries + 2) << "once for each place of the chest in the row";
+    Run(1);
+    EXPECT_EQ(_callbacks, 1);
+    EXPECT_NE(State(), ChestPopupState::Opening);
+    Screens().HidePopup(Popup());
+    Run(0.5f);
+    EXPECT_EQ(_callbacks, 1);
+}
+
+TEST_F(ChestsExampleTest, AChestWithoutAModelOrViewsOrWithAnEmptySlotStillFinishes) {
+    AddContent("Test/Plain.asset", R"({"class": "MainCurrencyRewardSO", "amountToAdd": 7})");
+    AddContent("Test/Nothing.asset", R"({"class": "GroupRewardSO", "groupId": "test_nothing"})");
+    AddContent("Test/Coins.asset", R"({"class": "GroupRewardSO", "groupId": "test_coins", "rewards": ["Test/Plain"]})");
+    AddContent("Test/Bare.asset", R"({"class": "ChestReward", "chestId": "test_bare", "rewardsCount": [2, 2],
+        "rewardsChanceInfos": [{"chance": 100, "rewards": "Test/Coins"}, {"chance": 0, "rewards": "Test/Nothing"}]})");
+    AddContent("Test/Empty.asset", R"({"class": "ChestReward", "chestId": "test_empty",
+        "rewardsChanceInfos": [{"chance": 100, "rewards": "Test/Nothing"}]})");
+    const double coins = MainMoneyHandler::Instance()->Balance();
+    for (const char* name : {"Test/Bare", "Test/Empty"}) {
+        _callbacks = 0;
+        ShowChests({Load<ChestReward>(name)});
+        Run(0.5f);
+        EXPECT_EQ(State(), ChestPopupState::Closed) << name;
+        TapAt(Popup(), "Frame/Body/Choices/Open");
+        EXPECT_EQ(State(), ChestPopupState::Finish) << name << ": no model, so no lid to wait for";
+        EXPECT_FALSE(Popup()->CurrentChest());
+        Run(1);
+        EXPECT_EQ(_callbacks, 1) << name;
+        Screens().HidePopup(Popup());
+        Run(0.5f);
+    }
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), coins + 14) << "a reward without a view is granted at once";
+}
+
+TEST_F(ChestsExampleTest, FiveKeysOpenThreeChestsAndEachBatchAddsThree) {
+    KeysCurrencyHandler::Instance()->SetResource(5);
+    OpenFromHub("Safe/Grid/ChestRoom");
+    const Ref<ExampleChestRoomScreen> room = Screens().GetScreen<ExampleChestRoomScreen>();
+    ASSERT_TRUE(room->IsActive());
+    EXPECT_EQ(KeysCurrencyHandler::Instance()->Balance(), 0) << "every key is spent";
+    SaveScreenshot("chest_room");
+    const ChestRoomChestData& visit = ChestRoomManager::Instance()->CurrentChestData();
+    std::vector<int> keys;
+    for (int batch = 0; batch < 3; ++batch) {
+        for (int chest = 0; chest < 3; ++chest) {
+            TapAt(room, fmt::format("Safe/Body/Chests/Chest{}", batch * 3 + chest));
+            keys.push_back(visit.CanOpenSlotsCount);
+        }
+        TapAt(room, "Safe/Body/Chests/Chest0");
+        EXPECT_EQ(visit.CanOpenSlotsCount, 0) << "no key is left to open another";
+        Run(2);
+        if (batch == 0)
+            SaveScreenshot("chest_room_out_of_keys");
+        EXPECT_EQ(room->GetSceneObject().Find("Safe/Body/More")->IsActiveSelf(), batch < 2);
+        ChestRoomManager::Instance()->AddSlots(); // what a watched video does
+        Step();
+    }
+    EXPECT_THAT(keys, testing::ElementsAre(2, 1, 0, 2, 1, 0, 2, 1, 0));
+    EXPECT_TRUE(room->GetSceneObject().Find("Safe/Body/Continue")->IsActiveSelf());
+    SaveScreenshot("chest_room_done");
+    TapAt(room, "Safe/Body/Continue");
+    Run(0.5f);
+    EXPECT_FALSE(room->IsActive());
+}
+
+} // namespace
+} // namespace examples

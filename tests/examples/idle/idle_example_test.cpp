@@ -1,0 +1,125 @@
+#include "examples/idle/idler_example_screen.h"
+#include "framework/economy/currencies/currency_handlers.h"
+#include "framework/economy/idle/idle_controller.h"
+#include "framework/economy/idle/idle_views.h"
+#include "framework/economy/offline/offline_reward.h"
+#include "framework/player/player_clocks.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "support/game_test.h"
+
+namespace examples {
+namespace {
+
+class IdleExampleTest : public GameTest {
+protected:
+    static ScreensManager& Screens() { return *ScreensManager::Instance(); }
+    static double Coins() { return MainMoneyHandler::Instance()->Balance(); }
+    static Ref<OfflineRewardPopup> OfflinePopup() { return Screens().GetScreen<OfflineRewardPopup>(); }
+    void Open(std::string_view hubButton) {
+        const Ref<SceneObject> button =
+            Screens().GetCurrentScreen<CanvasVisualBase>()->GetSceneObject().Find(hubButton);
+        ASSERT_TRUE(button) << hubButton;
+        TapOn(*button);
+        Run(0.5f);
+    }
+    void TapAt(const Ref<CanvasVisualBase>& visual, std::string_view path) {
+        const Ref<SceneObject> object = visual->GetSceneObject().Find(path);
+        ASSERT_TRUE(object) << path;
+        TapOn(*object);
+        Step(2);
+    }
+};
+
+TEST_F(IdleExampleTest, AnHourAwayOffersItsCoinsOnceAndClosingCreditsThem) {
+    ASSERT_TRUE(BootExamples());
+    Run(2);
+    EXPECT_FALSE(OfflinePopup()->IsActive()) << "a first start has been away for no time";
+    GameExitManager::Instance()->RememberExit();
+    Restart(TimeSpan::FromMinutes(60));
+    ASSERT_TRUE(BootExamples());
+    EXPECT_EQ(OfflineRewardManager::Instance()->RewardAmount(), 60) << "one coin a minute on a new save";
+    // A second return before the popup shows must not open it twice, nor lose the second reward.
+    GameExitManager::Instance()->RememberReturn();
+    Run(2);
+    ASSERT_TRUE(OfflinePopup()->IsActive());
+    SaveScreenshot("offline_popup");
+    EXPECT_EQ(OfflinePopup()->ShowInfo()->RewardValue, 60);
+    EXPECT_EQ(OfflinePopup()->ShowInfo()->MinutesOffline, 60);
+
+    const double before = Coins();
+    TapAt(OfflinePopup(), "Frame/Close");
+    Run(2);
+    EXPECT_FALSE(OfflinePopup()->IsActive());
+    EXPECT_EQ(Coins(), before + 60) << "closing pays the plain amount, once";
+}
+
+TEST_F(IdleExampleTest, AReturnWhileThePopupIsOpenAddsItsRewardToTheOneShown) {
+    ASSERT_TRUE(BootExamples());
+    GameExitManager::Instance()->RememberExit();
+    Restart(TimeSpan::FromMinutes(30));
+    ASSERT_TRUE(BootExamples());
+    Run(2);
+    ASSERT_TRUE(OfflinePopup()->IsActive());
+    EXPECT_EQ(OfflinePopup()->ShowInfo()->RewardValue, 30);
+    GameExitManager::Instance()->RememberReturn();
+    EXPECT_EQ(OfflineRewardManager::Instance()->RewardAmount(), 30);
+    EXPECT_TRUE(OfflineRewardManager::Instance()->TryShowRewardPopup());
+    EXPECT_EQ(OfflinePopup()->ShowInfo()->RewardValue, 60) << "the new reward joins the one shown";
+    EXPECT_EQ(OfflineRewardManager::Instance()->RewardAmount(), 0);
+
+    const double before = Coins();
+    TapAt(OfflinePopup(), "Frame/Body/Collect");
+    Run(3);
+    EXPECT_EQ(Coins(), before + 60) << "credited once, also with no coins to fly";
+}
+
+TEST_F(IdleExampleTest, TheIdlerPaysForTapsAndOnItsTimerAndStopsWhenLeft) {
+    ASSERT_TRUE(BootExamples());
+    Run(1.5f);
+    if (OfflinePopup()->IsActive())
+        TapAt(OfflinePopup(), "Frame/Close");
+    Open("Safe/Grid/Idler");
+    const Ref<IdlerExampleScreen> idler = Screens().GetCurrentScreen<IdlerExampleScreen>();
+    ASSERT_TRUE(idler);
+    std::vector<std::string> incomes;
+    idler->MoneyController()->OnMoneyAdd.Add([&](std::string text, Color) { incomes.push_back(text); });
+    const double start = Coins();
+    TapAt(idler, "Safe/Body/Field");
+    TapAt(idler, "Safe/Body/Field");
+    EXPECT_EQ(incomes.size(), 2);
+    EXPECT_TRUE(idler->InputController()->IsTapperActive());
+    EXPECT_EQ(Coins(), start + 2);
+    SaveScreenshot("idler");
+    Run(3.1f);
+    EXPECT_EQ(Coins(), start + 5) << "the timer pays 3 every 3 s";
+    EXPECT_FALSE(idler->InputController()->IsTapperActive()) << "a second without taps";
+
+    TapAt(idler, "Safe/Close");
+    Run(0.5f);
+    const double left = Coins();
+    Run(7);
+    EXPECT_EQ(Coins(), left) << "the timer stops with the screen";
+    EXPECT_FALSE(idler->InputController()->IsTapperActive());
+}
+
+TEST_F(IdleExampleTest, TheIdleCardsBuyLevelsAndTheCardsShowMax) {
+    ASSERT_TRUE(BootExamples());
+    Run(1.5f);
+    MainMoneyHandler::Instance()->SetResource(10000);
+    Open("Safe/Grid/Idle");
+    const Ref<IdleMainExampleUi> screen = Screens().GetCurrentScreen<IdleMainExampleUi>();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 4; ++i)
+        TapAt(screen, "Safe/Body/Cards/Speed/Buy");
+    EXPECT_EQ((*IdleControllerPlayerData::Levels)["Speed"], 3);
+    const Ref<SceneObject> max = screen->GetSceneObject().Find("Safe/Body/Cards/Speed/Max");
+    EXPECT_TRUE(max->IsActiveInHierarchy());
+    EXPECT_FALSE(screen->GetSceneObject().Find("Safe/Body/Cards/Speed/Buy")->IsActiveInHierarchy());
+    SaveScreenshot("idle_cards");
+    TapAt(screen, "Safe/Close");
+    Run(0.5f);
+    EXPECT_TRUE(Screens().GetCurrentScreen<MonetizationUiScreen>());
+}
+
+} // namespace
+} // namespace examples

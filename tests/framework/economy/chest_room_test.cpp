@@ -1,0 +1,94 @@
+#include "ads_economy_test.h"
+#include "framework/economy/chests/chest_room_manager.h"
+#include "framework/economy/currencies/currency_handlers.h"
+
+namespace framework {
+namespace {
+
+class ChestRoomTest : public AdsEconomyTest {
+protected:
+    ChestRoomTest() {
+        AddContent("Test/Coins.asset", R"({"class": "MainCurrencyRewardSO", "amountToAdd": 10})");
+        AddContent("Test/Gems.asset", R"({"class": "PremiumCurrencyRewardSO", "amountToAdd": 5})");
+        AddContent("Test/Room.asset", R"({"class": "ChestRoomSettings", "baseRewards": ["Test/Coins"],
+            "infinityCollectionBestRewards": ["Test/Gems"]})");
+        AddConfig("Test/Room");
+    }
+
+    static ChestRoomManager& Room() { return *ChestRoomManager::Instance(); }
+    static KeysCurrencyHandler& Keys() { return *KeysCurrencyHandler::Instance(); }
+    void Note(Event<>& event, std::string entry) {
+        event.Add([this, entry] { _log.push_back(entry); });
+    }
+};
+
+TEST_F(ChestRoomTest, FiveKeysOpenThreeChestsAndTwoVideosAddThreeEachWithTheBestInTheLastBatch) {
+    Keys().SetResource(5);
+    const double coins = Money().Balance();
+    EXPECT_TRUE(Room().CanShowScreen());
+    std::vector<std::string> opened;
+    Room().OnOpenSlotEvent.Add([&](Ref<RewardSO> reward) { opened.push_back(reward->RewardType()); });
+    Note(Room().OnBaseSlotsIsOver, "base over");
+    Note(Room().OnAdditionalSlotsIsOver, "all over");
+    Note(Room().OnAddSlotsEvent, "added");
+    Room().OpenChestRoom();
+    EXPECT_EQ(Keys().Balance(), 0) << "every key is spent";
+    EXPECT_EQ(Room().BestReward()->RewardType(), "Premium");
+    ASSERT_EQ(Room().CurrentChestData().Pools().size(), 3);
+    EXPECT_EQ(Room().CurrentChestData().Pools()[2].front()->RewardType(), "Premium");
+
+    std::vector<int> keysLeft;
+    for (int batch = 0; batch < 3; ++batch) {
+        for (int chest = 0; chest < 3; ++chest) {
+            Room().TryOpenSlot();
+            keysLeft.push_back(Room().CurrentChestData().CanOpenSlotsCount);
+        }
+        Room().TryOpenSlot();
+        EXPECT_EQ(opened.size(), 3 * (batch + 1)) << "no chest opens without a key";
+        Ads().hasVideo = true;
+        Room().TryAddSlots();
+        if (batch < 2)
+            CloseVideo(true);
+    }
+    EXPECT_THAT(keysLeft, ElementsAre(2, 1, 0, 2, 1, 0, 2, 1, 0));
+    EXPECT_THAT(TakeLog(), ElementsAre("base over", "added", "base over", "added", "all over"));
+    EXPECT_FALSE(Ads().IsShowingAd()) << "no video is offered once every batch is used";
+    EXPECT_EQ(std::ranges::count(opened, "Premium"), 1);
+    EXPECT_EQ(std::ranges::count(opened | std::views::drop(6), "Premium"), 1);
+    EXPECT_EQ(Money().Balance(), coins) << "the room grants nothing itself; its chests do";
+}
+
+TEST_F(ChestRoomTest, AnEarlierPoolMayHoldTheBestAndTooFewKeysStillOpenTheRoom) {
+    Load<ChestRoomSettings>("Test/Room")->BestRewardAttemptIndexMin = 1;
+    int inFirstBatch = 0;
+    for (int visit = 0; visit < 40; ++visit) {
+        Room().OpenChestRoom();
+        const auto& pools = Room().CurrentChestData().Pools();
+        const bool isInOne = pools[1].front()->RewardType() == "Premium";
+        EXPECT_NE(isInOne, pools[2].front()->RewardType() == "Premium") << "exactly one pool holds it";
+        inFirstBatch += isInOne;
+    }
+    EXPECT_GT(inFirstBatch, 5);
+    EXPECT_LT(inFirstBatch, 35);
+
+    Keys().SetResource(1);
+    EXPECT_FALSE(Room().CanShowScreen());
+    Room().OpenChestRoom();
+    EXPECT_EQ(Room().CurrentChestData().CanOpenSlotsCount, 3);
+}
+
+TEST_F(ChestRoomTest, SettingsWithoutRewardsOrWithAnUnreachableBestAreRefused) {
+    const char* cases[] = {
+        R"("baseRewards": [], "infinityCollectionBestRewards": ["Test/Gems"])",
+        R"("baseRewards": ["Test/Coins"])",
+        R"("baseRewards": ["Test/Coins"], "infinityCollectionBestRewards": ["Test/Gems"], "bestRewardAttemptIndexMin": 3)",
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const std::string name = fmt::format("Test/BadRoom{}", i);
+        AddContent(name + ".asset", fmt::format(R"({{"class": "ChestRoomSettings", {}}})", cases[i]));
+        EXPECT_THROW(Load<ChestRoomSettings>(name), ContentError) << cases[i];
+    }
+}
+
+} // namespace
+} // namespace framework
