@@ -1,3 +1,4 @@
+#include "engine/platform/deep_links.h"
 #include "engine/ui/controls.h"
 #include "examples/hub/example_hub_screen.h"
 #include "examples/shop/shop_example.h"
@@ -121,6 +122,23 @@ TEST_F(ShopExampleTest, RandomUnlockSearchesGrantsOneAndRaisesItsPrice) {
     EXPECT_EQ(ExampleSkinResourceHandler::Instance()->UsedSkin(), used);
     EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 750);
     SaveScreenshot("shop_royal");
+}
+
+TEST_F(ShopExampleTest, ThePirateLinkGrantsAndWearsTheHatOnce) {
+    ASSERT_TRUE(BootExamples());
+    EXPECT_EQ(Skin("pirate")->CurrentSkinState(), SkinState::Locked);
+    Service<DeepLinks>().Receive("pirate");
+    EXPECT_EQ(Skin("pirate")->CurrentSkinState(), SkinState::Used);
+
+    // Once collected, the link neither grants nor puts the hat on again, in this run or the next.
+    ExampleSkinResourceHandler::Instance()->Use("beanie");
+    Service<DeepLinks>().Receive("pirate");
+    EXPECT_EQ(ExampleSkinResourceHandler::Instance()->UsedSkin(), "beanie");
+    Restart();
+    ASSERT_TRUE(BootExamples());
+    Service<DeepLinks>().Receive("pirate");
+    EXPECT_EQ(ExampleSkinResourceHandler::Instance()->UsedSkin(), "beanie");
+    EXPECT_EQ(Skin("pirate")->CurrentSkinState(), SkinState::Unlocked);
 }
 
 TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndItsPopupWearsOnlyItsOwnHat) {
