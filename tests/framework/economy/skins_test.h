@@ -1,26 +1,16 @@
 // The fixture of the skins' tests: a small kind of example skins, with analytics recorded.
 #pragma once
 
-#include "economy_test.h"
+#include "ads_economy_test.h"
 #include "framework/economy/skins/example_skin.h"
 #include "framework/save/tolmira_save.h"
-#include "support/fake_advertisement.h"
 #include "support/fake_analytics.h"
 
 namespace framework {
 
-class SkinsTest : public EconomyTest {
+class SkinsTest : public AdsEconomyTest {
 protected:
     SkinsTest() {
-        OnEveryStart([] {
-            Service<TypeRegistry>().Add<FakeAdvertisementSettings>();
-            Provide<EventAnalyticsService, FakeEventAnalytics>();
-        });
-        AddContent("Test/Ads.asset", R"({"class": "AdvertisementManagerConfig",
-            "platformSettings": {"class": "FakeAdvertisementSettings"}})");
-        for (const char* path : {"Test/Ads", "Configs/Services/Analytics", "Configs/Services/EventAnalyticsKeys",
-                                 "Configs/Services/AttributionKeys", "Configs/Audio/MusicConfig"})
-            AddConfig(path);
         Skin("Scarf", R"({"type": "None", "value": 0})");
         Skin("Boots", R"({"type": "None", "value": 0})");
         Skin("Cap", R"({"type": "MainCurrency", "value": 500})", R"("skinRarity": "epic",)");

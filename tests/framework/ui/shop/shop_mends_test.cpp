@@ -98,9 +98,6 @@ protected:
     static void Press(const Ref<ProgressSkinUiTweenController>& bar, std::string_view child) {
         bar->GetSceneObject().Find(child)->GetComponent<Button>()->OnClick.Raise();
     }
-    static FakeAdvertisement& Ads() {
-        return *AdvertisementManager::Instance()->CurrentAdvertisement().As<FakeAdvertisement>();
-    }
 };
 
 TEST_F(ShopMendsTest, RandomUnlockAsksNoPaymentWithNothingLeftToUnlock) {
