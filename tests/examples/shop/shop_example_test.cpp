@@ -1,4 +1,6 @@
 #include "engine/platform/deep_links.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/controls.h"
 #include "examples/hub/example_hub_screen.h"
 #include "examples/shop/shop_example.h"
@@ -73,6 +75,43 @@ TEST_F(ShopExampleTest, BuyingACostumeWearsItAndTooLittleMoneyChangesNothing) {
 
     TapPath(*shop, "Safe/Close");
     EXPECT_TRUE(Screens().GetCurrentScreen<ExampleHubScreen>());
+}
+
+// A costume's look reaches the preview courier through each applier, and the next costume takes back what it does not
+// name: the viking's shield is a swap of the courier's bag sprite, the pirate's scarf is a mesh, and the wizard's stars
+// are particles that draw and run as the interface's.
+TEST_F(ShopExampleTest, EachKindOfLookDressesThePreviewCourierAndTheNextUndressesIt) {
+    const Ref<ExampleShopScreen> shop = OpenShop();
+    ASSERT_TRUE(shop);
+    const Ref<SceneObject> body = Find(*shop, "Safe/Stage/Courier/Pose/body");
+    const auto bag = [&] { return body->Find("bag")->GetComponent<SpriteRenderer>()->GetSprite()->ContentPath(); };
+    const auto scarf = [&] {
+        return body->Find("scarf")->GetComponent<SkinnedMeshRenderer>()->SharedMesh()->ContentPath();
+    };
+    const std::string ownBag = bag(), ownScarf = scarf();
+    const auto wear = [&](const std::string& id) {
+        ExampleSkinResourceHandler::Instance()->Use(id);
+        Run(0.2f);
+    };
+
+    wear("viking");
+    EXPECT_NE(bag(), ownBag);
+    EXPECT_EQ(bag(), "Examples/Shop/Art/shield");
+    SaveScreenshot("shop_viking");
+    wear("pirate");
+    EXPECT_EQ(bag(), ownBag) << "the shield goes with the viking";
+    EXPECT_EQ(scarf(), "Examples/Shop/LongScarf");
+    SaveScreenshot("shop_pirate");
+    wear("wizard");
+    EXPECT_EQ(scarf(), ownScarf) << "the long scarf goes with the pirate";
+    const Ref<ParticleSystem> sparkles = body->Find("head")->GetComponentInChildren<ParticleSystem>();
+    ASSERT_TRUE(sparkles);
+    EXPECT_EQ(sparkles->GetSortingLayer(), SortingLayer::Gui);
+    EXPECT_TRUE(sparkles->UsesUnscaledTime());
+    EXPECT_GT(sparkles->ParticleCount(), 0);
+    SaveScreenshot("shop_wizard");
+    wear("beanie");
+    EXPECT_FALSE(body->Find("head")->GetComponentInChildren<ParticleSystem>()) << "the stars go with the wizard's hat";
 }
 
 TEST_F(ShopExampleTest, ThreeVideosUnlockTheCowboyHat) {
