@@ -114,6 +114,39 @@ TEST_F(ShopExampleTest, EachKindOfLookDressesThePreviewCourierAndTheNextUndresse
     EXPECT_FALSE(body->Find("head")->GetComponentInChildren<ParticleSystem>()) << "the stars go with the wizard's hat";
 }
 
+// The hub's shop button wears a dot until the shop is first opened through it; from then on the dot shows what the
+// shop can offer: here a costume or a random unlock that the coins pay for. A random unlock for a video, always ready
+// in the examples, calls for no attention.
+TEST_F(ShopExampleTest, TheHubBadgeShowsUntilTheFirstVisitThenFollowsWhatTheShopOffers) {
+    ASSERT_TRUE(BootExamples());
+    Run(0.5f);
+    const auto badge = [&] {
+        return Screens()
+            .GetCurrentScreen<CanvasVisualBase>()
+            ->GetSceneObject()
+            .Find("Safe/Grid/Shop/Dot/Image")
+            ->IsActiveSelf();
+    };
+    MainMoneyHandler::Instance()->SetResource(0);
+    EXPECT_TRUE(badge()) << "before the first visit";
+    const auto visit = [&](double coins) {
+        TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Grid/Shop");
+        MainMoneyHandler::Instance()->SetResource(coins);
+        TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Close");
+        EXPECT_TRUE(Screens().GetCurrentScreen<ExampleHubScreen>());
+    };
+    visit(0);
+    EXPECT_FALSE(badge()) << "nothing to afford after the first visit";
+    visit(150);
+    EXPECT_TRUE(badge()) << "the pilot's hat is affordable";
+    Restart();
+    ASSERT_TRUE(BootExamples());
+    Run(0.5f);
+    MainMoneyHandler::Instance()->SetResource(0);
+    Run(0.5f);
+    EXPECT_FALSE(badge()) << "the first visit is remembered";
+}
+
 TEST_F(ShopExampleTest, ThreeVideosUnlockTheCowboyHat) {
     const Ref<ExampleShopScreen> shop = OpenShop();
     ASSERT_TRUE(shop);
@@ -206,6 +239,9 @@ TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndItsPopupWearsOnlyItsOwnHat) {
     // The popup's completion ran the callback of the presentation: the bar has moved on, and no bar hat is left.
     EXPECT_FALSE(bar->GetComponentInChildren<ProgressSkinUiController>()->Reward());
     EXPECT_TRUE(Find(*bar, "Safe/Body/Panel/Empty")->IsActiveSelf());
+    // With no hat left, neither the finished bar's words, nor a blank picture, nor a button that fills nothing stays.
+    for (const char* path : {"Safe/Body/Panel/Bar", "Safe/Body/Panel/Picture", "Safe/Body/Fill"})
+        EXPECT_FALSE(Find(*bar, path)->IsActiveSelf()) << path;
     TimeManager::Instance()->SetTimeScale(1);
 }
 
