@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/deep_links.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -213,33 +215,48 @@ TEST_F(ShopExampleTest, ThePirateLinkGrantsAndWearsTheHatOnce) {
     EXPECT_EQ(Skin("pirate")->CurrentSkinState(), SkinState::Unlocked);
 }
 
-TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndItsPopupWearsOnlyItsOwnHat) {
+// The bar fills on real time while the game's clock stands. Its two costumes are presented one after the other in
+// the same popup, and the second courier wears only the second costume: its hat, and its bag or shield.
+TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndEachPopupWearsOnlyItsOwnCostume) {
     ASSERT_TRUE(BootExamples());
     Run(0.5f);
     TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Grid/SkinBar");
     const Ref<SkinProgressExampleScreen> bar = Screens().GetCurrentScreen<SkinProgressExampleScreen>();
     ASSERT_TRUE(bar);
+    const Ref<ProgressSkinUiController> panel = bar->GetComponentInChildren<ProgressSkinUiController>();
     TimeManager::Instance()->SetTimeScale(0);
     const Ref<Image> fill = Find(*bar, "Safe/Body/Panel/Bar/Fill")->GetComponent<Image>();
-    TapPath(*bar, "Safe/Body/Fill");
-    Run(1.5f);
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.2f);
-    SaveScreenshot("skin_bar");
-    for (int step = 0; step < 4; ++step) {
+    std::set<std::string> presented;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(panel->Reward());
+        const std::string id = panel->Reward()->Id();
+        EXPECT_FALSE(presented.contains(id)) << "the bar moves on to the other costume";
+        presented.insert(id);
         TapPath(*bar, "Safe/Body/Fill");
         Run(1.5f);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0.2f);
+        for (int step = 0; step < 4; ++step) {
+            TapPath(*bar, "Safe/Body/Fill");
+            Run(1.5f);
+        }
+        const Ref<CanvasVisualBase> popup = Screens().GetScreen<CommonProgressSkinScreen>();
+        ASSERT_TRUE(popup && popup->IsActive());
+        const Ref<SceneObject> body = popup->GetSceneObject().Find("Frame/Body/Stage/Courier/Pose/body");
+        ASSERT_EQ(body->Find("head")->Children().size(), 3u) << "his face, his helmet slot and one hat";
+        EXPECT_EQ(body->Find("head")->Children().back()->GetComponent<SpriteRenderer>()->GetSprite()->ContentPath(),
+                  "Examples/Shop/Art/" + id);
+        EXPECT_EQ(body->Find("bag")->GetComponent<SpriteRenderer>()->GetSprite()->ContentPath(),
+                  id == "viking" ? "Examples/Shop/Art/shield" : "Art/Characters/Hero/bag");
+        SaveScreenshot("skin_popup_" + id);
+        TapOn(*popup->GetSceneObject().Find("Frame/Body/Take"));
+        Run(1.5f);
+        EXPECT_EQ(Skin(id)->CurrentSkinState(), SkinState::Used);
     }
-    const Ref<CanvasVisualBase> popup = Screens().GetScreen<CommonProgressSkinScreen>();
-    ASSERT_TRUE(popup && popup->IsActive());
-    EXPECT_EQ(popup->GetSceneObject().Find("Frame/Body/Stage/Courier/Pose/body/head")->Children().size(), 3u);
-    SaveScreenshot("skin_popup");
-    TapOn(*popup->GetSceneObject().Find("Frame/Body/Take"));
-    Run(1.5f);
-    EXPECT_EQ(Skin("wizard")->CurrentSkinState(), SkinState::Used);
-    // The popup's completion ran the callback of the presentation: the bar has moved on, and no bar hat is left.
-    EXPECT_FALSE(bar->GetComponentInChildren<ProgressSkinUiController>()->Reward());
+    EXPECT_EQ(presented, (std::set<std::string>{"viking", "wizard"}));
+    // The popup's completion ran the callback of the presentation: the bar has moved on, and no bar costume is left.
+    EXPECT_FALSE(panel->Reward());
     EXPECT_TRUE(Find(*bar, "Safe/Body/Panel/Empty")->IsActiveSelf());
-    // With no hat left, neither the finished bar's words, nor a blank picture, nor a button that fills nothing stays.
+    // With none left, neither the finished bar's words, nor a blank picture, nor a button that fills nothing stays.
     for (const char* path : {"Safe/Body/Panel/Bar", "Safe/Body/Panel/Picture", "Safe/Body/Fill"})
         EXPECT_FALSE(Find(*bar, path)->IsActiveSelf()) << path;
     TimeManager::Instance()->SetTimeScale(1);
