@@ -247,6 +247,8 @@ TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndEachPopupWearsOnlyItsOwnCostume
                   "Examples/Shop/Art/" + id);
         EXPECT_EQ(body->Find("bag")->GetComponent<SpriteRenderer>()->GetSprite()->ContentPath(),
                   id == "viking" ? "Examples/Shop/Art/shield" : "Art/Characters/Hero/bag");
+        EXPECT_EQ(popup->GetSceneObject().Find("Frame/Body/Name")->GetComponent<TextUniversal>()->Text(),
+                  id == "viking" ? "Viking" : "Wizard");
         SaveScreenshot("skin_popup_" + id);
         TapOn(*popup->GetSceneObject().Find("Frame/Body/Take"));
         Run(1.5f);
