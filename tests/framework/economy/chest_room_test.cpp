@@ -77,6 +77,26 @@ TEST_F(ChestRoomTest, AnEarlierPoolMayHoldTheBestAndTooFewKeysStillOpenTheRoom) 
     EXPECT_EQ(Room().CurrentChestData().CanOpenSlotsCount, 3);
 }
 
+TEST_F(ChestRoomTest, AVideoIsOfferedOnlyOnceTheBatchIsUsedAndADryPoolStillGives) {
+    Keys().SetResource(3);
+    Room().OpenChestRoom();
+    Ads().hasVideo = true;
+    Room().TryAddSlots();
+    Run(1);
+    EXPECT_FALSE(Ads().IsShowingAd()) << "three chests are still to open";
+
+    Ref<RewardSO> drawn;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Room().AddRewardToPlayer(drawn));
+    EXPECT_TRUE(Room().CurrentChestData().Pools()[0].empty());
+    EXPECT_EQ(Room().CurrentChestData().CanOpenSlotsCount, 3) << "drawing uses no chest";
+    std::vector<Ref<RewardSO>> opened;
+    Room().OnOpenSlotEvent.Add([&](Ref<RewardSO> reward) { opened.push_back(reward); });
+    Room().TryOpenSlot();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], Load<RewardSO>("Test/Coins")) << "a dry pool gives a base reward";
+}
+
 TEST_F(ChestRoomTest, SettingsWithoutRewardsOrWithAnUnreachableBestAreRefused) {
     const char* cases[] = {
         R"("baseRewards": [], "infinityCollectionBestRewards": ["Test/Gems"])",

@@ -1,5 +1,7 @@
 #include "ads_economy_test.h"
+#include "framework/economy/currencies/currency_handlers.h"
 #include "framework/economy/idle_progression/idle_progression_manager.h"
+#include "framework/economy/idle_progression/idler_level_controllers.h"
 #include "framework/state/statistics_data.h"
 
 namespace framework {
@@ -141,6 +143,61 @@ TEST_F(IdleProgressionTest, AFreeLevelWaitsForPaidLevelsOfTheCardUpgradedLast) {
     EXPECT_EQ(Model(IngameIncome).State, State::ADS);
 }
 
+TEST_F(IdleProgressionTest, ASecondPriceMustBePaidTooAndWithoutItNoVideoIsOffered) {
+    Step();
+    AddContent("Test/Gems.asset", R"({"class": "SpendPremiumValueSettings"})");
+    AddCard("Capacity", R"("type": "Capacity", "priceCurve": [[0, 10], [9, 10]], "valueCurve": [[0, 1], [9, 1]],
+        "spendSettingsWithoutAdSpending": "Test/Gems")");
+    Manager().SetIdleInfo(Load<IdleProgressionConfigInfoBase>("Test/Capacity"), true);
+    PremiumMoneyHandler& gems = *PremiumMoneyHandler::Instance();
+    Ads().hasVideo = true;
+    Manager().Config()->AdDistributionType = IdleProgressionAdDistributionType::AllAvailable;
+    const struct {
+        double money, gems;
+        State state;
+        int level;
+        double moneyLeft, gemsLeft;
+    } cases[] = {{10, 5, State::LockedWithoutAdSpending, 0, 10, 5},
+                 {5, 10, State::ADS, 0, 5, 10},
+                 {10, 10, State::Unlocked, 1, 0, 0}};
+    for (const auto& [money, gemCount, state, level, moneyLeft, gemsLeft] : cases) {
+        SetLevel(Capacity, 0);
+        Money().SetResource(money);
+        gems.SetResource(gemCount);
+        Manager().Refresh();
+        EXPECT_EQ(Model(Capacity).State, state) << money << ", " << gemCount;
+        if (state == State::ADS)
+            Ads().hasVideo = false; // so that the press is a refused one
+        Manager().Refresh();
+        Model(Capacity).TryBuy();
+        Ads().hasVideo = true;
+        EXPECT_EQ(Saved(Capacity).RealLevel, level) << money << ", " << gemCount;
+        EXPECT_EQ(Money().Balance(), moneyLeft);
+        EXPECT_EQ(gems.Balance(), gemsLeft);
+    }
+    Manager().Config()->AdDistributionType = IdleProgressionAdDistributionType::LastUpgraded;
+}
+
+TEST_F(IdleProgressionTest, AllAvailableOffersEveryLockedCardForAVideoAndNoneOffersNone) {
+    Step();
+    Money().SetResource(0);
+    Ads().hasVideo = true;
+    const struct {
+        IdleProgressionAdDistributionType type;
+        State income, passive;
+    } cases[] = {{IdleProgressionAdDistributionType::LastUpgraded, State::ADS, State::Locked},
+                 {IdleProgressionAdDistributionType::AllAvailable, State::ADS, State::ADS},
+                 {IdleProgressionAdDistributionType::None, State::Locked, State::Locked}};
+    for (const auto& [type, income, passive] : cases) {
+        Manager().Config()->AdDistributionType = type;
+        Manager().Refresh();
+        EXPECT_EQ(Model(IngameIncome).State, income) << EnumName(type);
+        EXPECT_EQ(Model(PassiveIncome).State, passive) << EnumName(type);
+        EXPECT_EQ(Model(Force).State, State::Unlocked) << "a price of 0 is paid with nothing";
+    }
+    Manager().Config()->AdDistributionType = IdleProgressionAdDistributionType::LastUpgraded;
+}
+
 TEST_F(IdleProgressionTest, ACardAddedLaterHasItsOwnSavedLevel) {
     Step();
     Manager().DummyCall();
@@ -159,6 +216,107 @@ TEST_F(IdleProgressionTest, ARestrictionByACardNotInUseIsRefused) {
     AddCard("Stray", R"("type": "Speed", "restrictInfos": [{"withType": "Capacity", "levelDiff": 1}])");
     AddContent("Test/StrayCards.asset", R"({"class": "IdleProgressionConfig", "configs": ["Test/Stray"]})");
     EXPECT_THROW(Load<IdleProgressionConfig>("Test/StrayCards"), ContentError);
+}
+
+} // namespace
+} // namespace framework
+
+namespace framework {
+namespace {
+
+/// An idler level's two parts on one object, with a tap reward of 4 and a timer reward of 6 every 5 s.
+class IdlerLevelTest : public AdsEconomyTest {
+protected:
+    IdlerLevelTest() {
+        AddContent("Test/Price.asset", R"({"class": "DefaultSpendMainValueSettings"})");
+        AddContent("Test/Income.asset", R"({"class": "IdleProgressionConfigInfoBase", "type": "IngameIncome",
+            "spendSettings": "Test/Price", "priceCurve": [[0, 1], [9, 1]], "valueCurve": [[0, 2.5], [9, 2.5]]})");
+        AddContent("Test/Force.asset", R"({"class": "IdleProgressionConfigInfoBase", "type": "Force",
+            "spendSettings": "Test/Price", "priceCurve": [[0, 1], [9, 1]]})");
+        AddContent("Test/Tap.asset", R"({"class": "MainCurrencyRewardSO", "amountToAdd": 4})");
+        AddContent("Test/Tick.asset", R"({"class": "MainCurrencyRewardSO", "amountToAdd": 6})");
+    }
+    /// With or without the in-level income card; before the first frame.
+    void UseCards(std::string_view cards, float timerDelay) {
+        AddContent("Test/Progression.asset",
+                   fmt::format(R"({{"class": "IdleProgressionConfig", "configs": [{}]}})", cards));
+        AddConfig("Test/Progression");
+        Step();
+        const Ref<SceneObject> level = SpawnOnCanvas(fmt::format(R"({{"RectTransform": [100, 100],
+            "CommonInputReader": {{}}, "CommonClickableGameElementsController": {{}},
+            "CommonIdlerLevelInputController": {{"clickableGameElementsController": "@", "inputReader": "@",
+                "delayDisableTapper": 1}},
+            "CommonIdlerLevelAddMoneyController": {{"tapReward": "Test/Tap", "idleReward": "Test/Tick",
+                "idleRewardDelay": {}, "inputController": "@", "rewardColor": ["#000000", "#ffffff"],
+                "valueIntervalForColor": [0, 10]}}}})",
+                                                                 timerDelay));
+        _input = level->GetComponent<CommonIdlerLevelInputController>();
+        _money = level->GetComponent<CommonIdlerLevelAddMoneyController>();
+        _reader = level->GetComponent<CommonInputReader>();
+        _clickable = level->GetComponent<CommonClickableGameElementsController>();
+        _money->OnMoneyAdd.Add([this](std::string text, Color) { _incomes.push_back(std::move(text)); });
+        _input->OnTapperActivityChanged.Add([this](bool isActive) { _log.push_back(isActive ? "on" : "off"); });
+        _input->Initialize();
+        _money->Initialize();
+        _input->StartLevel();
+        _money->StartLevel();
+    }
+    /// A press inside the input area that hits nothing clickable.
+    void TapEmptyGround() {
+        _reader->OnPointerDownEvent.Raise(Vector2{});
+        _clickable->OnMissClickEvent.Raise();
+        Step();
+    }
+
+    Ref<CommonIdlerLevelInputController> _input;
+    Ref<CommonIdlerLevelAddMoneyController> _money;
+    Ref<CommonInputReader> _reader;
+    Ref<CommonClickableGameElementsController> _clickable;
+    std::vector<std::string> _incomes;
+};
+
+TEST_F(IdlerLevelTest, TapsPayTheRewardTimesTheIncomeCardAndTappingStopsASecondAfterTheLast) {
+    UseCards(R"("Test/Income", "Test/Force")", 0);
+    Money().SetResource(0);
+    TapEmptyGround();
+    Run(0.2f);
+    _reader->OnPointerDownEvent.Raise(Vector2{});
+    Step();
+    EXPECT_EQ(_incomes.size(), 1) << "a press on something clickable is no tap";
+    TapEmptyGround();
+    EXPECT_THAT(_incomes, ElementsAre("10", "10"));
+    EXPECT_EQ(Money().Balance(), 20);
+    EXPECT_THAT(TakeLog(), ElementsAre("on"));
+    Run(0.9f);
+    EXPECT_TRUE(_input->IsTapperActive());
+    Run(0.2f);
+    EXPECT_THAT(TakeLog(), ElementsAre("off"));
+    Run(6);
+    EXPECT_EQ(Money().Balance(), 20) << "no timer without a delay";
+
+    TapEmptyGround();
+    _input->FinishLevel({});
+    _money->FinishLevel({});
+    EXPECT_FALSE(_input->IsTapperActive()) << "leaving stops the tapping";
+    EXPECT_THAT(TakeLog(), ElementsAre("on", "off"));
+}
+
+TEST_F(IdlerLevelTest, TheTimerPaysEveryStepAndWithoutAnIncomeCardTheRewardsKeepTheirMultiplier) {
+    const Ref<MainCurrencyRewardSO> tick = Load<MainCurrencyRewardSO>("Test/Tick");
+    tick->SetRewardMultiplier(2);
+    ExpectError("there is no in-level income card");
+    UseCards(R"("Test/Force")", 5);
+    Money().SetResource(0);
+    Run(4.9f);
+    EXPECT_EQ(Money().Balance(), 0);
+    Run(0.2f);
+    EXPECT_EQ(Money().Balance(), 12) << "the first after 5 s, at the reward's own multiplier";
+    Run(5);
+    EXPECT_EQ(Money().Balance(), 24);
+    _money->Dispose();
+    Run(10);
+    EXPECT_EQ(Money().Balance(), 24);
+    tick->SetRewardMultiplier(1);
 }
 
 } // namespace

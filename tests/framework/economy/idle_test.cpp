@@ -112,6 +112,48 @@ TEST_F(IdleTest, OneLockedCardIsFreeForAVideoEveryThirtySeconds) {
     EXPECT_EQ(Card(1).dynamicData.state, IdleCardStates::ADS);
 }
 
+TEST_F(IdleTest, ACardViewShowsItsPriceFreeWithoutItsCoinOrMaxAlone) {
+    Step();
+    Idle().DummyCall();
+    const Ref<SceneObject> panel = SpawnOnCanvas(
+        R"({"RectTransform": {}, "IdleUi": {"idleCards": ["@First"]}, "children": {"First": {"extends": "Examples/Idle/Card"}}})");
+    IdleUi& ui = *panel->GetComponent<IdleUi>();
+    ExpectError("the card Force has no view");
+    ui.Create();
+    ui.Show();
+    const Ref<IdleCardUi> view = ui.GetCardForType("Moneys");
+    ASSERT_TRUE(view);
+    auto isShown = [&](std::string_view path) { return panel->Find(path)->IsActiveSelf(); };
+    const struct {
+        double money;
+        bool hasVideo;
+        int level;
+        std::string price;
+        bool coin, video, buy, max;
+    } cases[] = {{1000, false, 0, "100", true, false, true, false},
+                 {0, true, 0, "FREE", false, true, true, false},
+                 {0, true, 9, "MAX", false, false, false, true}};
+    for (const auto& [money, hasVideo, level, price, coin, video, buy, max] : cases) {
+        Ads().hasVideo = hasVideo;
+        Level("Moneys") = level;
+        Money().SetResource(money);
+        Idle().UpdateCards();
+        EXPECT_EQ(TextOf(panel->Find("First/Buy/Price")), price);
+        EXPECT_EQ(isShown("First/Buy/Coin"), coin) << price;
+        EXPECT_EQ(isShown("First/Buy/Video"), video) << price;
+        EXPECT_EQ(isShown("First/Buy"), buy) << price;
+        EXPECT_EQ(isShown("First/Max"), max) << price;
+    }
+
+    Ads().hasVideo = false;
+    Level("Moneys") = 0;
+    Idle().UpdateCards();
+    ASSERT_EQ(Card(0).dynamicData.state, IdleCardStates::Locked);
+    view->ClickButton();
+    EXPECT_EQ(Level("Moneys"), 0) << "a locked card buys nothing";
+    ui.Hide();
+}
+
 TEST_F(IdleTest, SlotsThatAreNotOnePerCardAreRefused) {
     Step();
     const std::pair<int, int> cases[] = {{0, 0}, {0, 2}, {-1, 0}};
