@@ -58,8 +58,12 @@ TEST_F(ChestsExampleTest, ARowOfTheSameChestTwiceOpensAtMostTwoChestsAndFinishes
     int opened = 0;
     for (int attempt = 0; attempt < 6 && Popup()->IsActive(); ++attempt) {
         if (State() == ChestPopupState::Closed || State() == ChestPopupState::ClosedRepeat) {
+            EXPECT_TRUE(Popup()->GetSceneObject().Find("Frame/Body/Choices")->IsActiveSelf());
             TapAt(Popup(), "Frame/Body/Choices/Open");
             EXPECT_EQ(State(), ChestPopupState::Opening);
+            EXPECT_FALSE(Popup()->GetSceneObject().Find("Frame/Body/Choices")->IsActiveSelf())
+                << "the choices are shown only while a chest waits";
+            EXPECT_TRUE(Popup()->GetSceneObject().Find("Frame/Body/Opening")->IsActiveSelf());
             ++opened;
         }
         ASSERT_TRUE(RunUntil(
@@ -118,6 +122,18 @@ TEST_F(ChestsExampleTest, AChestWithoutAModelOrViewsOrWithAnEmptySlotStillFinish
         Run(0.5f);
     }
     EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), coins + 14) << "a reward without a view is granted at once";
+}
+
+TEST(ChestPopupRewardsAnimatorDefaultTest, ViewsAreSpreadEvenlyAndCentredAcrossTheLine) {
+    const struct {
+        float width;
+        int count;
+        std::vector<float> positions;
+    } cases[] = {{300, 3, {-100, 0, 100}}, {300, 1, {0}}, {200, 2, {-50, 50}}};
+    for (const auto& [width, count, positions] : cases)
+        for (int i = 0; i < count; ++i)
+            EXPECT_FLOAT_EQ(ChestPopupRewardsAnimatorDefault::LinePosition(width, count, i), positions[i])
+                << width << " / " << count << " #" << i;
 }
 
 /// Chests without a model, whose rewards have no view either, so that each opens and pays at once.

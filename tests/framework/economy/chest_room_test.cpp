@@ -1,6 +1,6 @@
-#include "ads_economy_test.h"
-#include "framework/economy/chests/chest_room_manager.h"
+#include "framework/economy/chests/chest_room_screen.h"
 #include "framework/economy/currencies/currency_handlers.h"
+#include "skins_test.h"
 
 namespace framework {
 namespace {
@@ -108,6 +108,53 @@ TEST_F(ChestRoomTest, SettingsWithoutRewardsOrWithAnUnreachableBestAreRefused) {
         AddContent(name + ".asset", fmt::format(R"({{"class": "ChestRoomSettings", {}}})", cases[i]));
         EXPECT_THROW(Load<ChestRoomSettings>(name), ContentError) << cases[i];
     }
+}
+
+} // namespace
+} // namespace framework
+
+namespace framework {
+namespace {
+
+/// One chest of the example's room, which grants what it reveals.
+class ChestRoomElementTest : public SkinsTest {
+protected:
+    ChestRoomElementTest() {
+        AddContent("Test/Coins.asset", R"({"class": "MainCurrencyRewardSO", "amountToAdd": 1500})");
+        AddContent("Test/Room.asset", R"({"class": "ChestRoomSettings", "baseRewards": ["Test/Coins"],
+            "infinityCollectionBestRewards": ["Test/Coins"]})");
+        AddConfig("Test/Room");
+    }
+};
+
+TEST_F(ChestRoomElementTest, ASkinWonIsTheRoomsAndWornWhenSetAndCoinsShowTheirPlainAmount) {
+    Step();
+    Handler();
+    const Ref<SceneObject> object = SpawnOnCanvas(R"({"extends": "Examples/Chests/RoomChest"})");
+    const Ref<ChestRoomElementBase> chest = object->GetComponent<ChestRoomElementBase>();
+    const struct {
+        std::string skin;
+        bool shouldUse;
+        std::string used;
+    } cases[] = {{"Cap", false, "scarf"}, {"Kite", true, "kite"}};
+    for (const auto& [skin, shouldUse, used] : cases) {
+        ChestRoomManager::Instance()->Settings()->ShouldUseNewSkin = shouldUse;
+        Events().clear();
+        chest->SetClosed();
+        chest->SetRewarded(SkinNamed(skin));
+        EXPECT_TRUE(Handler().HasResource(SkinNamed(skin)->Id())) << skin;
+        ASSERT_FALSE(Unlocks().empty()) << skin;
+        EXPECT_THAT(Unlocks().back(), testing::EndsWith("unlock_type='chest_room'")) << skin;
+        EXPECT_EQ(Data().UsedSkin, used) << skin;
+    }
+    ChestRoomManager::Instance()->Settings()->ShouldUseNewSkin = true;
+
+    const double before = Money().Balance();
+    chest->SetClosed();
+    chest->SetRewarded(Load<RewardSO>("Test/Coins"));
+    EXPECT_EQ(Money().Balance(), before + 1500);
+    EXPECT_EQ(TextOf(object->Find("Amount")), "1500") << "the amount as it is, not shortened";
+    EXPECT_FALSE(object->GetComponent<Button>()->Interactable()) << "an opened chest takes no more taps";
 }
 
 } // namespace

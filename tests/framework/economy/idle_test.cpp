@@ -192,7 +192,20 @@ TEST_F(IdlePopupTest, ThePopupPaysTheIncomeOnceOrThreeTimesForAVideoAndRestartsT
         ASSERT_TRUE(popup && popup->IsActive());
         EXPECT_EQ(Idle().CurrentIncome(), 30);
         if (!isVideo) {
-            Run(3.5f);
+            // The plain collect sleeps for 2 s, then fades in over 1 s; the video collect is there at once.
+            const Ref<SceneObject> collect = popup->GetSceneObject().Find("Frame/Body/Collect");
+            const struct {
+                float at;
+                bool isAwake;
+                float alpha;
+            } reveal[] = {{1.9f, false, 0}, {2.5f, true, 0.5f}, {3.2f, true, 1}};
+            float elapsed = 0;
+            for (const auto& [at, isAwake, alpha] : reveal) {
+                Run(at - std::exchange(elapsed, at));
+                EXPECT_EQ(collect->GetComponent<Button>()->Interactable(), isAwake) << at;
+                EXPECT_NEAR(collect->GetComponent<CanvasGroup>()->Alpha(), alpha, 0.1f) << at;
+            }
+            EXPECT_TRUE(popup->GetSceneObject().Find("Frame/Body/Triple")->GetComponent<Button>()->Interactable());
             SaveScreenshot("idle_popup");
         }
         if (isVideo) {
