@@ -1,6 +1,7 @@
 #include "ads_economy_test.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/economy/idle_progression/idle_progression_manager.h"
+#include "framework/economy/idle_progression/idle_progression_views.h"
 #include "framework/economy/idle_progression/idler_level_controllers.h"
 #include "framework/state/statistics_data.h"
 
@@ -196,6 +197,63 @@ TEST_F(IdleProgressionTest, AllAvailableOffersEveryLockedCardForAVideoAndNoneOff
         EXPECT_EQ(Model(Force).State, State::Unlocked) << "a price of 0 is paid with nothing";
     }
     Manager().Config()->AdDistributionType = IdleProgressionAdDistributionType::LastUpgraded;
+}
+
+/// Hands the panels the manager, as a screen's show info would.
+struct ProgressionShowInfo : ScreenBaseShowInfo, IIdleProgressionUiShowInfo {
+    IIdleProgressionManager* ProgressionManager() const override { return &*IdleProgressionManager::Instance(); }
+};
+
+TEST_F(IdleProgressionTest, APanelShowsItsKindsOnlyAndKeepsItsViewsAndALockedByAdVideoLevelLooksLocked) {
+    Step();
+    for (const char* name : {"Test/Income", "Test/Force", "Test/Passive"})
+        Load<IdleProgressionConfigInfoBase>(name)->UiPrefab =
+            Load<IdleProgressionUiElement>("Examples/Idle/ProgressionCard");
+    Manager().DummyCall();
+    for (const char* name : {"Test/Income", "Test/Force", "Test/Passive"})
+        Manager().SetIdleInfo(Load<IdleProgressionConfigInfoBase>(name), true);
+    const Ref<IdleProgressionUiController> panel = SpawnOnCanvas(R"({"RectTransform": {}, "VerticalLayoutGroup": {},
+        "IdleProgressionUiController": {"elementsSpawnRoot": "@", "specificShowTypes": ["PassiveIncome"]}})")
+                                                       ->GetComponent<IdleProgressionUiController>();
+    panel->Initialize(std::make_shared<ScreenBaseShowInfo>());
+    EXPECT_TRUE(panel->Elements().empty()) << "other show data leaves the panel alone";
+    panel->Initialize(std::make_shared<ProgressionShowInfo>());
+    ASSERT_EQ(panel->Elements().size(), 1) << "one kind of three";
+    const Ref<IdleProgressionUiElement> view = panel->Elements()[0];
+    EXPECT_EQ(view->Model(), Manager().GetModelInfo(PassiveIncome));
+
+    IdleProgressionUiModel& model = Model(PassiveIncome);
+    const Ref<SceneObject> buy = view->GetSceneObject().Find("Buy");
+    const Ref<Sprite> green = Load<Sprite>("Art/UI/button_green");
+    const struct {
+        bool isLockedByAd;
+        bool hasGreenLook;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& [isLockedByAd, hasGreenLook] : cases) {
+        model.State = State::ADS;
+        model.IsLockedByAd = isLockedByAd;
+        panel->Refresh();
+        EXPECT_FLOAT_EQ(buy->Find("Video")->GetComponent<CanvasGroup>()->Alpha(), 1) << isLockedByAd;
+        EXPECT_EQ(buy->GetComponent<Image>()->GetSprite() == green, hasGreenLook) << isLockedByAd;
+    }
+
+    panel->Hide();
+    panel->Initialize(std::make_shared<ProgressionShowInfo>());
+    ASSERT_EQ(panel->Elements().size(), 1);
+    EXPECT_EQ(panel->Elements()[0], view) << "shown again, the panel keeps its views";
+    EXPECT_EQ(view->Model(), Manager().GetModelInfo(PassiveIncome)) << "and binds them to the present models";
+
+    // A card without a template gets no view, and takes none from the cards after it.
+    Load<IdleProgressionConfigInfoBase>("Test/Force")->UiPrefab = nullptr;
+    Manager().SetIdleInfo(Load<IdleProgressionConfigInfoBase>("Test/Force"), true);
+    const Ref<IdleProgressionUiController> all =
+        SpawnOnCanvas(R"({"RectTransform": {}, "IdleProgressionUiController": {"elementsSpawnRoot": "@"}})")
+            ->GetComponent<IdleProgressionUiController>();
+    ExpectError("the card Force has no view template");
+    all->Initialize(std::make_shared<ProgressionShowInfo>());
+    ASSERT_EQ(all->Elements().size(), 2);
+    EXPECT_EQ(all->Elements()[0]->Model()->Type, IngameIncome);
+    EXPECT_EQ(all->Elements()[1]->Model()->Type, PassiveIncome);
 }
 
 TEST_F(IdleProgressionTest, ACardAddedLaterHasItsOwnSavedLevel) {
