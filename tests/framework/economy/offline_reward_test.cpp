@@ -122,6 +122,27 @@ TEST_F(OfflinePopupTest, ItsCollectItsCloseAndItsVideoEachPayOnce) {
     Config()->RewardPopupMultiplier = 2;
 }
 
+TEST_F(OfflinePopupTest, ItsBarShowsTheTimeAwayAgainstTheMostThatCounts) {
+    UseScreens(true);
+    const struct {
+        int minutes;
+        float fill;
+        std::string time;
+    } cases[] = {{30, 0.25f, "30m 00s of 02h"}, {60, 0.5f, "60m 00s of 02h"}, {500, 1, "02h 00m of 02h"}};
+    for (const auto& [minutes, fill, time] : cases) {
+        Config()->TestMinutes = minutes;
+        Offline().RefreshReward();
+        ASSERT_TRUE(Offline().TryShowRewardPopup());
+        Step(2);
+        EXPECT_FLOAT_EQ(Popup()->GetSceneObject().Find("Frame/Body/Bar/Fill")->GetComponent<Image>()->FillAmount(),
+                        fill)
+            << minutes;
+        EXPECT_EQ(TextOf(Popup()->GetSceneObject().Find("Frame/Body/Time")), time);
+        Screens().HidePopup(Popup());
+        Step(2);
+    }
+}
+
 TEST_F(OfflinePopupTest, FlyingCoinsWithNoPanelToFlyToAreCreditedAtOnce) {
     UseScreens(false);
     EXPECT_EQ(CollectWith("Frame/Body/Collect", false), 600);
