@@ -238,12 +238,22 @@ TEST_F(ChestsExampleTest, FiveKeysOpenThreeChestsAndEachBatchAddsThree) {
         }
         TapAt(room, "Safe/Body/Chests/Chest0");
         EXPECT_EQ(visit.CanOpenSlotsCount, 0) << "no key is left to open another";
+        const Ref<CanvasGroup> noThanks =
+            room->GetSceneObject().Find("Safe/Body/NoThanks")->GetComponent<CanvasGroup>();
+        if (batch < 2)
+            EXPECT_FLOAT_EQ(noThanks->Alpha(), 0) << "the way out waits a moment";
         Run(2);
         if (batch == 0)
             SaveScreenshot("chest_room_out_of_keys");
         EXPECT_EQ(room->GetSceneObject().Find("Safe/Body/More")->IsActiveSelf(), batch < 2);
+        if (batch < 2)
+            EXPECT_FLOAT_EQ(noThanks->Alpha(), 1) << "then fades in";
         ChestRoomManager::Instance()->AddSlots(); // what a watched video does
         Step();
+        if (batch < 2) {
+            EXPECT_FALSE(room->GetSceneObject().Find("Safe/Body/More")->IsActiveSelf());
+            EXPECT_FALSE(noThanks->GetSceneObject().IsActiveSelf()) << "and goes at once when keys come";
+        }
     }
     EXPECT_THAT(keys, testing::ElementsAre(2, 1, 0, 2, 1, 0, 2, 1, 0));
     EXPECT_THAT(goldKeys, testing::ElementsAre(3, 2, 1, 0, 2, 1, 0, 2, 1, 0)) << "the key row counts down";
