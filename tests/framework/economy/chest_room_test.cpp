@@ -157,5 +157,26 @@ TEST_F(ChestRoomElementTest, ASkinWonIsTheRoomsAndWornWhenSetAndCoinsShowTheirPl
     EXPECT_FALSE(object->GetComponent<Button>()->Interactable()) << "an opened chest takes no more taps";
 }
 
+TEST_F(ChestRoomElementTest, ABestRewardComesFromTheFallbackOnceEveryPreferredOneIsOwned) {
+    Step();
+    const Ref<ChestRoomSettings> settings = MakeAsset<ChestRoomSettings>("SkinRoom", R"({"class": "ChestRoomSettings",
+        "baseRewards": ["Test/Coins"], "firstPriorityBestRewards": ["Test/Skins/Cap", "Test/Skins/Kite"],
+        "infinityCollectionBestRewards": ["Test/Coins"]})");
+    const struct {
+        std::string owned;
+        std::vector<std::string> best;
+    } cases[] = {{"", {"Test/Skins/Cap", "Test/Skins/Kite"}}, {"Cap", {"Test/Skins/Kite"}}, {"Kite", {"Test/Coins"}}};
+    for (const auto& [owned, best] : cases) {
+        if (!owned.empty())
+            SkinNamed(owned)->Collect();
+        std::set<const RewardSO*> expected, drawn;
+        for (const std::string& name : best)
+            expected.insert(&*Load<RewardSO>(name));
+        for (int i = 0; i < 30; ++i)
+            drawn.insert(&*settings->GetBestReward());
+        EXPECT_EQ(drawn, expected) << owned;
+    }
+}
+
 } // namespace
 } // namespace framework

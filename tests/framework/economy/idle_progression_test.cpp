@@ -265,6 +265,15 @@ TEST_F(IdleProgressionTest, ACardAddedLaterHasItsOwnSavedLevel) {
     EXPECT_EQ(Manager().GetProgressValue(Health), 7);
     EXPECT_EQ(Model(Health).Index, 3);
 
+    // A card put in use again under its type keeps its place and its level.
+    SetLevel(Force, 2);
+    AddCard("Force2", R"("type": "Force", "priceCurve": [[0, 5], [9, 5]], "valueCurve": [[0, 1], [9, 10]])");
+    Manager().SetIdleInfo(Load<IdleProgressionConfigInfoBase>("Test/Force2"), true);
+    EXPECT_EQ(Manager().Models().size(), 4);
+    EXPECT_EQ(Model(Force).Index, 1);
+    EXPECT_EQ(Model(Force).Level, 2);
+    EXPECT_EQ(Manager().ConfigInfo(Force), Load<IdleProgressionConfigInfoBase>("Test/Force2"));
+
     ExpectError("the card Speed is not in use");
     EXPECT_EQ(Manager().GetProgressValue(Speed), 0);
 }
