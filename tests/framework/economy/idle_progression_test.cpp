@@ -206,9 +206,11 @@ struct ProgressionShowInfo : ScreenBaseShowInfo, IIdleProgressionUiShowInfo {
 
 TEST_F(IdleProgressionTest, APanelShowsItsKindsOnlyAndKeepsItsViewsAndALockedByAdVideoLevelLooksLocked) {
     Step();
-    for (const char* name : {"Test/Income", "Test/Force", "Test/Passive"})
+    for (const char* name : {"Test/Income", "Test/Force", "Test/Passive"}) {
         Load<IdleProgressionConfigInfoBase>(name)->UiPrefab =
             Load<IdleProgressionUiElement>("Examples/Idle/ProgressionCard");
+        Load<IdleProgressionConfigInfoBase>(name)->EffectUpgradeUi = Load<ParticleSystem>("Examples/Idle/Upgrade");
+    }
     Manager().DummyCall();
     for (const char* name : {"Test/Income", "Test/Force", "Test/Passive"})
         Manager().SetIdleInfo(Load<IdleProgressionConfigInfoBase>(name), true);
@@ -236,6 +238,21 @@ TEST_F(IdleProgressionTest, APanelShowsItsKindsOnlyAndKeepsItsViewsAndALockedByA
         EXPECT_FLOAT_EQ(buy->Find("Video")->GetComponent<CanvasGroup>()->Alpha(), 1) << isLockedByAd;
         EXPECT_EQ(buy->GetComponent<Image>()->GetSprite() == green, hasGreenLook) << isLockedByAd;
     }
+
+    // The level bursts from the card before its label counts it.
+    Money().SetResource(1000);
+    Manager().Refresh();
+    ASSERT_EQ(model.State, State::Unlocked);
+    auto effects = [&] { return panel->GetSceneObject().GetComponentsInChildren<ParticleSystem>().size(); };
+    const size_t before = effects();
+    size_t atLabel = 0;
+    Manager().OnRefreshEvent.Add([&](const IdleProgressionModels&) {
+        if (atLabel == 0)
+            atLabel = effects();
+    });
+    view->ClickButton();
+    EXPECT_EQ(Saved(PassiveIncome).RealLevel, 1);
+    EXPECT_EQ(atLabel, before + 1);
 
     panel->Hide();
     panel->Initialize(std::make_shared<ProgressionShowInfo>());

@@ -11,7 +11,8 @@ protected:
         AddContent("Test/Idle.asset", R"({"class": "IdleConfig", "idleCardConfigs": [
             {"idleType": "Force", "positionIndex": 1, "startPrice": 500, "priceChangeValue": 10, "maxLevel": 5},
             {"idleType": "Moneys", "positionIndex": 0, "startPrice": 100, "priceChangeValue": 50,
-             "startModificator": 5, "modificatorChangeValue": 2.5, "maxLevel": 10}]})");
+             "startModificator": 5, "modificatorChangeValue": 2.5, "maxLevel": 10,
+             "effectUpgradeUi": "Examples/Idle/Upgrade"}]})");
         AddConfig("Test/Idle");
     }
 
@@ -149,8 +150,15 @@ TEST_F(IdleTest, ACardViewShowsItsPriceFreeWithoutItsCoinOrMaxAlone) {
     Level("Moneys") = 0;
     Idle().UpdateCards();
     ASSERT_EQ(Card(0).dynamicData.state, IdleCardStates::Locked);
+    auto effects = [&] { return panel->GetComponentsInChildren<ParticleSystem>().size(); };
+    const size_t before = effects();
     view->ClickButton();
     EXPECT_EQ(Level("Moneys"), 0) << "a locked card buys nothing";
+    EXPECT_EQ(effects(), before) << "and shows no effect";
+    Money().SetResource(1000);
+    view->ClickButton();
+    EXPECT_EQ(Level("Moneys"), 1);
+    EXPECT_EQ(effects(), before + 1) << "a bought level bursts from the card";
     ui.Hide();
 }
 
