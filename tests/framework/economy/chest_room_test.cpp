@@ -1,3 +1,4 @@
+#include "framework/economy/chests/chest_popup.h"
 #include "framework/economy/chests/chest_room_screen.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "skins_test.h"
@@ -116,10 +117,21 @@ TEST_F(ChestRoomTest, SettingsWithoutRewardsOrWithAnUnreachableBestAreRefused) {
 namespace framework {
 namespace {
 
+/// Holds a chest's coins until the test lets them go, as a flight to the counter would.
+class HeldCurrencyImplementation : public ChestRoomElementImplementationBase {
+public:
+    void CollectCurrencyReward(const Ref<RewardSO>&, Action callback) override { held = std::move(callback); }
+
+    Action held;
+
+    BOOST_DESCRIBE_CLASS(HeldCurrencyImplementation, (ChestRoomElementImplementationBase), (), (), ())
+};
+
 /// One chest of the example's room, which grants what it reveals.
 class ChestRoomElementTest : public SkinsTest {
 protected:
     ChestRoomElementTest() {
+        OnEveryStart([] { Service<TypeRegistry>().Add<HeldCurrencyImplementation>(); });
         AddContent("Test/Coins.asset", R"({"class": "MainCurrencyRewardSO", "amountToAdd": 1500})");
         AddContent("Test/Room.asset", R"({"class": "ChestRoomSettings", "baseRewards": ["Test/Coins"],
             "infinityCollectionBestRewards": ["Test/Coins"]})");
@@ -155,6 +167,52 @@ TEST_F(ChestRoomElementTest, ASkinWonIsTheRoomsAndWornWhenSetAndCoinsShowTheirPl
     EXPECT_EQ(Money().Balance(), before + 1500);
     EXPECT_EQ(TextOf(object->Find("Amount")), "1500") << "the amount as it is, not shortened";
     EXPECT_FALSE(object->GetComponent<Button>()->Interactable()) << "an opened chest takes no more taps";
+}
+
+TEST_F(ChestRoomElementTest, WithAnImplementationCoinsWaitForItsCallbackAndASkinDoesNot) {
+    Step();
+    Handler();
+    const Ref<SceneObject> object = SpawnOnCanvas(R"({"extends": "Examples/Chests/RoomChest",
+        "HeldCurrencyImplementation": {}, "ChestRoomElementBase": {"implementation": "@"}})");
+    const Ref<ChestRoomElementBase> chest = object->GetComponent<ChestRoomElementBase>();
+    HeldCurrencyImplementation& implementation = *object->GetComponent<HeldCurrencyImplementation>();
+    const double before = Money().Balance();
+    chest->SetRewarded(Load<RewardSO>("Test/Coins"));
+    EXPECT_EQ(TextOf(object->Find("Amount")), "1500") << "shown at once";
+    EXPECT_EQ(Money().Balance(), before) << "granted only when the implementation is done";
+    ASSERT_TRUE(implementation.held);
+    std::exchange(implementation.held, {})();
+    EXPECT_EQ(Money().Balance(), before + 1500);
+
+    chest->SetClosed();
+    chest->SetRewarded(SkinNamed("Cap"));
+    EXPECT_FALSE(implementation.held);
+    EXPECT_TRUE(Handler().HasResource(SkinNamed("Cap")->Id())) << "what is no currency is granted at once";
+}
+
+/// The example's chest popup, with a video to open a chest.
+class ChestPopupVideoTest : public AdsEconomyTest {
+protected:
+    ChestPopupVideoTest() {
+        OverrideManager(R"("screensAssets": ["Examples/Chests/ChestPopupCommon", "UI/Screens/ToastPopup",
+            "UI/Screens/ToastNotificationPopup", "UI/Screens/CommonNoNetworkPopup"])");
+    }
+};
+
+TEST_F(ChestPopupVideoTest, AChestOpensForAWatchedVideoOnlyAndStaysClosedOtherwise) {
+    Step();
+    auto info = std::make_shared<ChestPopupShowInfo>();
+    info->ChestRewards = {Load<ChestReward>("Examples/Chests/WoodChest")};
+    const Ref<ChestPopupCommon> popup = Screens().ShowPopup<ChestPopupCommon>(info);
+    Run(0.5f);
+    Ads().hasVideo = true;
+    for (const bool isWatched : {false, true}) {
+        TapOn(popup, "Frame/Body/Choices/OpenForAd");
+        CloseVideo(isWatched);
+        EXPECT_EQ(popup->GetChestPopupState(), isWatched ? ChestPopupState::Opening : ChestPopupState::Closed);
+    }
+    EXPECT_TRUE(RunUntil([&] { return popup->GetChestPopupState() == ChestPopupState::Finish; }, 10))
+        << "the lid opens and the rewards are collected";
 }
 
 TEST_F(ChestRoomElementTest, ABestRewardComesFromTheFallbackOnceEveryPreferredOneIsOwned) {
