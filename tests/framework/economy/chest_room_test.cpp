@@ -190,6 +190,33 @@ TEST_F(ChestRoomElementTest, WithAnImplementationCoinsWaitForItsCallbackAndASkin
     EXPECT_TRUE(Handler().HasResource(SkinNamed("Cap")->Id())) << "what is no currency is granted at once";
 }
 
+TEST_F(ChestRoomElementTest, AChestWithAnAnimatorAppearsInItsTurnAndGrantsOnceItsLidHasLifted) {
+    Step();
+    const Ref<SceneObject> object = SpawnOnCanvas(R"({"extends": "Examples/Chests/RoomChest",
+        "ChestRoomElementBase": {"class": "ChestRoomElement3d", "animator": "@", "showDelay": 0.5,
+            "delayToHideAnimator": 0.3},
+        "Animator": {"graph": {"class": "AnimatorGraph", "layers": {"Base": {"states": {
+            "Hidden": {}, "Shown": {"when": "Show"}, "Opened": {"when": "Open"}}}}}}})");
+    const Ref<ChestRoomElementBase> chest = object->GetComponent<ChestRoomElementBase>();
+    const Ref<Animator> animator = object->GetComponent<Animator>();
+    auto state = [&] { return animator->CurrentState().name; };
+    chest->SetIndex(2);
+    chest->SetClosed();
+    Run(0.9f);
+    EXPECT_EQ(state(), "Hidden") << "the third chest waits twice the delay";
+    Run(0.2f);
+    EXPECT_EQ(state(), "Shown");
+
+    const double before = Money().Balance();
+    chest->SetRewarded(Load<RewardSO>("Test/Coins"));
+    Step();
+    EXPECT_EQ(state(), "Opened");
+    Run(0.2f);
+    EXPECT_EQ(Money().Balance(), before) << "the lid is still lifting";
+    Run(0.2f);
+    EXPECT_EQ(Money().Balance(), before + 1500);
+}
+
 /// The example's chest popup, with a video to open a chest.
 class ChestPopupVideoTest : public AdsEconomyTest {
 protected:
