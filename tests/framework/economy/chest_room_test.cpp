@@ -220,10 +220,7 @@ TEST_F(ChestRoomElementTest, AChestWithAnAnimatorAppearsInItsTurnAndGrantsOnceIt
 /// The example's chest popup, with a video to open a chest.
 class ChestPopupVideoTest : public AdsEconomyTest {
 protected:
-    ChestPopupVideoTest() {
-        OverrideManager(R"("screensAssets": ["Examples/Chests/ChestPopupCommon", "UI/Screens/ToastPopup",
-            "UI/Screens/ToastNotificationPopup", "UI/Screens/CommonNoNetworkPopup"])");
-    }
+    ChestPopupVideoTest() { OverrideScreens(R"("Examples/Chests/ChestPopupCommon")"); }
 };
 
 TEST_F(ChestPopupVideoTest, AChestOpensForAWatchedVideoOnlyAndStaysClosedOtherwise) {

@@ -182,10 +182,7 @@ namespace {
 
 class IdlePopupTest : public IdleTest {
 protected:
-    IdlePopupTest() {
-        OverrideManager(R"("screensAssets": ["Examples/Idle/IdlePopUp", "UI/Screens/ToastPopup",
-            "UI/Screens/ToastNotificationPopup", "UI/Screens/CommonNoNetworkPopup"])");
-    }
+    IdlePopupTest() { OverrideScreens(R"("Examples/Idle/IdlePopUp")"); }
 };
 
 TEST_F(IdlePopupTest, ThePopupPaysTheIncomeOnceOrThreeTimesForAVideoAndRestartsTheClock) {

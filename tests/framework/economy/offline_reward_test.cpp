@@ -63,10 +63,9 @@ protected:
             R"({"extends": "UI/Screens/CommonUniversalScreen", "CommonUniversalScreen": {"currencyInfos": []}})");
     }
     void UseScreens(bool hasCoinPanel) {
-        OverrideManager(
-            fmt::format(R"("universalScreenPrefab": "{}", "screensAssets": ["Examples/Idle/OfflineRewardPopup",
-            "UI/Screens/ToastPopup", "UI/Screens/ToastNotificationPopup", "UI/Screens/CommonNoNetworkPopup"])",
-                        hasCoinPanel ? "UI/Screens/CommonUniversalScreen" : "Test/BarWithoutPanels"));
+        OverrideScreens(R"("Examples/Idle/OfflineRewardPopup")",
+                        fmt::format(R"("universalScreenPrefab": "{}", )",
+                                    hasCoinPanel ? "UI/Screens/CommonUniversalScreen" : "Test/BarWithoutPanels"));
         Step();
         GameExitManager::Instance()->DummyCall();
         Config()->TestMinutes = 60;
