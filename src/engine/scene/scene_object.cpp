@@ -277,6 +277,8 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->AdoptBy(*this);
     _components.push_back(component);
     Scenes::NoteRearranged();
+    if (!_isTemplate)
+        Service<Scenes>().Index(*component);
     component->RefreshHooks();
 }
 
