@@ -19,13 +19,14 @@ void GameExitManager::Initialize() {
 }
 
 void GameExitManager::RememberReturn() {
-    _returnTime = Clock::Now();
+    _returnOffset = CommonDateManager::DebugOffset();
+    _returnTime = Clock::Now() + _returnOffset;
     _offlineTime = _returnTime - ExitTime();
     OnReturnIngame.Raise();
 }
 
 void GameExitManager::RememberExit() {
-    *GameExitManagerSaveData::ExitTime = Clock::Now();
+    *GameExitManagerSaveData::ExitTime = Clock::Now() + _returnOffset;
 }
 
 float SessionManager::IngameTimeSeconds() {
@@ -40,7 +41,11 @@ void CommonDateManager::Initialize() {
 }
 
 DateTime CommonDateManager::Now() const {
-    return Clock::Now() + (*CommonDateSaveData::IsDebug ? *CommonDateSaveData::DebugOffset : TimeSpan());
+    return Clock::Now() + DebugOffset();
+}
+
+TimeSpan CommonDateManager::DebugOffset() {
+    return *CommonDateSaveData::IsDebug ? *CommonDateSaveData::DebugOffset : TimeSpan();
 }
 
 void CommonDateManager::AddDebugTime(TimeSpan time) {
