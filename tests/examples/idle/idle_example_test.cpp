@@ -118,7 +118,11 @@ TEST_F(IdleExampleTest, TheIdlerPaysForTapsAndOnItsTimerAndStopsWhenLeft) {
     const Ref<IdlerExampleScreen> idler = Screens().GetCurrentScreen<IdlerExampleScreen>();
     ASSERT_TRUE(idler);
     std::vector<std::string> incomes;
-    idler->MoneyController()->OnMoneyAdd.Add([&](std::string text, Color) { incomes.push_back(text); });
+    std::vector<Color> colours;
+    idler->MoneyController()->OnMoneyAdd.Add([&](std::string text, Color colour) {
+        incomes.push_back(text);
+        colours.push_back(colour);
+    });
     const double start = Coins();
     TapAt(idler, "Safe/Body/Field");
     TapAt(idler, "Safe/Body/Field");
@@ -128,6 +132,9 @@ TEST_F(IdleExampleTest, TheIdlerPaysForTapsAndOnItsTimerAndStopsWhenLeft) {
     SaveScreenshot("idler");
     Run(3.1f);
     EXPECT_EQ(Coins(), start + 5) << "the timer pays 3 every 3 s";
+    ASSERT_EQ(colours.size(), 3);
+    EXPECT_NE(colours[0], Color::White()) << "a coin for a tap stands out on the field";
+    EXPECT_NE(colours[2], colours[0]) << "a larger payment has a warmer colour";
     EXPECT_FALSE(idler->InputController()->IsTapperActive()) << "a second without taps";
 
     TapAt(idler, "Safe/Close");
