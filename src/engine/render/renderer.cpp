@@ -18,8 +18,17 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     TidyAtlas(size);
     const std::size_t next = 1 - _shownList;
     DrawList& list = _lists[next];
+    const int pages = _atlas.PageCount();
     list.Begin(size);
-    const Color background = _queue.Build(list);
+    Color background = _queue.Build(list);
+    // A frame whose new pictures spill onto another page starts the atlas afresh at once, and is gathered again:
+    // the pages of screens that are gone are never kept beside the new one, not even for a frame. Only a screen that
+    // needs more than a page by itself has several.
+    if (_atlas.PageCount() > pages && _neededPages != 0) {
+        StartAtlasAfresh(size);
+        list.Begin(size);
+        background = _queue.Build(list);
+    }
     // A screen on which nothing moves costs the gathering of its list, and no drawing.
     const Picture picture{background, origin, _atlas.Generation(), _atlas.PageCount()};
     _hasNewPicture = isForced || picture != _shown || _atlas.HasUploads() || !list.IsAlike(_lists[_shownList]);
@@ -37,6 +46,10 @@ void Renderer::TidyAtlas(Vector2Int screenSize) {
     // mixing pages costs draw calls, so the atlas starts afresh.
     if (screenSize == _atlasScreenSize && _atlas.PageCount() <= _neededPages)
         return;
+    StartAtlasAfresh(screenSize);
+}
+
+void Renderer::StartAtlasAfresh(Vector2Int screenSize) {
     _atlas.Reset(std::min(PageSizeFor(screenSize), _device.MaxTextureSize()));
     _atlasScreenSize = screenSize;
     _neededPages = 0;

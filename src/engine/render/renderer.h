@@ -30,6 +30,7 @@ public:
 
 private:
     void TidyAtlas(Vector2Int screenSize);
+    void StartAtlasAfresh(Vector2Int screenSize);
 
     /// What a picture was drawn with, beside its list.
     struct Picture {

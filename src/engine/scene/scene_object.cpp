@@ -270,6 +270,8 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->_sceneObject = this;
     component->AdoptBy(*this);
     _components.push_back(component);
+    if (!_isTemplate)
+        Service<Scenes>().Index(*component);
     component->RefreshHooks();
 }
 

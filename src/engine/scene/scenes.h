@@ -2,14 +2,18 @@
 
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
 /// The root objects, each in a numbered scene or kept across them. Reached as `Service<Scenes>()`; SceneLoader fills
-/// scenes from content.
+/// scenes from content. It also keeps the components of the scene by their class, so that finding those of one class
+/// looks only at them.
 class Scenes {
 public:
     /// The scene that new roots join.
@@ -20,15 +24,18 @@ public:
     /// The first active object of that name, at any depth.
     Ref<SceneObject> FindActive(std::string_view name) const;
 
+    /// The components of a class, base class or interface in the scenes, in hierarchy order as a walk from the roots
+    /// would meet them. With `Search::ActiveOnly`, only those whose objects and their parents are all active.
     template <class T>
     std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> all;
-        for (const auto& root : _roots)
-            if (root->IsActiveSelf() || search == Search::IncludeInactive)
-                for (const Ref<T>& component : root->GetComponentsInChildren<T>(search))
-                    all.push_back(component);
+        for (Component* component : Indexed(&IsA<T>, search))
+            all.emplace_back(FastCast<T>(component));
         return all;
     }
+
+    /// The entries that the index by class holds, destroyed components that are not yet dropped among them.
+    std::size_t IndexedCount() const;
 
     /// Destroys a scene's roots at once.
     void DestroyScene(int scene);
@@ -36,11 +43,27 @@ public:
 private:
     friend class FrameLoop;
     friend class SceneObject;
+    using Test = bool (*)(const Object*);
 
+    /// The components of one dynamic class. Destroyed ones are dropped when they make up half of the list.
+    struct Kind {
+        std::vector<Ref<Component>> components;
+        std::size_t liveAtLastSweep = 0;
+    };
+
+    template <class T>
+    static bool IsA(const Object* component) {
+        return FastCast<const T>(component) != nullptr;
+    }
+    /// Called for every component that joins an object that is not a template.
+    void Index(Component& component);
+    std::vector<Component*> Indexed(Test test, Search search) const;
     void FreeAll();
 
     std::vector<std::shared_ptr<SceneObject>> _roots;
     int _activeScene = 0;
+    /// Found by class, and walked only after sorting what was found, so the order of the map shows nowhere.
+    std::unordered_map<std::type_index, Kind> _kinds;
 };
 
 } // namespace engine

@@ -61,6 +61,7 @@ void StatsExampleScreen::ShowChoice() {
     else
         _hintText->SetText(_pickFormat);
     _equipButton->SetInteractable(_selected.has_value());
+    _equipLook->SwitchActivity(_selected.has_value());
 }
 
 } // namespace examples

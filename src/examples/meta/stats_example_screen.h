@@ -7,6 +7,7 @@
 #include "framework/scene_kit/feedback/game_impact_info.h"
 #include "framework/shell/examples/monetization_base_screen.h"
 #include "framework/ui/screens/screen_infos.h"
+#include "framework/ui/widgets/switchable_elements.h"
 
 namespace examples {
 
@@ -41,6 +42,8 @@ private:
 
     std::vector<StatsExampleItem> _items;
     Required<Button> _equipButton, _takeOffButton;
+    /// Greys the equip button while nothing is chosen.
+    Required<SwitchableUiImageElement> _equipLook;
     Required<TextUniversal> _hintText;
     /// Terms: with nothing chosen, and with the chosen item's name as {0}.
     std::string _pickFormat, _chosenFormat;
@@ -48,7 +51,8 @@ private:
     std::optional<size_t> _selected;
 
     BOOST_DESCRIBE_CLASS(StatsExampleScreen, (MonetizationBaseScreen), (), (),
-                         (_items, _equipButton, _takeOffButton, _hintText, _pickFormat, _chosenFormat, _equipImpact))
+                         (_items, _equipButton, _takeOffButton, _equipLook, _hintText, _pickFormat, _chosenFormat,
+                          _equipImpact))
 };
 
 } // namespace examples

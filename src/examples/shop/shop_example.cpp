@@ -36,6 +36,12 @@ void CourierPreview::Dress(Ref<ISkinReward> skin) {
         applier->SetSkin(skin ? skin->GetSkinInfo() : Ref<SkinInfo>(), true);
 }
 
+void PresentedSkinName::Initialize(const ShowInfoPtr& info) {
+    if (const auto skinInfo = std::dynamic_pointer_cast<IUiProgressSkinInfo>(info))
+        if (const Ref<ISkinReward> skin = skinInfo->Reward())
+            _text->SetText(skin->Text());
+}
+
 void ExampleShopScreen::CloseShop() {
     ScreensManager::Instance()->ShowScreen<MonetizationUiScreen>();
 }
@@ -94,7 +100,8 @@ void SkinProgressExampleScreen::Presented() {
 }
 
 void RegisterShopExampleTypes(TypeRegistry& types) {
-    types.Add<CourierSkinInfo, CourierLook, CourierPreview, ExampleShopScreen, SkinProgressExampleScreen>();
+    types.Add<CourierSkinInfo, CourierLook, CourierPreview, PresentedSkinName, ExampleShopScreen,
+              SkinProgressExampleScreen>();
 }
 
 } // namespace examples

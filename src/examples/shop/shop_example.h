@@ -10,6 +10,7 @@
 #include "framework/shell/examples/monetization_base_screen.h"
 #include "framework/ui/shop/shop_screen.h"
 #include "framework/ui/skins/progress_skin_ui_controller.h"
+#include "framework/ui/widgets/text_universal.h"
 
 namespace examples {
 
@@ -49,6 +50,17 @@ private:
     bool _isInitialized = false;
 
     BOOST_DESCRIBE_CLASS(CourierPreview, (Component), (), (), (_appliers))
+};
+
+/// Names the costume that a screen presents, in place of the words that the screen gives every costume of a type.
+class PresentedSkinName : public Component, public IScreenComponent {
+public:
+    void Initialize(const ShowInfoPtr& info) override;
+
+private:
+    Required<TextUniversal> _text;
+
+    BOOST_DESCRIBE_CLASS(PresentedSkinName, (Component), (), (), (_text))
 };
 
 /// Closing the shop leads back to the hub.

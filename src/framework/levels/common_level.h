@@ -18,6 +18,14 @@ struct CommonLevelFinishInfo {
     std::string FinishType;
 };
 
+/// A part of a level that is told when its level starts and when it finishes.
+class ILevelComponent {
+public:
+    virtual ~ILevelComponent() = default;
+    virtual void StartLevel() = 0;
+    virtual void FinishLevel(CommonLevelFinishInfo info) = 0;
+};
+
 /// A component inside a level that follows its life cycle.
 class ICommonLevelEntity {
 public:

@@ -21,15 +21,20 @@ void GameLivesUiElement::Hide() {
 }
 
 void GameLivesUiElement::OpenGameLivesPopup() const {
-    if (GameLivesManager::Instance()->IsFullLives())
+    if (GameLivesManager::Instance()->IsFullLives()) {
         _fullLivesDynamicElement->StartAnimation(AnimationTargetValueType::Start, AnimationTargetValueType::Target);
-    else
-        ScreensManager::Instance()->ShowPopup<GameLivesPopup>();
+        return;
+    }
+    const auto info = std::make_shared<GameLivesScreenShowInfo>();
+    info->GameLivesManager = GameLivesManager::Instance();
+    ScreensManager::Instance()->ShowPopup<GameLivesPopup>(info);
 }
 
 void GameLivesPopup::Initialize(const ShowInfoPtr& data) {
     PopupBase::Initialize(data);
-    const auto lives = GameLivesManager::Instance();
+    const auto* info = dynamic_cast<const GameLivesScreenShowInfo*>(data.get());
+    _gameLivesManager = info && info->GameLivesManager ? info->GameLivesManager : GameLivesManager::Instance();
+    const Ref<GameLivesManager>& lives = _gameLivesManager;
     ShowTimeLeft();
     ShowCount(lives->LivesCount().Value());
     _subscriptions = {
@@ -50,20 +55,19 @@ void GameLivesPopup::Hide() {
 }
 
 void GameLivesPopup::ShowCount(int count) const {
-    _gameLivesText->SetText(_gameLivesTextFormat, {count, GameLivesManager::Instance()->MaxLivesCount()});
+    _gameLivesText->SetText(_gameLivesTextFormat, {count, _gameLivesManager->MaxLivesCount()});
 }
 
 void GameLivesPopup::ShowTimeLeft() const {
-    _timeLeftText->SetText(_timeLeftTextFormat,
-                           {TimeUtils::DefaultTimeToString(GameLivesManager::Instance()->TimeLeft())});
+    _timeLeftText->SetText(_timeLeftTextFormat, {TimeUtils::DefaultTimeToString(_gameLivesManager->TimeLeft())});
 }
 
 void GameLivesPopup::Buy(SpendSettingsBase& price) const {
-    if (GameLivesManager::Instance()->IsFullLives())
+    if (_gameLivesManager->IsFullLives())
         return;
-    price.TrySpend([](bool isPaid) {
+    price.TrySpend([lives = _gameLivesManager](bool isPaid) {
         if (isPaid)
-            GameLivesManager::Instance()->BuyLives();
+            lives->BuyLives();
     });
 }
 

@@ -11,6 +11,12 @@
 
 namespace game {
 
+class GameLivesManager;
+
+struct GameLivesScreenShowInfo : ScreenBaseShowInfo {
+    Ref<GameLivesManager> GameLivesManager;
+};
+
 class GameLivesUiElement : public Component, public IScreenComponent {
 public:
     void Create() override { _fullLivesDynamicElement->Setup(); }
@@ -46,6 +52,8 @@ private:
     Required<DefaultSpendMainValueSettings> _defaultSpendMain;
     Required<SpendForAdSettings> _adSpend;
 
+    /// The one that the show info names, else the game's.
+    Ref<GameLivesManager> _gameLivesManager;
     std::vector<Subscription> _subscriptions;
 
     BOOST_DESCRIBE_CLASS(GameLivesPopup, (PopupBase), (), (),

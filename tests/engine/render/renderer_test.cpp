@@ -48,5 +48,30 @@ TEST_F(RendererTest, AStillSceneIsNotDrawnAgainAndItsPictureStays) {
     EXPECT_EQ(At(0.25f, 0.25f), Black);
 }
 
+TEST_F(RendererTest, PicturesThatSpillOntoANewPageStartTheAtlasAfreshInTheSameFrame) {
+    // Each takes about a ninth of a page.
+    for (int index = 0; index < 10; ++index)
+        AddPicture(fmt::format("Large{}", index), R"(viewBox="0 0 800 800")",
+                   fmt::format(R"(<rect width="800" height="800" fill="#{:02x}0000"/>)", 20 * (index + 1)));
+    std::vector<Ref<SceneObject>> shown;
+    const auto show = [&](int first) {
+        for (const Ref<SceneObject>& object : std::exchange(shown, {}))
+            object->DestroyNow();
+        for (int index = first; index < first + 5; ++index)
+            shown.push_back(Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "Large{}"}}}})", index)));
+    };
+    show(0);
+    EXPECT_TRUE(DrawsNewPicture());
+    // The pictures of the screen that is gone are not kept beside those of the new one.
+    show(5);
+    EXPECT_TRUE(DrawsNewPicture());
+    EXPECT_EQ(App().GetRenderer()->Atlas().PageCount(), 1);
+    EXPECT_THAT(Buffer().At(270, 480), Shows(Pixel{200, 0, 0, 255}));
+    show(0);
+    EXPECT_TRUE(DrawsNewPicture());
+    EXPECT_EQ(App().GetRenderer()->Atlas().PageCount(), 1);
+    EXPECT_THAT(Buffer().At(270, 480), Shows(Pixel{100, 0, 0, 255}));
+}
+
 } // namespace
 } // namespace engine

@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -44,6 +46,13 @@ struct Watcher : Component {
 struct Faulty : Component {
     void Update() override { throw std::runtime_error("fault"); }
 };
+
+/// An interface that components of unrelated classes share, as the pointer handlers do.
+struct Marked {
+    virtual ~Marked() = default;
+};
+struct MarkedProbe : Component, Marked {};
+struct PlainProbe : Component {};
 
 class SceneTest : public EngineTest {
 protected:
@@ -158,6 +167,60 @@ TEST_F(SceneTest, PosesComposeAndSurviveANewParent) {
     child->SetEulerAngles({20, 300, 45});
     ExpectNear(child->EulerAngles(), {20, 300, 45});
     EXPECT_THROW(parent->SetParent(parent), std::logic_error);
+}
+
+TEST_F(SceneTest, ComponentsOfAClassAreFoundInTheOrderOfAWalkFromTheRoots) {
+    const Ref<SceneObject> second = SceneObject::Create("Second");
+    const Ref<SceneObject> hidden = SceneObject::Create("Hidden", second);
+    hidden->SetActive(false);
+    const Ref<SceneObject> deep = SceneObject::Create("Deep", hidden);
+    // Added in another order than the scene's.
+    deep->AddComponent<MarkedProbe>();
+    const Ref<MarkedProbe> onChild = child->AddComponent<MarkedProbe>();
+    second->AddComponent<PlainProbe>();
+    parent->AddComponent<PlainProbe>();
+    parent->AddComponent<MarkedProbe>();
+
+    const auto found = [](const auto& components) {
+        std::vector<std::string> names;
+        for (const auto& component : components)
+            names.push_back(std::string(FastCast<Component>(component.Get())->Name()) + ":" +
+                            (FastCast<MarkedProbe>(component.Get()) ? "marked" : "plain"));
+        return names;
+    };
+    const Scenes& scenes = Service<Scenes>();
+    using testing::ElementsAre;
+    EXPECT_THAT(found(scenes.FindComponents<Marked>()), ElementsAre("Parent:marked", "Child:marked"));
+    EXPECT_THAT(found(scenes.FindComponents<Component>(Search::IncludeInactive)),
+                ElementsAre("Parent:plain", "Parent:marked", "Child:marked", "Second:plain", "Deep:marked"));
+
+    // A move, a change of activity and a destruction show in the next search.
+    child->SetParent(second);
+    hidden->SetActive(true);
+    EXPECT_THAT(found(scenes.FindComponents<MarkedProbe>()),
+                ElementsAre("Parent:marked", "Deep:marked", "Child:marked"));
+    child->Destroy();
+    Step();
+    EXPECT_FALSE(onChild);
+    parent->SetActive(false);
+    EXPECT_THAT(found(scenes.FindComponents<Marked>()), ElementsAre("Deep:marked"));
+    EXPECT_THAT(found(scenes.FindComponents<PlainProbe>(Search::IncludeInactive)),
+                ElementsAre("Parent:plain", "Second:plain"));
+}
+
+TEST_F(SceneTest, TemplatesAndDestroyedObjectsAreNotFoundAndTheirEntriesAreDropped) {
+    const Ref<SceneObject> camera = Spawn(R"({"Camera": {}})");
+    EXPECT_EQ(Service<Scenes>().FindComponents<Camera>(Search::IncludeInactive).size(), 1u);
+    camera->Destroy();
+    Step();
+    EXPECT_TRUE(Service<Scenes>().FindComponents<Camera>(Search::IncludeInactive).empty());
+
+    // Many short lives of one class leave a bounded index behind.
+    for (int life = 0; life < 1000; ++life)
+        SceneObject::Create("Brief")->AddComponent<PlainProbe>()->GetSceneObject().DestroyNow();
+    const Ref<PlainProbe> last = child->AddComponent<PlainProbe>();
+    EXPECT_THAT(Service<Scenes>().FindComponents<PlainProbe>(), testing::ElementsAre(last));
+    EXPECT_LE(Service<Scenes>().IndexedCount(), 64u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/economy/idle/idle_controller.h"
 #include "framework/economy/idle/idle_views.h"
+#include "framework/economy/idle_progression/idle_progression_views.h"
 #include "framework/economy/offline/offline_reward.h"
 #include "framework/player/player_clocks.h"
 #include "framework/ui/screens/screens_manager.h"
@@ -82,7 +83,11 @@ TEST_F(IdleExampleTest, TheIdlerPaysForTapsAndOnItsTimerAndStopsWhenLeft) {
     const Ref<IdlerExampleScreen> idler = Screens().GetCurrentScreen<IdlerExampleScreen>();
     ASSERT_TRUE(idler);
     std::vector<std::string> incomes;
-    idler->MoneyController()->OnMoneyAdd.Add([&](std::string text, Color) { incomes.push_back(text); });
+    std::vector<Color> colours;
+    idler->MoneyController()->OnMoneyAdd.Add([&](std::string text, Color colour) {
+        incomes.push_back(text);
+        colours.push_back(colour);
+    });
     const double start = Coins();
     TapAt(idler, "Safe/Body/Field");
     TapAt(idler, "Safe/Body/Field");
@@ -94,7 +99,25 @@ TEST_F(IdleExampleTest, TheIdlerPaysForTapsAndOnItsTimerAndStopsWhenLeft) {
     EXPECT_EQ(Coins(), start + 5) << "the timer pays 3 every 3 s";
     EXPECT_FALSE(idler->InputController()->IsTapperActive()) << "a second without taps";
 
+    // An upgrade of the in-level income counts from the next tap on.
+    IdleProgressionManager::Instance()->IncreaseLevel(IdleProgressionType::IngameIncome);
+    const float multiplier = IdleProgressionManager::Instance()->GetProgressValue(IdleProgressionType::IngameIncome);
+    EXPECT_GT(multiplier, 1);
+    const double beforeTap = Coins();
+    TapAt(idler, "Safe/Body/Field");
+    EXPECT_DOUBLE_EQ(Coins(), beforeTap + multiplier);
+    EXPECT_TRUE(idler->InputController()->IsTapperActive());
+
+    // The colour runs along the gradient up to the interval's top, and stays there above it.
+    colours.clear();
+    for (const double income : {1.0, 20.0, 50.0})
+        idler->MoneyController()->ShowIncome(income);
+    ASSERT_EQ(colours.size(), 3);
+    EXPECT_NE(colours[0], colours[1]);
+    EXPECT_EQ(colours[1], colours[2]);
+
     TapAt(idler, "Safe/Close");
+    EXPECT_FALSE(idler->InputController()->IsTapperActive()) << "leaving stops the tapping at once";
     Run(0.5f);
     const double left = Coins();
     Run(7);
@@ -119,6 +142,41 @@ TEST_F(IdleExampleTest, TheIdleCardsBuyLevelsAndTheCardsShowMax) {
     TapAt(screen, "Safe/Close");
     Run(0.5f);
     EXPECT_TRUE(Screens().GetCurrentScreen<MonetizationUiScreen>());
+}
+
+TEST_F(IdleExampleTest, TheUpgradeCardsFollowTheBalanceAtOnceAndKeepTheirViews) {
+    ASSERT_TRUE(BootExamples());
+    Run(1.5f);
+    if (OfflinePopup()->IsActive())
+        TapAt(OfflinePopup(), "Frame/Close");
+    MainMoneyHandler::Instance()->SetResource(0);
+    Open("Safe/Grid/Idler");
+    const Ref<IdlerExampleScreen> idler = Screens().GetCurrentScreen<IdlerExampleScreen>();
+    ASSERT_TRUE(idler);
+    const auto panel = idler->GetSceneObject().Find("Safe/Body/Cards")->GetComponent<IdleProgressionUiController>();
+    IdleProgressionManager& manager = *IdleProgressionManager::Instance();
+    ASSERT_EQ(panel->Elements().size(), manager.Models().size());
+    const Ref<IdleProgressionUiElement> card = panel->TryGetElement(IdleProgressionType::PassiveIncome);
+    ASSERT_TRUE(card);
+    const Ref<Image> buy = card->GetSceneObject().Find("Buy")->GetComponent<Image>();
+    const Ref<Sprite> grey = Load<Sprite>("Art/UI/button_grey");
+    const Ref<Sprite> green = Load<Sprite>("Art/UI/button_green");
+    EXPECT_EQ(buy->GetSprite(), grey);
+    MainMoneyHandler::Instance()->SetResource(10000);
+    EXPECT_EQ(buy->GetSprite(), green) << "a change of balance shows at once";
+    Step();
+    MainMoneyHandler::Instance()->SetResource(0);
+    EXPECT_EQ(buy->GetSprite(), grey);
+
+    const std::vector<Ref<IdleProgressionUiElement>> views = panel->Elements();
+    TapAt(idler, "Safe/Close");
+    Run(0.5f);
+    MainMoneyHandler::Instance()->SetResource(10000);
+    EXPECT_EQ(buy->GetSprite(), grey) << "a hidden panel follows nothing";
+    Open("Safe/Grid/Idler");
+    EXPECT_EQ(panel->Elements(), views) << "showing again reuses the views";
+    EXPECT_EQ(card->Model(), manager.GetModelInfo(IdleProgressionType::PassiveIncome));
+    EXPECT_EQ(buy->GetSprite(), green);
 }
 
 } // namespace

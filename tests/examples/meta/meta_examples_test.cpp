@@ -139,7 +139,13 @@ TEST_P(MetaExamplesTest, EachMetaExampleIsReachedFromTheHubAndWorks) {
 
     // The stats: an item previews its gain and its loss, and equipping applies them.
     const Ref<StatsExampleScreen> stats = Open<StatsExampleScreen>("Stats");
+    // Equip looks unavailable until an item is chosen, and again once it is equipped.
+    const auto equipLooksReady = [&] {
+        return Find(*stats, "Equip")->GetComponent<Image>()->GetSprite() == Load<Sprite>("Art/UI/button_green");
+    };
+    EXPECT_FALSE(equipLooksReady());
     Tap(*stats, "Hammer");
+    EXPECT_TRUE(equipLooksReady());
     const auto fills = [&](PlayerCharacteristicsType type) {
         const Ref<PlayerCharacteristicsUiElement> bar =
             stats->GetComponentInChildren<PlayerCharacteristicsUiController>()->Bar(type);
@@ -154,6 +160,7 @@ TEST_P(MetaExamplesTest, EachMetaExampleIsReachedFromTheHubAndWorks) {
     Tap(*stats, "Armour");
     EXPECT_EQ(fills(PlayerCharacteristicsType::Damage)[1], fills(PlayerCharacteristicsType::Damage)[0]);
     Tap(*stats, "Equip");
+    EXPECT_FALSE(equipLooksReady());
     EXPECT_EQ(PlayerCharacteristicsManager::Instance()->ValueForType(PlayerCharacteristicsType::Health), 95);
     EXPECT_EQ(PlayerCharacteristicsManager::Instance()->ValueForType(PlayerCharacteristicsType::Speed), 2);
     Look("stats_equipped");

@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/platform/deep_links.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/controls.h"
 #include "examples/hub/example_hub_screen.h"
 #include "examples/shop/shop_example.h"
@@ -75,6 +79,76 @@ TEST_F(ShopExampleTest, BuyingACostumeWearsItAndTooLittleMoneyChangesNothing) {
     EXPECT_TRUE(Screens().GetCurrentScreen<ExampleHubScreen>());
 }
 
+// A costume's look reaches the preview courier through each applier, and the next costume takes back what it does not
+// name: the viking's shield is a swap of the courier's bag sprite, the pirate's scarf is a mesh, and the wizard's stars
+// are particles that draw and run as the interface's.
+TEST_F(ShopExampleTest, EachKindOfLookDressesThePreviewCourierAndTheNextUndressesIt) {
+    const Ref<ExampleShopScreen> shop = OpenShop();
+    ASSERT_TRUE(shop);
+    const Ref<SceneObject> body = Find(*shop, "Safe/Stage/Courier/Pose/body");
+    const auto bag = [&] { return body->Find("bag")->GetComponent<SpriteRenderer>()->GetSprite()->ContentPath(); };
+    const auto scarf = [&] {
+        return body->Find("scarf")->GetComponent<SkinnedMeshRenderer>()->SharedMesh()->ContentPath();
+    };
+    const std::string ownBag = bag(), ownScarf = scarf();
+    const auto wear = [&](const std::string& id) {
+        ExampleSkinResourceHandler::Instance()->Use(id);
+        Run(0.2f);
+    };
+
+    wear("viking");
+    EXPECT_NE(bag(), ownBag);
+    EXPECT_EQ(bag(), "Examples/Shop/Art/shield");
+    SaveScreenshot("shop_viking");
+    wear("pirate");
+    EXPECT_EQ(bag(), ownBag) << "the shield goes with the viking";
+    EXPECT_EQ(scarf(), "Examples/Shop/LongScarf");
+    SaveScreenshot("shop_pirate");
+    wear("wizard");
+    EXPECT_EQ(scarf(), ownScarf) << "the long scarf goes with the pirate";
+    const Ref<ParticleSystem> sparkles = body->Find("head")->GetComponentInChildren<ParticleSystem>();
+    ASSERT_TRUE(sparkles);
+    EXPECT_EQ(sparkles->GetSortingLayer(), SortingLayer::Gui);
+    EXPECT_TRUE(sparkles->UsesUnscaledTime());
+    EXPECT_GT(sparkles->ParticleCount(), 0);
+    SaveScreenshot("shop_wizard");
+    wear("beanie");
+    EXPECT_FALSE(body->Find("head")->GetComponentInChildren<ParticleSystem>()) << "the stars go with the wizard's hat";
+}
+
+// The hub's shop button wears a dot until the shop is first opened through it; from then on the dot shows what the
+// shop can offer: here a costume or a random unlock that the coins pay for. A random unlock for a video, always ready
+// in the examples, calls for no attention.
+TEST_F(ShopExampleTest, TheHubBadgeShowsUntilTheFirstVisitThenFollowsWhatTheShopOffers) {
+    ASSERT_TRUE(BootExamples());
+    Run(0.5f);
+    const auto badge = [&] {
+        return Screens()
+            .GetCurrentScreen<CanvasVisualBase>()
+            ->GetSceneObject()
+            .Find("Safe/Grid/Shop/Dot/Image")
+            ->IsActiveSelf();
+    };
+    MainMoneyHandler::Instance()->SetResource(0);
+    EXPECT_TRUE(badge()) << "before the first visit";
+    const auto visit = [&](double coins) {
+        TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Grid/Shop");
+        MainMoneyHandler::Instance()->SetResource(coins);
+        TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Close");
+        EXPECT_TRUE(Screens().GetCurrentScreen<ExampleHubScreen>());
+    };
+    visit(0);
+    EXPECT_FALSE(badge()) << "nothing to afford after the first visit";
+    visit(150);
+    EXPECT_TRUE(badge()) << "the pilot's hat is affordable";
+    Restart();
+    ASSERT_TRUE(BootExamples());
+    Run(0.5f);
+    MainMoneyHandler::Instance()->SetResource(0);
+    Run(0.5f);
+    EXPECT_FALSE(badge()) << "the first visit is remembered";
+}
+
 TEST_F(ShopExampleTest, ThreeVideosUnlockTheCowboyHat) {
     const Ref<ExampleShopScreen> shop = OpenShop();
     ASSERT_TRUE(shop);
@@ -141,32 +215,52 @@ TEST_F(ShopExampleTest, ThePirateLinkGrantsAndWearsTheHatOnce) {
     EXPECT_EQ(Skin("pirate")->CurrentSkinState(), SkinState::Unlocked);
 }
 
-TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndItsPopupWearsOnlyItsOwnHat) {
+// The bar fills on real time while the game's clock stands. Its two costumes are presented one after the other in
+// the same popup, and the second courier wears only the second costume: its hat, and its bag or shield.
+TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndEachPopupWearsOnlyItsOwnCostume) {
     ASSERT_TRUE(BootExamples());
     Run(0.5f);
     TapPath(*Screens().GetCurrentScreen<CanvasVisualBase>(), "Safe/Grid/SkinBar");
     const Ref<SkinProgressExampleScreen> bar = Screens().GetCurrentScreen<SkinProgressExampleScreen>();
     ASSERT_TRUE(bar);
+    const Ref<ProgressSkinUiController> panel = bar->GetComponentInChildren<ProgressSkinUiController>();
     TimeManager::Instance()->SetTimeScale(0);
     const Ref<Image> fill = Find(*bar, "Safe/Body/Panel/Bar/Fill")->GetComponent<Image>();
-    TapPath(*bar, "Safe/Body/Fill");
-    Run(1.5f);
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.2f);
-    SaveScreenshot("skin_bar");
-    for (int step = 0; step < 4; ++step) {
+    std::set<std::string> presented;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(panel->Reward());
+        const std::string id = panel->Reward()->Id();
+        EXPECT_FALSE(presented.contains(id)) << "the bar moves on to the other costume";
+        presented.insert(id);
         TapPath(*bar, "Safe/Body/Fill");
         Run(1.5f);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 0.2f);
+        for (int step = 0; step < 4; ++step) {
+            TapPath(*bar, "Safe/Body/Fill");
+            Run(1.5f);
+        }
+        const Ref<CanvasVisualBase> popup = Screens().GetScreen<CommonProgressSkinScreen>();
+        ASSERT_TRUE(popup && popup->IsActive());
+        const Ref<SceneObject> body = popup->GetSceneObject().Find("Frame/Body/Stage/Courier/Pose/body");
+        ASSERT_EQ(body->Find("head")->Children().size(), 3u) << "his face, his helmet slot and one hat";
+        EXPECT_EQ(body->Find("head")->Children().back()->GetComponent<SpriteRenderer>()->GetSprite()->ContentPath(),
+                  "Examples/Shop/Art/" + id);
+        EXPECT_EQ(body->Find("bag")->GetComponent<SpriteRenderer>()->GetSprite()->ContentPath(),
+                  id == "viking" ? "Examples/Shop/Art/shield" : "Art/Characters/Hero/bag");
+        EXPECT_EQ(popup->GetSceneObject().Find("Frame/Body/Name")->GetComponent<TextUniversal>()->Text(),
+                  id == "viking" ? "Viking" : "Wizard");
+        SaveScreenshot("skin_popup_" + id);
+        TapOn(*popup->GetSceneObject().Find("Frame/Body/Take"));
+        Run(1.5f);
+        EXPECT_EQ(Skin(id)->CurrentSkinState(), SkinState::Used);
     }
-    const Ref<CanvasVisualBase> popup = Screens().GetScreen<CommonProgressSkinScreen>();
-    ASSERT_TRUE(popup && popup->IsActive());
-    EXPECT_EQ(popup->GetSceneObject().Find("Frame/Body/Stage/Courier/Pose/body/head")->Children().size(), 3u);
-    SaveScreenshot("skin_popup");
-    TapOn(*popup->GetSceneObject().Find("Frame/Body/Take"));
-    Run(1.5f);
-    EXPECT_EQ(Skin("wizard")->CurrentSkinState(), SkinState::Used);
-    // The popup's completion ran the callback of the presentation: the bar has moved on, and no bar hat is left.
-    EXPECT_FALSE(bar->GetComponentInChildren<ProgressSkinUiController>()->Reward());
+    EXPECT_EQ(presented, (std::set<std::string>{"viking", "wizard"}));
+    // The popup's completion ran the callback of the presentation: the bar has moved on, and no bar costume is left.
+    EXPECT_FALSE(panel->Reward());
     EXPECT_TRUE(Find(*bar, "Safe/Body/Panel/Empty")->IsActiveSelf());
+    // With none left, neither the finished bar's words, nor a blank picture, nor a button that fills nothing stays.
+    for (const char* path : {"Safe/Body/Panel/Bar", "Safe/Body/Panel/Picture", "Safe/Body/Fill"})
+        EXPECT_FALSE(Find(*bar, path)->IsActiveSelf()) << path;
     TimeManager::Instance()->SetTimeScale(1);
 }
 

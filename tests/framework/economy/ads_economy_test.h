@@ -34,6 +34,12 @@ protected:
         Step();
     }
     static DateTime Now() { return CommonDateManager::Instance()->Now(); }
+    /// A screens manager with `screens` (quoted names) and the popups that a video may call on, before the first frame.
+    void OverrideScreens(std::string_view screens, std::string_view moreFields = "") {
+        OverrideManager(fmt::format(R"({}"screensAssets": [{}, "UI/Screens/ToastPopup",
+            "UI/Screens/ToastNotificationPopup", "UI/Screens/CommonNoNetworkPopup"])",
+                                    moreFields, screens));
+    }
 };
 
 } // namespace framework

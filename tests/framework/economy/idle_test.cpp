@@ -11,7 +11,8 @@ protected:
         AddContent("Test/Idle.asset", R"({"class": "IdleConfig", "idleCardConfigs": [
             {"idleType": "Force", "positionIndex": 1, "startPrice": 500, "priceChangeValue": 10, "maxLevel": 5},
             {"idleType": "Moneys", "positionIndex": 0, "startPrice": 100, "priceChangeValue": 50,
-             "startModificator": 5, "modificatorChangeValue": 2.5, "maxLevel": 10}]})");
+             "startModificator": 5, "modificatorChangeValue": 2.5, "maxLevel": 10,
+             "effectUpgradeUi": "Examples/Idle/Upgrade"}]})");
         AddConfig("Test/Idle");
     }
 
@@ -112,6 +113,55 @@ TEST_F(IdleTest, OneLockedCardIsFreeForAVideoEveryThirtySeconds) {
     EXPECT_EQ(Card(1).dynamicData.state, IdleCardStates::ADS);
 }
 
+TEST_F(IdleTest, ACardViewShowsItsPriceFreeWithoutItsCoinOrMaxAlone) {
+    Step();
+    Idle().DummyCall();
+    const Ref<SceneObject> panel = SpawnOnCanvas(
+        R"({"RectTransform": {}, "IdleUi": {"idleCards": ["@First"]}, "children": {"First": {"extends": "Examples/Idle/Card"}}})");
+    IdleUi& ui = *panel->GetComponent<IdleUi>();
+    ExpectError("the card Force has no view");
+    ui.Create();
+    ui.Show();
+    const Ref<IdleCardUi> view = ui.GetCardForType("Moneys");
+    ASSERT_TRUE(view);
+    auto isShown = [&](std::string_view path) { return panel->Find(path)->IsActiveSelf(); };
+    const struct {
+        double money;
+        bool hasVideo;
+        int level;
+        std::string price;
+        bool coin, video, buy, max;
+    } cases[] = {{1000, false, 0, "100", true, false, true, false},
+                 {0, true, 0, "FREE", false, true, true, false},
+                 {0, true, 9, "MAX", false, false, false, true}};
+    for (const auto& [money, hasVideo, level, price, coin, video, buy, max] : cases) {
+        Ads().hasVideo = hasVideo;
+        Level("Moneys") = level;
+        Money().SetResource(money);
+        Idle().UpdateCards();
+        EXPECT_EQ(TextOf(panel->Find("First/Buy/Price")), price);
+        EXPECT_EQ(isShown("First/Buy/Coin"), coin) << price;
+        EXPECT_EQ(isShown("First/Buy/Video"), video) << price;
+        EXPECT_EQ(isShown("First/Buy"), buy) << price;
+        EXPECT_EQ(isShown("First/Max"), max) << price;
+    }
+
+    Ads().hasVideo = false;
+    Level("Moneys") = 0;
+    Idle().UpdateCards();
+    ASSERT_EQ(Card(0).dynamicData.state, IdleCardStates::Locked);
+    auto effects = [&] { return panel->GetComponentsInChildren<ParticleSystem>().size(); };
+    const size_t before = effects();
+    view->ClickButton();
+    EXPECT_EQ(Level("Moneys"), 0) << "a locked card buys nothing";
+    EXPECT_EQ(effects(), before) << "and shows no effect";
+    Money().SetResource(1000);
+    view->ClickButton();
+    EXPECT_EQ(Level("Moneys"), 1);
+    EXPECT_EQ(effects(), before + 1) << "a bought level bursts from the card";
+    ui.Hide();
+}
+
 TEST_F(IdleTest, SlotsThatAreNotOnePerCardAreRefused) {
     Step();
     const std::pair<int, int> cases[] = {{0, 0}, {0, 2}, {-1, 0}};
@@ -132,10 +182,7 @@ namespace {
 
 class IdlePopupTest : public IdleTest {
 protected:
-    IdlePopupTest() {
-        OverrideManager(R"("screensAssets": ["Examples/Idle/IdlePopUp", "UI/Screens/ToastPopup",
-            "UI/Screens/ToastNotificationPopup", "UI/Screens/CommonNoNetworkPopup"])");
-    }
+    IdlePopupTest() { OverrideScreens(R"("Examples/Idle/IdlePopUp")"); }
 };
 
 TEST_F(IdlePopupTest, ThePopupPaysTheIncomeOnceOrThreeTimesForAVideoAndRestartsTheClock) {
@@ -150,7 +197,20 @@ TEST_F(IdlePopupTest, ThePopupPaysTheIncomeOnceOrThreeTimesForAVideoAndRestartsT
         ASSERT_TRUE(popup && popup->IsActive());
         EXPECT_EQ(Idle().CurrentIncome(), 30);
         if (!isVideo) {
-            Run(3.5f);
+            // The plain collect sleeps for 2 s, then fades in over 1 s; the video collect is there at once.
+            const Ref<SceneObject> collect = popup->GetSceneObject().Find("Frame/Body/Collect");
+            const struct {
+                float at;
+                bool isAwake;
+                float alpha;
+            } reveal[] = {{1.9f, false, 0}, {2.5f, true, 0.5f}, {3.2f, true, 1}};
+            float elapsed = 0;
+            for (const auto& [at, isAwake, alpha] : reveal) {
+                Run(at - std::exchange(elapsed, at));
+                EXPECT_EQ(collect->GetComponent<Button>()->Interactable(), isAwake) << at;
+                EXPECT_NEAR(collect->GetComponent<CanvasGroup>()->Alpha(), alpha, 0.1f) << at;
+            }
+            EXPECT_TRUE(popup->GetSceneObject().Find("Frame/Body/Triple")->GetComponent<Button>()->Interactable());
             SaveScreenshot("idle_popup");
         }
         if (isVideo) {

@@ -1,9 +1,11 @@
+#include "engine/render/camera.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/save/tolmira_save.h"
 #include "framework/settings/config_registry.h"
 #include "framework/settings/guid_utils.h"
 #include "framework/shell/audio/audio_system.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "game/board/level/level.h"
 #include "game/covers.h"
 #include "game/flow/game_game_state_entity.h"
 #include "game/flow/hud_conditions.h"
@@ -115,6 +117,15 @@ TEST_F(FlowTest, TheStateChangesBehindTheCoverAndTheNewestRequestWins) {
     Run(0.2f);
     EXPECT_EQ(trace, "game");
     EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
+}
+
+TEST_F(FlowTest, ALevelIsFramedAsItIsMadeSoThatItsFirstPictureShowsTheBoardAtItsSize) {
+    Levels().CreateLevel({});
+    const Camera& camera = *Level::Current()->GetCameraController()->CurrentCamera();
+    const auto pixelsPerUnit = [&] { return camera.WorldToScreenPoint({1, 0, 0}).x - camera.WorldToScreenPoint({}).x; };
+    const float framed = pixelsPerUnit();
+    Step(3);
+    EXPECT_NEAR(pixelsPerUnit(), framed, framed * 0.01f);
 }
 
 TEST_F(FlowTest, AWonLessonLeadsStraightToTheNextLevel) {

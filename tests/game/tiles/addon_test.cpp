@@ -1,6 +1,7 @@
 #include "game/board/grid/spawner_controller.h"
 #include "game/board/tiles/bridge_addon.h"
 #include "game/board/tiles/damage_addon.h"
+#include "game/board/tiles/tile_addon.h"
 #include "game/board/tiles/tile_highlight.h"
 #include "support/board_test.h"
 
@@ -125,6 +126,18 @@ TEST_F(AddonTest, OnlyTheNewestMarkShows) {
 }
 
 // clang-format on
+
+TEST_F(AddonTest, ALevelEditorMarkerShowsItsAddonsPictureOnlyWhenTheEditorAsks) {
+    AddContent("Test/Marked.asset", R"({"class": "NoRespawnTileAddonConfig", "editorSprite": "Art/UI/button_grey"})");
+    const Ref<SceneObject> marker = Spawn(
+        R"({"RectTransform": [100, 100], "Image": {}, "TileAddonLevelEntity": {"config": "Test/Marked", "image": "@."}})");
+    const Ref<Image> image = marker->GetComponent<Image>();
+    Run(0.1f);
+    EXPECT_FALSE(image->GetSprite());
+
+    marker->GetComponent<TileAddonLevelEntity>()->EditorInitialize();
+    EXPECT_TRUE(image->GetSprite() == Load<Sprite>("Art/UI/button_grey"));
+}
 
 } // namespace
 } // namespace game

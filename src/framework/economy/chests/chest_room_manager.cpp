@@ -26,16 +26,15 @@ Ref<RewardSO> ChestRoomSettings::GetBestReward() const {
     return choice[ListUtills::GetRandomIndex(choice)];
 }
 
-std::vector<Ref<RewardSO>> ChestRoomSettings::GetRewards(bool shouldGetBest, int count,
-                                                         Ref<RewardSO>& bestReward) const {
-    std::vector<Ref<RewardSO>> rewards;
+ChestRoomRewardsReturnData ChestRoomSettings::GetRewards(bool shouldGetBest, int count) const {
+    ChestRoomRewardsReturnData data;
     for (int i = 0; i < count; ++i) {
         if (i == 0 && shouldGetBest)
-            rewards.push_back(bestReward = GetBestReward());
+            data.rewards.push_back(data.bestReward = GetBestReward());
         else
-            rewards.push_back(GetBaseReward());
+            data.rewards.push_back(GetBaseReward());
     }
-    return rewards;
+    return data;
 }
 
 void ChestRoomSettings::Validate() const {
@@ -90,10 +89,10 @@ void ChestRoomManager::OpenChestRoom() {
             shouldGetBest = remaining <= 1 || RandomUtils::RandomBool();
             --remaining;
         }
-        Ref<RewardSO> best;
-        pools[k] = settings.GetRewards(shouldGetBest, count, best);
+        ChestRoomRewardsReturnData drawn = settings.GetRewards(shouldGetBest, count);
+        pools[k] = std::move(drawn.rewards);
         if (shouldGetBest)
-            _bestReward = best;
+            _bestReward = drawn.bestReward;
     }
     SpendChestRoomCurrency();
     _currentChestData = ChestRoomChestData(settings.StartOpenSlotsCount, settings.OpenSlotsCountPerAttempt,

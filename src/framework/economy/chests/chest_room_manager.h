@@ -8,6 +8,11 @@
 
 namespace framework {
 
+struct ChestRoomRewardsReturnData {
+    std::vector<Ref<RewardSO>> rewards;
+    Ref<RewardSO> bestReward;
+};
+
 class ChestRoomSettings : public Asset {
 public:
     std::vector<Required<RewardSO>> BaseRewards;
@@ -26,7 +31,8 @@ public:
 
     Ref<RewardSO> GetBaseReward() const;
     Ref<RewardSO> GetBestReward() const;
-    std::vector<Ref<RewardSO>> GetRewards(bool shouldGetBest, int count, Ref<RewardSO>& bestReward) const;
+    /// `count` rewards; with shouldGetBest the first of them is a best reward.
+    ChestRoomRewardsReturnData GetRewards(bool shouldGetBest, int count) const;
 
     void Validate() const;
 
@@ -35,11 +41,6 @@ public:
                           CurrencyForOpenRoom, StartOpenSlotsCount, OpenSlotsCountPerAttempt, UnlockAttempts,
                           BestRewardAttemptIndexMin, ClosedElementSprite, ShouldControlBanner, ShouldUseNewSkin),
                          (), ())
-};
-
-struct ChestRoomRewardsReturnData {
-    std::vector<Ref<RewardSO>> rewards;
-    Ref<RewardSO> bestReward;
 };
 
 /// One visit.

@@ -1,6 +1,7 @@
 #include "framework/economy/chests/chest_room_screen.h"
 
 #include "engine/core/text_format.h"
+#include "framework/economy/currencies/currency_rewards.h"
 #include "framework/economy/rewards/reward_types.h"
 #include "framework/economy/skins/skin_interfaces.h"
 #include "framework/runtime/delay_manager.h"
@@ -71,8 +72,10 @@ void ChestRoomElementBase::ApplyRewarded(const Ref<RewardSO>& reward, const Rewa
 
 void ChestRoomElementBase::CollectReward(const Ref<RewardSO>& reward) {
     const bool isCurrency = reward->RewardType() == RewardTypes::CurrencyMain;
+    // A currency shows its plain amount, written the same in every language.
     if (isCurrency && _text)
-        _text->SetText(reward->Text(), false);
+        if (const auto* amount = dynamic_cast<const IHasAmount*>(&*reward))
+            _text->SetText(ToText(amount->Amount()), false);
     _currencyRewardSwitcher.SwitchActivity(isCurrency, true);
     _currencySwitcherElement->SwitchActivity(isCurrency);
     Action finish{this, [this, reward] { FinishCollect(reward); }};

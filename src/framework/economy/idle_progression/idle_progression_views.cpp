@@ -126,9 +126,13 @@ void IdleProgressionUiController::TryCreateElements(const IdleProgressionModels&
 }
 
 void IdleProgressionUiController::Setup(const IdleProgressionModels& models) {
+    // A card without a view template got no view, so it takes none here either, and every view keeps its own card.
+    IdleProgressionModels shown;
+    std::ranges::copy_if(models, std::back_inserter(shown),
+                         [](const auto& model) { return static_cast<bool>(model->UiPrefab); });
     // The views were made for the first models; when their number changes, the first of each are paired.
-    for (size_t i = 0; i < std::min(models.size(), _elements.size()); ++i) {
-        _elements[i]->SetModel(models[i]);
+    for (size_t i = 0; i < std::min(shown.size(), _elements.size()); ++i) {
+        _elements[i]->SetModel(shown[i]);
         _elements[i]->Setup();
     }
 }

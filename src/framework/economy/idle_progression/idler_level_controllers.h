@@ -16,13 +16,13 @@
 namespace framework {
 
 /// A tap is a frame in which a press inside the input area hit no clickable object of the level.
-class CommonIdlerLevelInputController : public Component, public ICommonLevelEntity {
+class CommonIdlerLevelInputController : public Component, public ICommonLevelEntity, public ILevelComponent {
 public:
     Event<> OnTapEvent;
     Event<bool> OnTapperActivityChanged;
 
-    virtual void StartLevel();
-    virtual void FinishLevel(CommonLevelFinishInfo info);
+    void StartLevel() override;
+    void FinishLevel(CommonLevelFinishInfo info) override;
     virtual void Initialize() {}
     /// Also counts tapping as stopped.
     virtual void Dispose();
@@ -58,10 +58,11 @@ private:
 
 class CommonIdlerLevelAddMoneyController : public Component,
                                            public ICommonLevelEntity,
+                                           public ILevelComponent,
                                            public ICommonAddMoneyController {
 public:
-    virtual void StartLevel();
-    virtual void FinishLevel(CommonLevelFinishInfo info);
+    void StartLevel() override;
+    void FinishLevel(CommonLevelFinishInfo info) override;
     virtual void Initialize();
     virtual void Dispose();
 

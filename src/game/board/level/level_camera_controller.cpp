@@ -11,6 +11,10 @@ namespace game {
 void LevelCameraController::InitializeImpl() {
     _cameraController = Main()->GetCameraController();
     _cameraController->SetNewCameraInfo("Default");
+    // The level is first drawn before the framing's first update. Framed now, that picture already shows the board at
+    // the size that it keeps, and its pictures are made once, at that size, instead of at the camera's authored size.
+    if (const Ref<BoardFraming> framing = Main()->GetComponentInChildren<BoardFraming>(Search::IncludeInactive))
+        framing->Frame();
     _cameraController->Refresh();
 }
 
@@ -51,7 +55,7 @@ Task LevelCameraController::FinalMoveCamera(Vector2 position, int tileOffset) {
                _finalCameraRangeCurve);
 }
 
-void BoardFraming::Update() {
+void BoardFraming::Frame() {
     constexpr float DesignWidth = 1080, DesignHeight = 1920;
     Camera& camera = *_level->GetCameraController()->CurrentCamera();
     const Rect board = _level->GetGridController()->Layout().BoardRect();

@@ -62,9 +62,13 @@ private:
 /// Keeps the whole board in view at any shape of window, so that one level template serves every layout. It sits on
 /// the object that the camera rig aims at.
 class BoardFraming : public Component {
+public:
+    /// Sizes the camera to the board and aims it at the board's middle.
+    void Frame();
+
 private:
-    void WhenStarted() override { Update(); }
-    void Update() override;
+    void WhenStarted() override { Frame(); }
+    void Update() override { Frame(); }
 
     Required<Level> _level;
     /// Kept free round the board: world units at the sides, and for the HUD design pixels above and below.

@@ -11,11 +11,25 @@ class SpriteRenderer;
 
 namespace game {
 
+class AttackImplementation;
 class Character;
 class IDamageable;
 class TileAddon;
 class TileHighlight;
 enum class CharacterType;
+
+/// The rank of one kind of attack state's highlights among those of the other kinds.
+class HighlightTypeOrderer {
+public:
+    int Index = 0;
+
+    const ClassRef<AttackImplementation>& AttackImplementationType() const { return _attackImplementation; }
+
+private:
+    ClassRef<AttackImplementation> _attackImplementation;
+
+    BOOST_DESCRIBE_CLASS(HighlightTypeOrderer, (), (Index), (), (_attackImplementation))
+};
 
 /// One cell of the board. It holds at most one occupant, the add-ons that decide what may happen on it, and a stack
 /// of threat marks of which only the newest shows.
@@ -27,6 +41,8 @@ public:
 
     /// Where occupants, add-on visuals and marks stand. Unless authored, the cell's own object.
     const Ref<SceneObject>& Root() const { return _root; }
+    /// How a level editor pictures the cell.
+    const Ref<Sprite>& TileEditorSprite() const { return _tileEditorSprite; }
     Vector2Int TileCoords() const { return _tileCoords; }
     void SetTileCoords(Vector2Int coords) { _tileCoords = coords; }
     /// The cell under one of this object's colliders; a finish cell has one for each cell that it covers.
@@ -93,7 +109,11 @@ private:
     void CharacterOnKilled(Ref<IDamageable> killed);
 
     std::vector<std::shared_ptr<TileAddon>> _tileAddons;
+    Ref<Sprite> _tileEditorSprite;
     Ref<SceneObject> _root;
+    // A fade of the highlights, and their order by attack state; the cell's marks use neither.
+    float _alphaFrom = 0.5f, _alphaTo = 0.8f, _alphaTime = 1;
+    std::vector<HighlightTypeOrderer> _highlightTypeOrder;
     /// Every other cell's floor shows the second picture, as on a chessboard.
     Ref<SpriteRenderer> _floor;
     Ref<Sprite> _alternateFloor;
@@ -105,7 +125,9 @@ private:
     int _cellSize = 1;
     bool _isFinalTile = false;
 
-    BOOST_DESCRIBE_CLASS(Tile, (LevelEntity), (), (), (_tileAddons, _root, _floor, _alternateFloor))
+    BOOST_DESCRIBE_CLASS(Tile, (LevelEntity), (), (),
+                         (_tileAddons, _tileEditorSprite, _root, _alphaFrom, _alphaTo, _alphaTime, _highlightTypeOrder,
+                          _floor, _alternateFloor))
 };
 
 } // namespace game

@@ -47,4 +47,10 @@ void Read(const Node& node, std::shared_ptr<TileAddonData>& data) {
     data->Config = config;
 }
 
+void TileAddonLevelEntity::EditorInitialize() {
+    LevelEntity::EditorInitialize();
+    if (_image && Config)
+        _image->SetSprite(Config->EditorSprite());
+}
+
 } // namespace game

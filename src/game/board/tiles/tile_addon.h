@@ -2,6 +2,8 @@
 // layout record that puts it on a cell, and the add-on itself.
 #pragma once
 
+#include "engine/ui/image.h"
+#include "framework/levels/level_entity.h"
 #include "framework/utils/controller_base.h"
 #include "game/board/level/level_editor_data.h"
 
@@ -58,10 +60,29 @@ public:
     /// An empty record of the matching kind.
     virtual std::shared_ptr<TileAddonData> CreateAddonData() const = 0;
 
+    /// How a level editor pictures the add-on, and what it places to stand for it.
+    const Ref<Sprite>& EditorSprite() const { return _editorSprite; }
+    const Ref<LevelEntity>& EditorPrefab() const { return _editorPrefab; }
+
 private:
+    Ref<Sprite> _editorSprite;
+    Ref<LevelEntity> _editorPrefab;
     std::string _id;
 
-    BOOST_DESCRIBE_CLASS(TileAddonConfigBase, (Asset), (), (), (_id))
+    BOOST_DESCRIBE_CLASS(TileAddonConfigBase, (Asset), (), (), (_editorSprite, _editorPrefab, _id))
+};
+
+/// Stands for an add-on in a level editor's preview, showing its configuration's picture. Play does not use it.
+class TileAddonLevelEntity : public LevelEntity {
+public:
+    Ref<TileAddonConfigBase> Config;
+
+    void EditorInitialize() override;
+
+private:
+    Ref<Image> _image;
+
+    BOOST_DESCRIBE_CLASS(TileAddonLevelEntity, (LevelEntity), (Config), (), (_image))
 };
 
 /// Puts an add-on on a cell.

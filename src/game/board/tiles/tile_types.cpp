@@ -9,11 +9,13 @@
 #include "game/board/tiles/tile.h"
 #include "game/board/tiles/tile_highlight.h"
 #include "game/characters/character.h"
+#include "game/enemies/attack_implementation.h"
 
 namespace game {
 
 void RegisterTileTypes(TypeRegistry& types) {
-    types.Add<Tile, TileHighlightVisual, TileAddonVisual, DamageTileState, TilesContainer, TileAddonData>();
+    types.Add<Tile, TileHighlightVisual, TileAddonVisual, DamageTileState, TilesContainer, TileAddonData,
+              TileAddonLevelEntity>();
     types.Add<VisualTileAddonConfig, VisualTileAddonData>();
     types.Add<NoRespawnTileAddonConfig, NoRespawnTileAddonData, NoRespawnTile>();
     types.Add<NotSelectableTileAddonConfig, NotSelectableTileAddonData, NotSelectableTile>();

@@ -24,11 +24,13 @@ TEST_F(BootTest, ReachesTheMainSceneOnAFreshFolderAndOnASecondStart) {
     StartBoot();
     std::vector<float> progress;
     Find<LoadingGameEntryPoint>()->OnGameLoading.Add([&](float value) { progress.push_back(value); });
-    Run(0.5f);
+    Run(0.25f);
     EXPECT_TRUE(Find<CommonGameSplashScreen>()->IsActive());
     SaveScreenshot("splash");
-    Run(1);
-    EXPECT_FALSE(Find<CommonGameSplashScreen>()->IsActive());
+    // The title follows the splash, and stays a moment while the steps behind it report.
+    ASSERT_TRUE(RunUntil([] { return !Find<CommonGameSplashScreen>()->IsActive(); }));
+    Run(0.1f);
+    ASSERT_TRUE(Find<CommonGameLoadingScreen>());
     EXPECT_GT(Find<CommonGameLoadingScreen>()->CurrentProgress(), 0);
     SaveScreenshot("loading");
     App().Resize({720, 960});
