@@ -19,14 +19,13 @@ void GameExitManager::Initialize() {
 }
 
 void GameExitManager::RememberReturn() {
-    _returnOffset = CommonDateManager::DebugOffset();
-    _returnTime = Clock::Now() + _returnOffset;
+    _returnTime = Clock::Now();
     _offlineTime = _returnTime - ExitTime();
     OnReturnIngame.Raise();
 }
 
 void GameExitManager::RememberExit() {
-    *GameExitManagerSaveData::ExitTime = Clock::Now() + _returnOffset;
+    *GameExitManagerSaveData::ExitTime = Clock::Now();
 }
 
 float SessionManager::IngameTimeSeconds() {
@@ -41,11 +40,7 @@ void CommonDateManager::Initialize() {
 }
 
 DateTime CommonDateManager::Now() const {
-    return Clock::Now() + DebugOffset();
-}
-
-TimeSpan CommonDateManager::DebugOffset() {
-    return *CommonDateSaveData::IsDebug ? *CommonDateSaveData::DebugOffset : TimeSpan();
+    return Clock::Now() + (*CommonDateSaveData::IsDebug ? *CommonDateSaveData::DebugOffset : TimeSpan());
 }
 
 void CommonDateManager::AddDebugTime(TimeSpan time) {

@@ -17,8 +17,7 @@ public:
     BOOST_DESCRIBE_CLASS(GameExitManagerSaveData, (), (ExitTime), (), ())
 };
 
-/// Goes by the game's clock (the device's plus the debug offset). Time that the debug menu adds during a visit
-/// counts as time away at the next return, as if the player had left for that long.
+/// Goes by the device's clock, without the debug offset.
 class GameExitManager : public Singleton<GameExitManager> {
 public:
     Event<> OnReturnIngame;
@@ -36,9 +35,6 @@ public:
 private:
     DateTime _returnTime;
     TimeSpan _offlineTime;
-    /// The debug offset at the last return. The exit time is written with it, so that what the debug menu has
-    /// added since is not already part of the exit time.
-    TimeSpan _returnOffset;
 };
 
 class SessionManagerSaveData : public TolmiraSaveData {
@@ -80,8 +76,6 @@ public:
     void Initialize() override;
 
     DateTime Now() const;
-    /// What the debug menu has added to the device's clock; read from the saves, so no manager needs to exist.
-    static TimeSpan DebugOffset();
     DateTime Today() const { return Now().Date(); }
     DateTime NextDay() const { return Today().AddDays(1); }
 

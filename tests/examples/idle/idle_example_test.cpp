@@ -54,42 +54,6 @@ TEST_F(IdleExampleTest, AnHourAwayOffersItsCoinsOnceAndClosingCreditsThem) {
     EXPECT_EQ(Coins(), before + 60) << "closing pays the plain amount, once";
 }
 
-TEST_F(IdleExampleTest, AnHourAddedInTheDebugMenuIsOfferedOnceAtTheNextStartAndTheVideoDoublesIt) {
-    ASSERT_TRUE(BootExamples());
-    Run(2);
-    ASSERT_FALSE(OfflinePopup()->IsActive());
-    CommonDateManager::Instance()->AddDebugTime(TimeSpan::FromMinutes(60));
-    Restart();
-    ASSERT_TRUE(BootExamples());
-    GameExitManager::Instance()->RememberReturn();
-    Run(2);
-    ASSERT_TRUE(OfflinePopup()->IsActive());
-    EXPECT_EQ(OfflinePopup()->ShowInfo()->RewardValue, 60) << "two returns, one popup for the hour";
-    SaveScreenshot("offline_popup_debug_hour");
-    const double before = Coins();
-    TapAt(OfflinePopup(), "Frame/Close");
-    Run(2);
-    EXPECT_FALSE(OfflinePopup()->IsActive());
-    EXPECT_EQ(Coins(), before + 60);
-    App().SetPaused(true);
-    App().SetPaused(false);
-    Run(2);
-    EXPECT_FALSE(OfflinePopup()->IsActive()) << "the hour is paid, and a pause adds no time";
-    EXPECT_EQ(Coins(), before + 60);
-
-    CommonDateManager::Instance()->AddDebugTime(TimeSpan::FromMinutes(60));
-    App().SetPaused(true);
-    App().SetPaused(false);
-    Run(2);
-    ASSERT_TRUE(OfflinePopup()->IsActive()) << "an hour added during the visit counts at the next return";
-    EXPECT_EQ(OfflinePopup()->ShowInfo()->RewardValue, 60);
-    EXPECT_TRUE(OfflinePopup()->GetSceneObject().Find("Frame/Body/Double")->IsActiveInHierarchy());
-    TapAt(OfflinePopup(), "Frame/Body/Double");
-    Run(3);
-    EXPECT_FALSE(OfflinePopup()->IsActive());
-    EXPECT_EQ(Coins(), before + 60 + 120) << "the video doubles the hour";
-}
-
 TEST_F(IdleExampleTest, AReturnWhileThePopupIsOpenAddsItsRewardToTheOneShown) {
     ASSERT_TRUE(BootExamples());
     GameExitManager::Instance()->RememberExit();

@@ -58,30 +58,6 @@ TEST_F(PlayerTest, TimeAwayIsCountedOverAPauseAndOverARestart) {
     EXPECT_NEAR(GameExitManager::Instance()->OfflineTime().TotalHours(), -2, 0.001);
 }
 
-TEST_F(PlayerTest, TimeTheDebugMenuAddsIsTimeAwayOnceAtTheNextReturn) {
-    const Ref<GameExitManager> exits = GameExitManager::Instance();
-    const Ref<CommonDateManager> dates = CommonDateManager::Instance();
-    const auto pauseFor = [this](float seconds) {
-        App().SetPaused(true);
-        App().Step(seconds);
-        App().SetPaused(false);
-    };
-    dates->AddDebugTime(TimeSpan::FromMinutes(60));
-    EXPECT_NEAR(exits->OfflineTime().TotalMinutes(), 0, 0.01) << "counted at the next return, not at once";
-    pauseFor(600);
-    EXPECT_NEAR(exits->OfflineTime().TotalMinutes(), 70, 0.01);
-    EXPECT_NEAR((dates->Now() - exits->ReturnTime()).TotalSeconds(), 0, 0.01) << "the return is on the game's clock";
-    pauseFor(0);
-    EXPECT_NEAR(exits->OfflineTime().TotalMinutes(), 0, 0.01) << "the hour is counted once";
-
-    dates->AddDebugTime(TimeSpan::FromMinutes(30));
-    Restart();
-    EXPECT_NEAR(GameExitManager::Instance()->OfflineTime().TotalMinutes(), 30, 0.01) << "also over a restart";
-    CommonDateManager::Instance()->ClearDebug();
-    pauseFor(0);
-    EXPECT_NEAR(GameExitManager::Instance()->OfflineTime().TotalMinutes(), -90, 0.01) << "clearing sets the clock back";
-}
-
 TEST_F(PlayerTest, PlayTimeGrowsFromTheMigratedTotalWhenItIsRead) {
     TestLegacyStore().Put("IngameTimeSeconds", 500.0f);
     TolmiraSave::Instance();
