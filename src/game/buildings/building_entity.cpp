@@ -32,6 +32,7 @@ void BuildingEntityProgressElement::Refresh() {
 
 void BuildingEntityProgressElement::ShowAmount(double amount) const {
     _text->SetText(StringUtils::BigNumberToString(amount, 3, true), false);
+    _entity->ShowPaid(_entity->Price() - amount);
 }
 
 void BuildingEntity::Initialize(const BuildingEntityInfo& info) {
@@ -39,7 +40,9 @@ void BuildingEntity::Initialize(const BuildingEntityInfo& info) {
     CurrentValue.OnValueChangedEvent.Add(this, [this] {
         if (_progressElement && AmountLeft() == 0)
             _progressElement->SetActive(false);
+        ShowPaid(CurrentValue.Value());
     });
+    ShowPaid(CurrentValue.Value());
     _showHideAnimation.Create();
     _collectingAnimation->Create();
     if (_progressElement)
@@ -52,6 +55,11 @@ void BuildingEntity::Dispose() {
     _collectingAnimation->Close();
     if (_progressElement)
         _progressElement->Dispose();
+}
+
+void BuildingEntity::ShowPaid(double paid) const {
+    if (_paidShare)
+        _paidShare->SetFillAmount(_info.Price > 0 ? static_cast<float>(paid / _info.Price) : 0);
 }
 
 void BuildingEntity::SwitchCollecting(bool isCollecting) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "framework/ui/animation/dynamic_show_hide_ui_elements_sequence.h"
 #include "framework/ui/animation/dynamic_ui_elements_sequence.h"
 #include "framework/ui/widgets/text_universal.h"
@@ -52,6 +53,7 @@ public:
     void Dispose();
 
     double AmountLeft() const { return _info.Price - CurrentValue.Value(); }
+    double Price() const { return _info.Price; }
     /// Where flying currency lands.
     const Ref<SceneObject>& TargetCurrencyPoint() const { return _targetCurrencyPoint; }
     DynamicShowHideUiElementsSequence& ShowHideAnimation() { return _showHideAnimation; }
@@ -63,17 +65,23 @@ public:
     void Upgrade() { _animator->SetTrigger("Upgrade"); }
     void Complete(bool isForce) { _animator->SetTrigger(isForce ? "ForceComplete" : "Complete"); }
 
+    /// Fills the part being paid for by `paid` of its price; the price tag calls it as it counts down.
+    void ShowPaid(double paid) const;
+
 private:
     Required<SceneObject> _targetCurrencyPoint;
     DynamicShowHideUiElementsSequence _showHideAnimation;
     Required<DynamicUiElementsSequence> _collectingAnimation;
     Ref<BuildingEntityProgressElement> _progressElement;
+    /// The part being paid for, drawn solid and filled from the ground up by the share of its price that is paid.
+    Ref<Image> _paidShare;
     Required<Animator> _animator;
 
     BuildingEntityInfo _info;
 
     BOOST_DESCRIBE_CLASS(BuildingEntity, (Component), (), (),
-                         (_targetCurrencyPoint, _showHideAnimation, _collectingAnimation, _progressElement, _animator))
+                         (_targetCurrencyPoint, _showHideAnimation, _collectingAnimation, _progressElement, _paidShare,
+                          _animator))
 };
 
 /// On entering its state, sets an integer parameter at random, by which a graph picks one of several clips.

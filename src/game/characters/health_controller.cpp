@@ -92,6 +92,13 @@ void HealthController::HitArmor(const DamageInfo& info) {
     if (!info.IgnoreImpact)
         (info.IsFinalDamage ? _finalDamagedImpact : _armorDamagedImpact).Impact();
     SpawnTurned(_armorKickEffect, info, std::views::reverse(_kickEffectDirections));
+    const float taken = ArmorVitality()->LastDamage;
+    if (taken <= 0)
+        return;
+    // A blast or a shot over armour would otherwise leave only a smaller number to tell what it did.
+    if (CanShowInfo(info.Type))
+        ShowInfo(taken, _armorDamageColor, true, true);
+    OnArmorDamaged.Raise(taken);
 }
 
 void HealthController::HitHealth(const DamageInfo& info) {

@@ -49,6 +49,8 @@ public:
     /// OnKilled comes first, before the hit's feedback; OnDamaged comes last.
     Event<> OnKilled, OnDamaged, OnDamagedNotKilled;
     Event<float> OnCurrentHealthChanged;
+    /// What a hit took off the armour, raised before OnDamaged.
+    Event<float> OnArmorDamaged;
     /// The last hit that was accepted.
     DamageInfo LastDamage;
     bool IsVisibleByCamera = true;
@@ -100,7 +102,7 @@ private:
     bool _isImmortal = false;
     Ref<OnLevelAnimatedNumberInfoUiElement> _healthChangeInfo, _zeroDamageInfo;
     Ref<SceneObject> _healthTransform, _healthChangeInfoTransform;
-    Color _healColor = Color::Clear(), _zeroDamageColor = Color::Clear();
+    Color _healColor = Color::Clear(), _zeroDamageColor = Color::Clear(), _armorDamageColor = Color::White();
     std::string _damageTextFormat = "{0}", _addHealthTextFormat = "{0}", _zeroDamageTextFormat = "BLOCKED";
     Ref<EffectSpawner> _killEffect, _kickEffect, _armorKickEffect, _inventoryBombDamageEffect,
         _inventorySniperDamageEffect;
@@ -114,10 +116,11 @@ private:
     BOOST_DESCRIBE_CLASS(HealthController, (ControllerBase<Character>), (), (),
                          (_startHealth, _maxHealth, _startArmor, _maxArmor, _isImmortal, _healthChangeInfo,
                           _zeroDamageInfo, _healthTransform, _healthChangeInfoTransform, _healColor, _zeroDamageColor,
-                          _damageTextFormat, _addHealthTextFormat, _zeroDamageTextFormat, _killEffect, _kickEffect,
-                          _armorKickEffect, _inventoryBombDamageEffect, _inventorySniperDamageEffect,
-                          _kickEffectDirections, _hideDamageInfoForDamageType, _healthDamagedImpact,
-                          _armorDamagedImpact, _killImpact, _finalDamagedImpact, _shieldComponent))
+                          _armorDamageColor, _damageTextFormat, _addHealthTextFormat, _zeroDamageTextFormat,
+                          _killEffect, _kickEffect, _armorKickEffect, _inventoryBombDamageEffect,
+                          _inventorySniperDamageEffect, _kickEffectDirections, _hideDamageInfoForDamageType,
+                          _healthDamagedImpact, _armorDamagedImpact, _killImpact, _finalDamagedImpact,
+                          _shieldComponent))
 };
 
 } // namespace game

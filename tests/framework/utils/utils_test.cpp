@@ -1,5 +1,6 @@
 #include "framework/utils/controller_base.h"
 #include "framework/utils/curve_utils.h"
+#include "framework/utils/debug_utils.h"
 #include "framework/utils/list_utills.h"
 #include "framework/utils/math_utils.h"
 #include "framework/utils/random_utils.h"
@@ -111,6 +112,37 @@ struct Gear : ControllerBase<Machine> {
 struct Machine : Component {
     Gear gear;
 };
+
+TEST_F(UtilsTest, GizmosOutlineABoxAndACurvesFrame) {
+    GizmoLines::Take();
+    DebugUtils::DrawGizmos(Bounds{{0, 0, 0}, {2, 4, 6}}, {1, 1, 0, 1});
+    const std::vector<GizmoLine> box = GizmoLines::Take();
+    ASSERT_EQ(box.size(), 12u);
+    for (const GizmoLine& edge : box) {
+        const Vector3 along = glm::abs(edge.to - edge.from);
+        // Every edge runs along one axis, with its whole length, between two corners.
+        EXPECT_EQ((along.x > 0) + (along.y > 0) + (along.z > 0), 1);
+        EXPECT_TRUE(along == Vector3(2, 0, 0) || along == Vector3(0, 4, 0) || along == Vector3(0, 0, 6));
+        EXPECT_EQ(glm::abs(edge.from), Vector3(1, 2, 3));
+    }
+    EXPECT_TRUE(GizmoLines::Pending().empty());
+
+    const std::pair<int, int> rungs[] = {{0, 0}, {1, 1}, {4, 4}};
+    for (const auto& [amount, red] : rungs) {
+        BezierUtils::DrawDebugLines({0, 0, 0}, {1, 2, 0}, {2, 0, 0}, amount, 3);
+        const std::vector<GizmoLine> frame = GizmoLines::Take();
+        ASSERT_EQ(frame.size(), 2u + red) << amount;
+        EXPECT_EQ(frame[0], (GizmoLine{{0, 0, 0}, {1, 2, 0}, {0, 1, 0, 1}, 3}));
+        EXPECT_EQ(frame[1], (GizmoLine{{1, 2, 0}, {2, 0, 0}, {0, 1, 1, 1}, 3}));
+        if (amount == 4) {
+            // The rungs sit at 1/8, 3/8, 5/8 and 7/8 of each side.
+            EXPECT_EQ(frame[2].from, Vector3(0.125f, 0.25f, 0));
+            EXPECT_EQ(frame[5].to, Vector3(1.875f, 0.25f, 0));
+        }
+    }
+    BezierUtils::DrawGizmos(BezierDataInfo{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, 2});
+    EXPECT_EQ(GizmoLines::Take().back().duration, 0);
+}
 
 TEST_F(UtilsTest, AControllerSharesItsOwnersScopeAndEnd) {
     Ref<SceneObject> object = SceneObject::Create("Machine");

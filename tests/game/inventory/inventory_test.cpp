@@ -1,3 +1,5 @@
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/ui/tutorial/common_tutorial_manager.h"
@@ -58,6 +60,30 @@ TEST_F(InventoryTest, TheBombClearsItsCrossAndTheRobotsDoNotStrikeBack) {
     EXPECT_EQ(HealthOf(Hero()), 5);
     EXPECT_EQ(Info(Bomb).ActivationsCount, 0);
     EXPECT_FALSE(Inventory().IsActive());
+}
+
+TEST_F(InventoryTest, ABlastOverArmourShowsWhatItTook) {
+    Start(Bomb, {"F _ _ _", "g g b g", "r y3 y y", "H b r b"});
+    const Ref<Character> armoured = At({1, 1});
+    const Ref<CanvasGroup> flash = armoured->GetSceneObject().Find("Info/Armour/Flash")->GetComponent<CanvasGroup>();
+    const auto shownLoss = [] {
+        for (const Ref<Label>& label : TheLevel().CanvasUiSpawnObjectsRoot()->GetComponentsInChildren<Label>())
+            if (label->GetSceneObject().IsActiveInHierarchy() && label->Text() == "-1")
+                return true;
+        return false;
+    };
+    Push(Bomb);
+    Tap(ScreenPointOf({1, 2}));
+    Run(0.2f);
+    EXPECT_FALSE(shownLoss());
+    TapOn(*ScreensManager::Instance()->GetScreen<GameScreen>()->GetSceneObject().Find("Crosshair/Root/Item/Use"));
+    ASSERT_TRUE(RunUntil(shownLoss, 5)) << "the armour that the blast took rises from the badge";
+    EXPECT_GT(flash->Alpha(), 0) << "and the badge flashes";
+    SaveScreenshot("bomb_armour_taken");
+    WaitForTurn();
+    EXPECT_EQ(armoured->MinimalSize(), 2);
+    Run(0.4f);
+    EXPECT_EQ(flash->Alpha(), 0) << "the flash is over";
 }
 
 TEST_F(InventoryTest, CancellingKeepsTheChargeAndALatePickUpKeepsTheAim) {

@@ -65,6 +65,10 @@ protected:
         TapOn(Widget(path));
         Run(wait);
     }
+    /// How much of the part being paid for is drawn solid.
+    static float PaidShare(const Building& building) {
+        return building.CurrentEntity()->GetSceneObject().Find("Figure/Paid")->GetComponent<Image>()->FillAmount();
+    }
     void Build() {
         Touch("Ready/Add", 0.1f);
         RunUntil([] { return Site().State.Value() != ActiveBuildingState::Adding; }, 5);
@@ -142,14 +146,17 @@ TEST_F(MenuTest, BricksPayOneStageAtATime) {
     Build();
     EXPECT_EQ(Bricks().Balance(), 5);
     EXPECT_EQ(Site().GetBuilding()->AmountForNextUpgrade(), 20);
+    EXPECT_EQ(PaidShare(*Site().GetBuilding()), 0) << "nothing is paid of the second stage yet";
     Build();
     EXPECT_EQ(Site().State.Value(), ActiveBuildingState::NoResource);
     EXPECT_EQ(Text("Progress"), "21%");
+    EXPECT_FLOAT_EQ(PaidShare(*Site().GetBuilding()), 0.25f) << "a quarter of its price";
     Touch("Onward/Next", 1.5f);
     EXPECT_EQ(State(), GameState::Menu);
     Reopen();
     EXPECT_EQ(State(), GameState::Menu);
     EXPECT_EQ(Text("Progress"), "21%");
+    EXPECT_FLOAT_EQ(PaidShare(*Menu().GetBuilding()), 0.25f);
 }
 
 TEST_F(MenuTest, AFinishedBuildingTakesTheSpareBricksAndLeadsToTheLastLevel) {

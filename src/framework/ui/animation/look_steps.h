@@ -55,4 +55,9 @@ public:
     BOOST_DESCRIBE_CLASS(FillAmountUiTweenSettings, (UiTweenSettings), (StartValue, EndValue), (), ())
 };
 
+// The steps of the kinds.
+using ColorUiAnimationTween = UiAnimationTween<ColorUiTweenSettings>;
+using FadeUiAnimationTween = UiAnimationTween<FadeUiTweenSettings>;
+using FillAmountUiAnimationTween = UiAnimationTween<FillAmountUiTweenSettings>;
+
 } // namespace framework

@@ -204,9 +204,16 @@ public:
     BOOST_DESCRIBE_CLASS(ScaleUiTweenSettings, (UiTweenSettings), (StartValue, EndValue, AxisConstraint), (), ())
 };
 
-/// The steps that code looks for in an element. The first stands for all four kinds of move.
+/// The steps of the kinds. A kind derived from another (the four moves, the point move, the anchored spread-out)
+/// shares the step of the kind it derives from.
 using MoveUiAnimationTween = UiAnimationTween<MoveUiTweenSettings>;
 using AnchoredPunchUiAnimationTween = UiAnimationTween<AnchoredPunchUiTweenSettings>;
 using PositionPunchUiAnimationTween = UiAnimationTween<PositionPunchUiTweenSettings>;
+using AnchoredPathMoveUiAnimationTween = UiAnimationTween<AnchoredPathMoveUiTweenSettings>;
+using PointUiAnimationTween = UiAnimationTween<PointUiTweenSettings>;
+using SpreadOutUiAnimationTween = UiAnimationTween<SpreadOutUiTweenSettings>;
+using LocalRotationUiAnimationTween = UiAnimationTween<LocalRotationUiTweenSettings>;
+using ShakeRotationUiAnimationTween = UiAnimationTween<ShakeRotationUiTweenSettings>;
+using ScaleUiAnimationTween = UiAnimationTween<ScaleUiTweenSettings>;
 
 } // namespace framework

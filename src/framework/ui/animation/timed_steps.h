@@ -66,4 +66,8 @@ private:
     BOOST_DESCRIBE_CLASS(SwitchActivityUiTweenSettings, (OneTimePlayUiAnimationTweenSettings), (), (), (_isActive))
 };
 
+// The steps of the kinds; the one-time kinds share the one-time step.
+using OneTimePlayUiAnimationTween = UiAnimationTween<OneTimePlayUiAnimationTweenSettings>;
+using DelayUiAnimationTween = UiAnimationTween<DelayUiTweenSettings>;
+
 } // namespace framework

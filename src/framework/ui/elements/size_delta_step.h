@@ -38,4 +38,6 @@ public:
                          (StartValue, IsStartFromRect, EndValue, ContentSizeFitterSizeType), (), ())
 };
 
+using SizeDeltaUiAnimationTween = UiAnimationTween<SizeDeltaUiTweenSettings>;
+
 } // namespace framework

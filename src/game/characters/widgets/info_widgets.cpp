@@ -38,6 +38,7 @@ void MinimalSizeController::Initialize(Ref<Character> character) {
     _hasCounterTween = false;
     _minimalSizeRoot->SetActive(false);
     character->GetHealthController().OnDamaged.Add(this, &MinimalSizeController::ShowArmorLeft);
+    character->GetHealthController().OnArmorDamaged.Add(this, &MinimalSizeController::ShowArmorHit);
     character->OnMinimalSizeChanged.Add(this, &MinimalSizeController::ShowNewSize);
 }
 
@@ -77,6 +78,11 @@ void MinimalSizeController::ShowArmorLeft() {
     SetText(_currentValue);
     if (_currentValue == 0)
         HideInfo();
+}
+
+void MinimalSizeController::ShowArmorHit(float /*taken*/) {
+    if (_armorHitDynamic && _minimalSizeRoot->IsActiveSelf())
+        _armorHitDynamic->AnimateShow();
 }
 
 void MinimalSizeController::SetText(int size) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "framework/ui/animation/dynamic_ui_elements_sequence.h"
 #include "framework/ui/widgets/text_universal.h"
 #include "game/characters/character_info_controller.h"
 
@@ -34,10 +35,13 @@ public:
 private:
     void ShowNewSize(int size);
     void ShowArmorLeft();
+    void ShowArmorHit(float taken);
     void SetText(int size);
 
     Required<TextUniversal> _minimalSizeText;
     Required<SceneObject> _minimalSizeRoot;
+    /// Played when a hit takes armour, so that the badge is seen to lose it.
+    Ref<DynamicUiElementsSequence> _armorHitDynamic;
     float _durationOfAccrual = 0.5f;
 
     int _currentValue = 0, _currentCounterValue = 0;
@@ -45,7 +49,7 @@ private:
     Tween _counterTween;
 
     BOOST_DESCRIBE_CLASS(MinimalSizeController, (InfoController), (), (),
-                         (_minimalSizeText, _minimalSizeRoot, _durationOfAccrual))
+                         (_minimalSizeText, _minimalSizeRoot, _armorHitDynamic, _durationOfAccrual))
 };
 
 class TimeToAttackInfoController : public InfoController {

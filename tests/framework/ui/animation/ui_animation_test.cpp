@@ -1,6 +1,9 @@
 #include "engine/ui/image.h"
 #include "framework/ui/animation/dynamic_show_hide_ui_elements_sequence.h"
+#include "framework/ui/animation/look_steps.h"
 #include "framework/ui/animation/pose_steps.h"
+#include "framework/ui/animation/timed_steps.h"
+#include "framework/ui/elements/size_delta_step.h"
 #include "support/framework_test.h"
 
 namespace framework {
@@ -204,6 +207,37 @@ TEST_F(UiAnimationTest, ExtensionsChangeTheStepsThatExist) {
         "AnchorPunchDynamicUiElementExt"])");
     element->Animate(Shown).Complete();
     ExpectNear(element->Position(), {7, 0, 0});
+}
+
+TEST_F(UiAnimationTest, EachKindMakesTheStepNamedForItAndDerivedKindsShareTheirBasesStep) {
+    using IsStep = bool (*)(IUiAnimationTween*);
+    const auto is = []<class Step>() -> IsStep {
+        return [](IUiAnimationTween* step) { return dynamic_cast<Step*>(step) != nullptr; };
+    };
+    const std::pair<std::string, IsStep> cases[] = {
+        {"ColorUiTweenSettings", is.operator()<ColorUiAnimationTween>()},
+        {"FadeUiTweenSettings", is.operator()<FadeUiAnimationTween>()},
+        {"FillAmountUiTweenSettings", is.operator()<FillAmountUiAnimationTween>()},
+        {"ScaleUiTweenSettings", is.operator()<ScaleUiAnimationTween>()},
+        {"LocalRotationUiTweenSettings", is.operator()<LocalRotationUiAnimationTween>()},
+        {"ShakeRotationUiTweenSettings", is.operator()<ShakeRotationUiAnimationTween>()},
+        {"SizeDeltaUiTweenSettings", is.operator()<SizeDeltaUiAnimationTween>()},
+        {"DelayUiTweenSettings", is.operator()<DelayUiAnimationTween>()},
+        {"AnchoredPunchUiTweenSettings", is.operator()<AnchoredPunchUiAnimationTween>()},
+        {"LocalMoveUiTweenSettings", is.operator()<MoveUiAnimationTween>()},
+        {"BezierMoveWorldUiTweenSettings", is.operator()<MoveUiAnimationTween>()},
+        {"AnchoredSpreadOutUiTweenSettings", is.operator()<SpreadOutUiAnimationTween>()},
+        {"SwitchActivityUiTweenSettings", is.operator()<OneTimePlayUiAnimationTween>()},
+    };
+    for (const auto& [kind, isItsStep] : cases) {
+        SCOPED_TRACE(kind);
+        const Ref<DynamicUiElement> element = SpawnStep(R"("class": ")" + kind + R"(")");
+        element->Setup();
+        ASSERT_EQ(element->AnimationTweens().size(), 1u);
+        IUiAnimationTween* step = element->AnimationTweens()[0].get();
+        EXPECT_TRUE(isItsStep(step));
+        EXPECT_EQ(dynamic_cast<ScaleUiAnimationTween*>(step) != nullptr, kind == "ScaleUiTweenSettings");
+    }
 }
 
 TEST_F(UiAnimationTest, AStepWithoutItsComponentIsRefusedAtLoad) {
