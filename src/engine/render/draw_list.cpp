@@ -76,7 +76,14 @@ void DrawList::Begin(Vector2Int screenSize) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _wishes.clear();
     SetScreenView();
+}
+
+void DrawList::Wish(const RasterWish& wish) const {
+    const auto isSame = [&](const RasterWish& other) { return other.sprite == wish.sprite && other.step == wish.step; };
+    if (std::ranges::none_of(_wishes, isSame))
+        _wishes.push_back(wish);
 }
 
 void DrawList::SetView(const Matrix4& worldToClip) {

@@ -12,6 +12,16 @@
 
 namespace engine {
 
+class Sprite;
+
+/// A raster that a sprite needs and has not made, while its list defers them.
+struct RasterWish {
+    const Sprite* sprite = nullptr;
+    /// The scale that it is drawn at, and the step that its raster is made for.
+    float scale = 0, step = 0;
+    Vector2Int size;
+};
+
 struct Vertex {
     /// In the space of the list's current transform.
     Vector3 position;
@@ -70,6 +80,14 @@ public:
     void SetTransform(const Matrix4& localToWorld);
 
     TextureAtlas& Atlas() const { return _atlas; }
+    /// While set, a sprite that has no raster for its scale tells what it needs instead of making it, and is drawn
+    /// plain: the renderer makes all of a frame's new rasters at once, side by side, and gathers the list again.
+    void SetDefersRasters(bool defers) { _defersRasters = defers; }
+    bool DefersRasters() const { return _defersRasters; }
+    /// Once for each sprite and step, in the order in which they were drawn.
+    void Wish(const RasterWish& wish) const;
+    /// The wishes since the list began, which it forgets.
+    std::vector<RasterWish> TakeWishes() { return std::exchange(_wishes, {}); }
     Vector2Int ScreenSize() const { return _screenSize; }
     /// Screen pixels that one local unit covers, along the longer of its two axes.
     float PixelsPerUnit() const;
@@ -123,6 +141,8 @@ private:
     float PixelsAlong(const Vector4& clipDirection) const;
 
     TextureAtlas& _atlas;
+    bool _defersRasters = false;
+    mutable std::vector<RasterWish> _wishes;
     Vector2Int _screenSize;
     Matrix4 _worldToClip, _localToClip;
     BatchState _state;

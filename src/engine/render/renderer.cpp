@@ -1,6 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <atomic>
+#include <numeric>
+#include <thread>
+
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -11,7 +16,58 @@ int PageSizeFor(Vector2Int screenSize) {
     return screenSize.y <= 1400 ? 2048 : 4096;
 }
 
+/// Makes the wished rasters side by side, on as many threads as are worth it, and adds them to the atlas in the order
+/// in which they were wished, so that the atlas is laid out as if each had been made where it was drawn. A raster is
+/// made from the picture's text alone, and touches nothing that the frame's one thread owns.
+void MakeRasters(const std::vector<RasterWish>& wishes, TextureAtlas& atlas) {
+    std::vector<Bitmap> bitmaps(wishes.size());
+    std::vector<std::exception_ptr> failures(wishes.size());
+    // The largest first, so that no thread is left with a large one at the end.
+    std::vector<std::size_t> order(wishes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(),
+                             [&](std::size_t wish) { return wishes[wish].size.x * wishes[wish].size.y; });
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t taken = next++; taken < order.size(); taken = next++) {
+            const std::size_t wish = order[taken];
+            try {
+                bitmaps[wish] = wishes[wish].sprite->Rasterise(wishes[wish].size);
+            } catch (...) {
+                failures[wish] = std::current_exception();
+            }
+        }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(wishes.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (std::size_t helper = 0; helper < helpers; ++helper)
+        threads.emplace_back(work);
+    work();
+    threads.clear();
+
+    for (std::size_t wish = 0; wish < wishes.size(); ++wish) {
+        if (failures[wish])
+            std::rethrow_exception(failures[wish]);
+        wishes[wish].sprite->AddRaster(atlas, wishes[wish], bitmaps[wish]);
+    }
+}
+
 } // namespace
+
+Color Renderer::Gather(DrawList& list, Vector2Int screenSize) {
+    list.Begin(screenSize);
+    list.SetDefersRasters(true);
+    Color background = _queue.Build(list);
+    list.SetDefersRasters(false);
+    const std::vector<RasterWish> wishes = list.TakeWishes();
+    if (wishes.empty())
+        return background;
+    MakeRasters(wishes, _atlas);
+    list.Begin(screenSize);
+    return _queue.Build(list);
+}
 
 void Renderer::Draw(Vector2Int origin, bool isForced) {
     const Vector2Int size = Screen::Size();
@@ -19,15 +75,13 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     const std::size_t next = 1 - _shownList;
     DrawList& list = _lists[next];
     const int pages = _atlas.PageCount();
-    list.Begin(size);
-    Color background = _queue.Build(list);
+    Color background = Gather(list, size);
     // A frame whose new pictures spill onto another page starts the atlas afresh at once, and is gathered again:
     // the pages of screens that are gone are never kept beside the new one, not even for a frame. Only a screen that
     // needs more than a page by itself has several.
     if (_atlas.PageCount() > pages && _neededPages != 0) {
         StartAtlasAfresh(size);
-        list.Begin(size);
-        background = _queue.Build(list);
+        background = Gather(list, size);
     }
     // A screen on which nothing moves costs the gathering of its list, and no drawing.
     const Picture picture{background, origin, _atlas.Generation(), _atlas.PageCount()};

@@ -29,6 +29,8 @@ public:
     const TextureAtlas& Atlas() const { return _atlas; }
 
 private:
+    /// Gathers the frame's list; the pictures that it shows for the first time at their size are rasterised together.
+    Color Gather(DrawList& list, Vector2Int screenSize);
     void TidyAtlas(Vector2Int screenSize);
     void StartAtlasAfresh(Vector2Int screenSize);
 

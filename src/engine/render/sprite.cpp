@@ -32,19 +32,34 @@ Rect Sprite::WorldRect() const {
 
 AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     TextureAtlas& atlas = list.Atlas();
-    if (!_rasters.empty() && !atlas.Holds(_rasters.front().region))
-        _rasters.clear();
-
     const float largest = static_cast<float>(atlas.MaxPictureSize()) / std::max(Size().x, Size().y);
     const float step = std::min(RasterScale(scale, list.ScreenSize()), largest);
-    auto raster = std::ranges::lower_bound(_rasters, step, {}, &Raster::scale);
-    if (raster != _rasters.end() && raster->scale <= std::max(step, scale * MostReduction))
+    if (const Raster* raster = ServingRaster(atlas, scale, step))
         return raster->region;
 
-    const Bitmap bitmap = _picture.Rasterise(glm::max(Vector2Int(glm::round(Size() * step)), 1));
+    const RasterWish wish{
+        .sprite = this, .scale = scale, .step = step, .size = glm::max(Vector2Int(glm::round(Size() * step)), 1)};
+    if (list.DefersRasters()) {
+        list.Wish(wish);
+        return AtlasRegion{.generation = atlas.Generation()};
+    }
+    AddRaster(atlas, wish, _picture.Rasterise(wish.size));
+    return ServingRaster(atlas, scale, step)->region;
+}
+
+void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, const Bitmap& bitmap) const {
+    if (ServingRaster(atlas, wish.scale, wish.step))
+        return;
     const bool isWhite = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p == Pixel{255, 255, 255, 255}; });
     const AtlasRegion region = isWhite ? AtlasRegion{.generation = atlas.Generation()} : atlas.Add(bitmap);
-    return _rasters.insert(raster, {step, region})->region;
+    _rasters.insert(std::ranges::lower_bound(_rasters, wish.step, {}, &Raster::scale), {wish.step, region});
+}
+
+const Sprite::Raster* Sprite::ServingRaster(const TextureAtlas& atlas, float scale, float step) const {
+    if (!_rasters.empty() && !atlas.Holds(_rasters.front().region))
+        _rasters.clear();
+    const auto raster = std::ranges::lower_bound(_rasters, step, {}, &Raster::scale);
+    return raster != _rasters.end() && raster->scale <= std::max(step, scale * MostReduction) ? &*raster : nullptr;
 }
 
 } // namespace engine

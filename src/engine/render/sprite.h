@@ -10,6 +10,7 @@
 namespace engine {
 
 class DrawList;
+struct RasterWish;
 
 class Sprite : public Asset {
 public:
@@ -30,6 +31,8 @@ public:
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
     /// fixed steps, so an animated size does not make a raster every frame.
     AtlasRegion Region(const DrawList& list, float scale) const;
+    /// Puts a raster made for a wish into the atlas, unless one that serves it has come meanwhile.
+    void AddRaster(TextureAtlas& atlas, const RasterWish& wish, const Bitmap& bitmap) const;
     /// The picture stretched over `size` pixels, for what reads its colours.
     Bitmap Rasterise(Vector2Int size) const { return _picture.Rasterise(size); }
 
@@ -38,6 +41,10 @@ private:
         float scale = 0;
         AtlasRegion region;
     };
+
+    /// A raster in the atlas that serves `scale`, whose own step is `step`, if there is one. Forgets the rasters of an
+    /// atlas that was emptied.
+    const Raster* ServingRaster(const TextureAtlas& atlas, float scale, float step) const;
 
     SvgPicture _picture;
     mutable std::vector<Raster> _rasters;

@@ -125,6 +125,41 @@ TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
     }
 }
 
+TEST_F(SpriteTest, DeferredRastersAreWishedOnceAndLaidOutAsIfMadeWhereDrawn) {
+    Spawn(R"({"SpriteRenderer": {"sprite": "Disc"}})");
+    Spawn(R"({"position": [2, 0], "SpriteRenderer": {"sprite": "Flag"}})");
+    Spawn(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "Disc"}})");
+    Spawn(R"({"position": [0, 3], "scale": [3, 3, 1], "SpriteRenderer": {"sprite": "Disc"}})");
+    const auto placesOfUploads = [&] {
+        std::vector<std::pair<Vector2Int, Vector2Int>> places;
+        for (const TextureAtlas::Upload& upload : _atlas.TakeUploads())
+            places.emplace_back(upload.position, upload.bitmap.size);
+        return places;
+    };
+    Queue();
+    const auto madeWhereDrawn = placesOfUploads();
+    // The page's white corner, and a raster for each sprite and size.
+    ASSERT_EQ(madeWhereDrawn.size(), 4u);
+
+    _atlas.Reset(2048);
+    _list.Begin({540, 960});
+    _list.SetDefersRasters(true);
+    DrawQueue().Build(_list);
+    const std::vector<RasterWish> wishes = _list.TakeWishes();
+    // The two discs of one size share a wish, and nothing was rasterised meanwhile.
+    ASSERT_EQ(wishes.size(), 3u);
+    EXPECT_EQ(std::ranges::count(wishes, Load<Sprite>("Disc").Get(), &RasterWish::sprite), 2);
+    EXPECT_EQ(placesOfUploads().size(), 1u);
+    _atlas.Reset(2048);
+    for (const RasterWish& wish : wishes)
+        wish.sprite->AddRaster(_atlas, wish, wish.sprite->Rasterise(wish.size));
+    EXPECT_EQ(placesOfUploads(), madeWhereDrawn);
+    // Once made, the list finds them all and wishes for nothing.
+    Queue();
+    EXPECT_TRUE(_list.TakeWishes().empty());
+    EXPECT_FALSE(_atlas.HasUploads());
+}
+
 TEST_F(SpriteTest, PicturesThatOverflowAPageAreAllDrawn) {
     for (int index = 0; index < 5; ++index) {
         AddPicture(fmt::format("Large{}", index), R"(viewBox="0 0 1600 1600")",
