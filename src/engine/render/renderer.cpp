@@ -16,7 +16,7 @@ int PageSizeFor(Vector2Int screenSize) {
     return screenSize.y <= 1400 ? 2048 : 4096;
 }
 
-/// Makes the wished rasters side by side, on as many threads as are worth it, and adds them to the atlas in the order
+/// Makes the wished rasters side by side, on a few threads, and adds them to the atlas in the order
 /// in which they were wished, so that the atlas is laid out as if each had been made where it was drawn. A raster is
 /// made from the picture's text alone, and touches nothing that the frame's one thread owns.
 void MakeRasters(const std::vector<RasterWish>& wishes, TextureAtlas& atlas) {
@@ -38,8 +38,10 @@ void MakeRasters(const std::vector<RasterWish>& wishes, TextureAtlas& atlas) {
             }
         }
     };
+    // A few threads already wait on the largest picture; each thread more keeps a heap of its own.
+    constexpr std::size_t MostThreads = 4;
     const std::size_t helpers =
-        std::min<std::size_t>(wishes.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+        std::min({wishes.size(), MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)}}) - 1;
     std::vector<std::jthread> threads;
     threads.reserve(helpers);
     for (std::size_t helper = 0; helper < helpers; ++helper)
