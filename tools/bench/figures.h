@@ -20,6 +20,8 @@ struct Process {
 struct Still {
     std::int64_t Cpu = 0, Time = 0;
     int Frames = 0;
+    /// Of those frames, the ones that put a new picture on the screen.
+    int Pictures = 0;
 
     /// The share of one core that it used.
     double Cores() const { return Time > 0 ? static_cast<double>(Cpu) / static_cast<double>(Time) : 0; }
@@ -56,6 +58,9 @@ struct Game {
     int LevelsPlayed = 0;
     /// A returning player's city and a new player's first board, each in a window.
     Opened Returning, New;
+    /// The returning player's city again, with every animator paused once it has settled: a screen on which nothing
+    /// moves.
+    Opened StillCity;
 };
 
 /// A figure, and the most that it may be.

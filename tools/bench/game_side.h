@@ -56,6 +56,8 @@ struct WindowRun {
     std::uint64_t Seed = 1;
     /// How long the settled screen is left alone while its processor time is counted.
     double StillSeconds = 10;
+    /// Pauses every animator once the screen has settled, so that nothing on it moves while it is left alone.
+    bool StopsMotion = false;
 };
 
 /// What a run in a window saw: moments on the steady clock, and the processor time of the whole process.
@@ -64,6 +66,8 @@ struct WindowFigures {
     /// Nanoseconds of processor time, of all threads, over `StillTime` of wall clock.
     std::int64_t StillCpu = 0, StillTime = 0;
     int StillFrames = 0;
+    /// Of those frames, the ones that put a new picture on the screen.
+    int StillPictures = 0;
 };
 
 /// What a run saw. Times are in nanoseconds; moments are on the steady clock.
@@ -96,7 +100,7 @@ struct GameFigures {
 BOOST_DESCRIBE_STRUCT(GameFigures, (),
                       (Level, LevelPath, Cells, Characters, Result, LevelBuilds, LevelStarts, Logic, Frames, MainThread,
                        LogicAfterDrawing, MostDrawCalls, IdleFrames, IdleAllocations, MostIdleAllocations))
-BOOST_DESCRIBE_STRUCT(WindowFigures, (), (Settled, StillCpu, StillTime, StillFrames))
+BOOST_DESCRIBE_STRUCT(WindowFigures, (), (Settled, StillCpu, StillTime, StillFrames, StillPictures))
 
 GameFigures RunGame(const GameRun& run);
 void RunLevels(const LevelsRun& run);

@@ -151,17 +151,20 @@ GameFigures FinishGame(Child& child) {
 }
 
 /// Starts the game in a window on that data folder, and waits for its first screen to settle and be left alone.
+/// `opening` is "new", "returning", or "still" for a returning player's city whose animators pause once it settled.
 Opened MeasureOpening(const fs::path& folder, const std::string& name, const fs::path& data, std::uint64_t seed,
-                      bool isReturning) {
+                      const std::string& opening) {
     const fs::path report = folder / (name + ".json");
-    Child child = StartChild(fs::canonical("/proc/self/exe"),
-                             {"--window", isReturning ? "returning" : "new", "--window-report", report, "--data-dir",
-                              data, "--seed", std::to_string(seed)},
-                             report);
+    Child child = StartChild(
+        fs::canonical("/proc/self/exe"),
+        {"--window", opening, "--window-report", report, "--data-dir", data, "--seed", std::to_string(seed)}, report);
     FinishChild(child);
     const WindowFigures figures = WindowFiguresFromJson(child.text);
     return {.Settled = figures.Settled - child.start,
-            .Left = {.Cpu = figures.StillCpu, .Time = figures.StillTime, .Frames = figures.StillFrames}};
+            .Left = {.Cpu = figures.StillCpu,
+                     .Time = figures.StillTime,
+                     .Frames = figures.StillFrames,
+                     .Pictures = figures.StillPictures}};
 }
 
 template <class Work>
@@ -204,7 +207,7 @@ int Measure(int argc, char** argv) {
     flags.add_option("--levels-report", levelsReport)->group("");
     flags.add_option("--levels", levels.Levels)->group("");
     flags.add_option("--levels-draw-every", levels.DrawEvery)->group("")->check(CLI::PositiveNumber);
-    flags.add_option("--window", window)->group("")->check(CLI::IsMember({"new", "returning"}));
+    flags.add_option("--window", window)->group("")->check(CLI::IsMember({"new", "returning", "still"}));
     flags.add_option("--window-report", windowReport)->group("");
     flags.add_option("--prepare-report", prepared)->group("");
     bool isChecked = false;
@@ -220,10 +223,11 @@ int Measure(int argc, char** argv) {
         });
     }
     if (!windowReport.empty()) {
-        const WindowRun windowRun{.opening = window == "returning" ? Opening::ReturningPlayer : Opening::NewPlayer,
+        const WindowRun windowRun{.opening = window == "new" ? Opening::NewPlayer : Opening::ReturningPlayer,
                                   .DataFolder = run.DataFolder,
                                   .Seed = run.Seed,
-                                  .StillSeconds = StillSeconds};
+                                  .StillSeconds = StillSeconds,
+                                  .StopsMotion = window == "still"};
         return RunSide(windowReport, [&] { return ToJson(RunWindow(windowRun)); });
     }
     if (!prepared.empty()) {
@@ -318,8 +322,11 @@ int Measure(int argc, char** argv) {
                                       "--level", game.Usual.Level, "--seed", std::to_string(run.Seed)},
                                      folder / "prepared.json");
         FinishChild(preparing);
-        game.Returning = MeasureOpening(folder, "returning_window", folder / "returning", run.Seed, true);
-        game.New = MeasureOpening(folder, "new_window", folder / "new", run.Seed, false);
+        // A start in a window saves as it closes, so the still city starts from a copy of the same folder.
+        fs::copy(folder / "returning", folder / "still", fs::copy_options::recursive);
+        game.Returning = MeasureOpening(folder, "returning_window", folder / "returning", run.Seed, "returning");
+        game.StillCity = MeasureOpening(folder, "still_window", folder / "still", run.Seed, "still");
+        game.New = MeasureOpening(folder, "new_window", folder / "new", run.Seed, "new");
         floor.Once = MeasureFloorStill(folder, false);
         floor.Redrawn = MeasureFloorStill(folder, true);
         MeasureFloor(folder, floor);

@@ -7,8 +7,11 @@
 
 #include "app/composition.h"
 #include "bench/game_side.h"
+#include "engine/animation/animator.h"
 #include "engine/app/application.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
@@ -137,6 +140,9 @@ WindowFigures RunWindow(const WindowRun& run) {
             if (figures.Settled == 0) {
                 if (settling.IsSettled()) {
                     figures.Settled = now;
+                    if (run.StopsMotion)
+                        for (const Ref<Animator>& animator : Service<Scenes>().FindComponents<Animator>())
+                            animator->SetEnabled(false);
                     cpuAtSettling = ProcessCpu();
                 } else if (now - start > std::chrono::nanoseconds(MostWait).count()) {
                     failure = "the first screen never settled";
@@ -146,6 +152,7 @@ WindowFigures RunWindow(const WindowRun& run) {
                 return;
             }
             ++figures.StillFrames;
+            figures.StillPictures += application.GetRenderer()->HasNewPicture() ? 1 : 0;
             if (now - figures.Settled >= static_cast<std::int64_t>(run.StillSeconds * 1e9)) {
                 figures.StillCpu = ProcessCpu() - cpuAtSettling;
                 figures.StillTime = now - figures.Settled;

@@ -4,8 +4,19 @@
 
 #include "engine/assets/node.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
+
+void Camera::SetDepth(int depth) {
+    if (std::exchange(_depth, depth) != depth)
+        Scenes::NoteRearranged();
+}
+
+void Camera::SetCullingMask(Layer mask) {
+    if (std::exchange(_cullingMask, mask) != mask)
+        Scenes::NoteRearranged();
+}
 
 Vector2Int Camera::PixelSize() const {
     return Screen::Size();

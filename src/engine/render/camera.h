@@ -25,10 +25,10 @@ public:
 
     /// Cameras draw in order of depth, so a higher one is in front.
     int Depth() const { return _depth; }
-    void SetDepth(int depth) { _depth = depth; }
+    void SetDepth(int depth);
     /// The layers of the objects that it sees.
     Layer CullingMask() const { return _cullingMask; }
-    void SetCullingMask(Layer mask) { _cullingMask = mask; }
+    void SetCullingMask(Layer mask);
     /// Whether it covers what the cameras before it drew with its background colour.
     bool ClearsBackground() const { return _clearsBackground; }
     void SetClearsBackground(bool clears) { _clearsBackground = clears; }

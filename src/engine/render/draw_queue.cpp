@@ -23,11 +23,8 @@ bool DrawQueue::Audience::Includes(const Camera* camera) const {
 }
 
 Color DrawQueue::Build(DrawList& list) {
-    _cameras.clear();
-    _items.clear();
-    _guests.clear();
-    for (const auto& root : Service<Scenes>().Roots())
-        Collect(*root, {});
+    if (_gatheredArrangement != Service<Scenes>().Arrangement())
+        Gather();
 
     // Nothing shows of the cameras before the last one that clears.
     const auto clearing = std::ranges::find_if(_cameras.rbegin(), _cameras.rend(), &Camera::ClearsBackground);
@@ -39,6 +36,20 @@ Color DrawQueue::Build(DrawList& list) {
     list.SetScreenView();
     DrawView(list, nullptr);
     return isCleared ? (*clearing)->BackgroundColor() : Color::Black();
+}
+
+void DrawQueue::Gather() {
+    _cameras.clear();
+    _items.clear();
+    _guests.clear();
+    for (View& view : _views) {
+        view.isFilled = false;
+        view.places.clear();
+    }
+    for (const auto& root : Service<Scenes>().Roots())
+        Collect(*root, {});
+    // The count is taken after the walk, which changes nothing in the scene.
+    _gatheredArrangement = Service<Scenes>().Arrangement();
 }
 
 DrawQueue::Kind DrawQueue::KindOf(Component& component) {
@@ -105,8 +116,7 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
               .sorting = drawable.EffectiveSorting(),
               .audience = {drawable.GetSceneObject().GetLayer(), drawable.OnlyCamera(), drawable.IsOverlay()},
               .isGroup = drawable.GetRole() == Drawable::Role::Group,
-              .lowness =
-                  drawable.SortsByHeight() ? Coarse(-drawable.Position().y) : std::numeric_limits<float>::lowest(),
+              .sortsByHeight = drawable.SortsByHeight(),
               .firstGuest = _guests.size()};
     if (inherited.host) {
         const Item& host = _items[*inherited.host];
@@ -120,22 +130,44 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
     return static_cast<int>(_items.size()) - 1;
 }
 
+float DrawQueue::LownessOf(const Item& item) {
+    return item.sortsByHeight ? Coarse(-item.drawable->Position().y) : std::numeric_limits<float>::lowest();
+}
+
 void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     const Vector3 forward = camera ? camera->GetSceneObject().Forward() : Vector3();
-    _places.clear();
-    for (int index = 0; const Item& item : _items) {
-        if (item.isGroup || item.audience.Includes(camera)) {
-            const float nearness = Coarse(-glm::dot(item.drawable->Position(), forward));
-            _places.push_back({item.group, item.sorting, nearness, item.lowness, index});
-        }
-        ++index;
+    const auto nearness = [&](const Item& item) { return Coarse(-glm::dot(item.drawable->Position(), forward)); };
+    // Who sees what changes only with the arrangement; where things stand may change in every frame.
+    auto view = std::ranges::find_if(_views, [&](const View& kept) { return kept.isFilled && kept.camera == camera; });
+    const bool isNew = view == _views.end();
+    if (isNew) {
+        view = std::ranges::find(_views, false, &View::isFilled);
+        if (view == _views.end())
+            view = _views.emplace(view);
+        *view = {camera, true, std::move(view->places)};
     }
-    std::ranges::sort(_places, std::less());
+    std::vector<Place>& places = view->places;
+    if (isNew) {
+        for (int index = 0; const Item& item : _items) {
+            if (item.isGroup || item.audience.Includes(camera))
+                places.push_back({item.group, item.sorting, nearness(item), LownessOf(item), index});
+            ++index;
+        }
+    } else {
+        for (Place& place : places) {
+            const Item& item = _items[place.item];
+            place.nearness = nearness(item);
+            place.lowness = LownessOf(item);
+        }
+    }
+    if (!std::ranges::is_sorted(places, std::less()))
+        std::ranges::sort(places, std::less());
+    _places = &places;
     DrawGroup(list, NoGroup, {});
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
-    for (const Place& place : std::ranges::equal_range(_places, group, {}, &Place::group)) {
+    for (const Place& place : std::ranges::equal_range(*_places, group, {}, &Place::group)) {
         const Item& item = _items[place.item];
         Drawable& drawable = *item.drawable;
         const Material own = drawable.GetMaterial().Within(material);

@@ -1,7 +1,11 @@
 // Finds the cameras and drawables of the active scene objects and puts them into a draw list in their order. It makes
-// no GL call, and allocates nothing once it has seen a scene.
+// no GL call, and allocates nothing once it has seen a scene. What it finds is kept from frame to frame and gathered
+// again only after the scene was rearranged (Scenes::Arrangement); each frame only places the kept items anew, since
+// they may have moved, and sorts them only when their order changed.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +45,7 @@ private:
         Sorting sorting;
         Audience audience;
         bool isGroup = false;
-        /// Minus its y for a group that sorts by height; else the least possible.
-        float lowness = 0;
+        bool sortsByHeight = false;
         /// A host's part of the list of guests.
         std::size_t firstGuest = 0, guestCount = 0;
     };
@@ -58,17 +61,30 @@ private:
     };
 
     Kind KindOf(Component& component);
+    void Gather();
     void Collect(const SceneObject& object, Inherited inherited);
     bool IsGuest(const Drawable& drawable, const Inherited& inherited) const;
     int AddItem(Drawable& drawable, const Inherited& inherited);
     void DrawView(DrawList& list, const Camera* camera);
+    /// Minus its y for a group that sorts by height; else the least possible.
+    static float LownessOf(const Item& item);
     void DrawGroup(DrawList& list, int group, const Material& material);
 
     std::unordered_map<const std::type_info*, Kind> _kinds;
     std::vector<const Camera*> _cameras;
     std::vector<Item> _items;
     std::vector<Drawable*> _guests;
-    std::vector<Place> _places;
+    /// The items that each camera sees, no camera standing for the overlay, sorted as in the last frame.
+    struct View {
+        const Camera* camera = nullptr;
+        /// False for a view kept only for its memory.
+        bool isFilled = false;
+        std::vector<Place> places;
+    };
+    std::vector<View> _views;
+    /// The items of which view `_places` holds.
+    const std::vector<Place>* _places = nullptr;
+    std::optional<std::uint64_t> _gatheredArrangement;
 };
 
 } // namespace engine

@@ -1,6 +1,18 @@
 #include "engine/render/drawable.h"
 
+#include "engine/scene/scenes.h"
+
 namespace engine {
+
+void Drawable::SetSortingLayer(SortingLayer layer) {
+    if (std::exchange(_sortingLayer, layer) != layer)
+        Scenes::NoteRearranged();
+}
+
+void Drawable::SetSortingOrder(int order) {
+    if (std::exchange(_sortingOrder, order) != order)
+        Scenes::NoteRearranged();
+}
 
 Bounds Drawable::WorldBounds() const {
     return BoundsOf({});

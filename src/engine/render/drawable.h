@@ -28,9 +28,9 @@ public:
     };
 
     SortingLayer GetSortingLayer() const { return _sortingLayer; }
-    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    void SetSortingLayer(SortingLayer layer);
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     /// True to be sorted, and shaded, as if no group stood above.
     bool IgnoresGroups() const { return _ignoresGroups; }
 

@@ -162,16 +162,24 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, Vector2Int orig
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
-                 GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), _vertexCapacity);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(list.Indices()), _indexCapacity);
     for (const Batch& batch : list.Batches()) {
         Apply(batch.state, origin);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
     return static_cast<int>(list.Batches().size());
+}
+
+void GraphicsDevice::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity) {
+    // New storage in every frame costs the driver an allocation, and the system fresh pages to fill.
+    if (bytes.size() > capacity) {
+        capacity = std::max(bytes.size(), capacity + capacity / 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (!bytes.empty())
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 Bitmap GraphicsDevice::ReadPixels(Vector2Int size) const {

@@ -25,9 +25,12 @@ public:
 private:
     void UploadAtlas(TextureAtlas& atlas);
     void Apply(const BatchState& state, Vector2Int origin) const;
+    /// Puts the bytes into the buffer bound there, which keeps its storage while it is large enough.
+    static void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity);
 
     unsigned _pictureProgram = 0, _flatProgram = 0, _maskProgram = 0;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    std::size_t _vertexCapacity = 0, _indexCapacity = 0;
     std::vector<unsigned> _pages;
     int _pageSize = 0;
     int _maxTextureSize = 0;

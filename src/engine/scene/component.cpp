@@ -2,6 +2,7 @@
 
 #include "engine/core/context.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ std::string Component::DebugName() const {
 }
 
 void Component::SetEnabled(bool isEnabled) {
-    _enabled = isEnabled;
+    if (std::exchange(_enabled, isEnabled) != isEnabled)
+        Scenes::NoteRearranged();
     if (_isCreated)
         RefreshHooks();
 }
@@ -63,6 +65,7 @@ void Component::DestroyNow() {
     RunDestroyHooks();
     std::shared_ptr<Object> self = shared_from_this();
     std::erase(_sceneObject->_components, self);
+    Scenes::NoteRearranged();
     Retire(std::move(self));
 }
 

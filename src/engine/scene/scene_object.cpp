@@ -93,6 +93,11 @@ std::string SceneObject::DebugName() const {
     return _parent ? _parent->DebugName() + "/" + _name : _name;
 }
 
+void SceneObject::SetLayer(Layer layer) {
+    if (std::exchange(_layer, layer) != layer)
+        Scenes::NoteRearranged();
+}
+
 void SceneObject::SetActive(bool isActive) {
     if (std::exchange(_isActiveSelf, isActive) != isActive)
         RefreshActivity();
@@ -152,6 +157,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::shared_ptr<SceneObject> self = *place;
     siblings.erase(place);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    Scenes::NoteRearranged();
     if (_parent)
         _parent->AnnounceChangedChildren();
 }
@@ -270,6 +276,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->_sceneObject = this;
     component->AdoptBy(*this);
     _components.push_back(component);
+    Scenes::NoteRearranged();
     if (!_isTemplate)
         Service<Scenes>().Index(*component);
     component->RefreshHooks();
@@ -279,6 +286,7 @@ void SceneObject::Link(SceneObject* parent) {
     _parent = parent;
     _scene = Service<Scenes>().ActiveScene();
     Siblings().push_back(Shared());
+    Scenes::NoteRearranged();
     InvalidatePose();
 }
 
@@ -287,6 +295,7 @@ void SceneObject::Unlink() {
     if (auto place = PlaceOf(this, siblings); place != siblings.end())
         siblings.erase(place);
     _parent = nullptr;
+    Scenes::NoteRearranged();
     InvalidatePose();
 }
 
@@ -316,6 +325,7 @@ void SceneObject::PropagateActivity(bool isParentActive, std::vector<Ref<Compone
     bool isActive = isParentActive && _isActiveSelf && !_isTemplate && !_isBeingDestroyed;
     if (std::exchange(_isActiveInHierarchy, isActive) == isActive)
         return;
+    Scenes::NoteRearranged();
     affected.insert(affected.end(), _components.begin(), _components.end());
     for (const auto& child : _children)
         child->PropagateActivity(isActive, affected);

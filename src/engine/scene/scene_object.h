@@ -36,7 +36,7 @@ public:
     /// The path from the root.
     std::string DebugName() const override;
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     bool IsTemplate() const { return _isTemplate; }
 
     bool IsActiveSelf() const { return _isActiveSelf; }

@@ -95,6 +95,7 @@ void Scenes::FreeAll() {
     for (const auto& root : _roots)
         root->MarkTreeDestroyed();
     std::exchange(_roots, {});
+    ++_arrangement;
     _kinds.clear();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
@@ -40,6 +42,16 @@ public:
     /// Destroys a scene's roots at once.
     void DestroyScene(int scene);
 
+    /// Counts the changes that can alter what is drawn and in which order: objects that turn active or inactive, move
+    /// in the hierarchy or change layer, components that come, go or are enabled or disabled, and changes of sorting
+    /// or of cameras. What is gathered from a walk of the scene stays right for as long as the count stays the same.
+    std::uint64_t Arrangement() const { return _arrangement; }
+    /// For the application's scenes, if it has them yet.
+    static void NoteRearranged() {
+        if (Scenes* scenes = FindService<Scenes>())
+            ++scenes->_arrangement;
+    }
+
 private:
     friend class FrameLoop;
     friend class SceneObject;
@@ -62,6 +74,7 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> _roots;
     int _activeScene = 0;
+    std::uint64_t _arrangement = 0;
     /// Found by class, and walked only after sorting what was found, so the order of the map shows nowhere.
     std::unordered_map<std::type_index, Kind> _kinds;
 };

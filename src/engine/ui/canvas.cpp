@@ -3,6 +3,7 @@
 #include "engine/core/context.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 
@@ -52,8 +53,14 @@ struct Canvas::DrawState {
     }
 };
 
+void Canvas::SetOverrideSorting(bool overrides) {
+    if (std::exchange(_overrideSorting, overrides) != overrides)
+        Scenes::NoteRearranged();
+}
+
 void Canvas::SetCamera(Ref<Camera> camera) {
     _camera = std::move(camera);
+    Scenes::NoteRearranged();
     FitToScreen();
 }
 

@@ -17,7 +17,7 @@ public:
     RectTransform& GetRectTransform() const { return RectTransform::Require(GetSceneObject()); }
     const Canvas& RootCanvas() const { return _parent ? _parent->RootCanvas() : *this; }
     bool OverridesSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+    void SetOverrideSorting(bool overrides);
     /// Whether its own graphics catch touches.
     bool ReceivesPointers() const { return _receivesPointers; }
     void SetReceivesPointers(bool receives) { _receivesPointers = receives; }

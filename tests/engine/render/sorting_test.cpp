@@ -1,4 +1,6 @@
 #include "engine/render/drawable.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "render_test.h"
 
 namespace engine {
@@ -95,6 +97,81 @@ TEST_F(SortingTest, ConversionsAgreeWithWhatIsDrawn) {
         const Ray ray = _camera->ScreenPointToRay(screen);
         EXPECT_LT(glm::length(glm::cross(Vector3(1, -2, 0) - ray.origin, ray.direction)), 1e-3f);
     }
+}
+
+// The draw order is kept between frames: each change below must reach the picture all the same, and a scene that only
+// moves is never walked again.
+TEST_F(SortingTest, AKeptOrderFollowsEveryChangeOfTheScene) {
+    using Change = void (*)(SceneObject& red, SceneObject& green, SceneObject& holder);
+    struct Case {
+        std::string_view name;
+        Change change;
+        Pixel front;
+    };
+    for (const Case& test : {
+             Case{"moved nearer", [](SceneObject& red, SceneObject&, SceneObject&) { red.SetPosition({0, 0, -1}); },
+                  Red},
+             Case{"sorting order",
+                  [](SceneObject& red, SceneObject&, SceneObject&) {
+                      red.GetComponent<SpriteRenderer>()->SetSortingOrder(3);
+                  },
+                  Red},
+             Case{"sibling order", [](SceneObject& red, SceneObject&, SceneObject&) { red.SetAsLastSibling(); }, Red},
+             Case{"deactivated", [](SceneObject&, SceneObject& green, SceneObject&) { green.SetActive(false); }, Red},
+             Case{"disabled",
+                  [](SceneObject&, SceneObject& green, SceneObject&) {
+                      green.GetComponent<SpriteRenderer>()->SetEnabled(false);
+                  },
+                  Red},
+             Case{"removed",
+                  [](SceneObject&, SceneObject& green, SceneObject&) {
+                      green.GetComponent<SpriteRenderer>()->DestroyComponent();
+                  },
+                  Red},
+             Case{"moved under a hidden group",
+                  [](SceneObject&, SceneObject& green, SceneObject& holder) { green.SetParent(&holder); }, Red},
+             Case{"a layer the camera does not see",
+                  [](SceneObject&, SceneObject& green, SceneObject&) { green.SetLayer(Layer::None); }, Red},
+             Case{"a camera that sees less",
+                  [](SceneObject&, SceneObject&, SceneObject&) {
+                      Service<Scenes>().Roots().front()->GetComponent<Camera>()->SetCullingMask(Layer::UI);
+                  },
+                  Black},
+             Case{"added",
+                  [](SceneObject&, SceneObject& green, SceneObject&) {
+                      Ref<SpriteRenderer> blue = green.AddComponent<SpriteRenderer>();
+                      blue->SetSize(Vector2(1));
+                      blue->SetColor({0, 0, 1, 1});
+                      blue->SetSortingOrder(9);
+                  },
+                  Blue},
+         }) {
+        _camera->SetCullingMask(Layer::All);
+        Ref<SceneObject> pair = Spawn(R"({"children": {
+            "Red": {"SpriteRenderer": {"size": 1, "color": "#ff0000"}},
+            "Green": {"SpriteRenderer": {"size": 1, "color": "#00ff00"}},
+            "Hidden": {"SortingGroup": {"enabled": false}}}})");
+        Draw();
+        ASSERT_EQ(At(0, 0), Green) << test.name;
+        test.change(*pair->Find("Red"), *pair->Find("Green"), *pair->Find("Hidden"));
+        Step();
+        Draw();
+        EXPECT_EQ(At(0, 0), test.front) << test.name;
+        pair->DestroyNow();
+    }
+}
+
+TEST_F(SortingTest, WhatOnlyMovesDoesNotRearrangeTheScene) {
+    Ref<SceneObject> red = Spawn(R"({"SpriteRenderer": {"size": 1, "color": "#ff0000"}})");
+    Draw();
+    const std::uint64_t arrangement = Service<Scenes>().Arrangement();
+    red->SetPosition({2, 0, 0});
+    red->GetComponent<SpriteRenderer>()->SetColor({0, 1, 0, 1});
+    Step();
+    Draw();
+    EXPECT_EQ(At(2, 0), Green);
+    EXPECT_EQ(At(0, 0), Black);
+    EXPECT_EQ(Service<Scenes>().Arrangement(), arrangement);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "examples/chests/chest_example_screen.h"
 #include "framework/economy/chests/chest_room_screen.h"
 #include "framework/economy/currencies/currency_handlers.h"
+#include "framework/economy/skins/example_skin.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "support/game_test.h"
 
@@ -40,6 +41,17 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(room->GetSceneObject().Find("Safe/Body/Keys")->GetComponentsInChildren<Image>(),
                                   [&](const Ref<Image>& key) { return key->GetSprite() == gold; }));
+    }
+
+    /// Opens every chest of a chest room entered with 5 keys: three, and three more after each of two videos.
+    void OpenTheWholeRoom(const Ref<ExampleChestRoomScreen>& room) {
+        for (int batch = 0; batch < 3; ++batch) {
+            for (int chest = 0; chest < 3; ++chest)
+                TapAt(room, fmt::format("Safe/Body/Chests/Chest{}", batch * 3 + chest));
+            Run(2);
+            ChestRoomManager::Instance()->AddSlots(); // what a watched video does
+            Step();
+        }
     }
 
     int _callbacks = 0;
@@ -262,6 +274,27 @@ TEST_F(ChestsExampleTest, FiveKeysOpenThreeChestsAndEachBatchAddsThree) {
     TapAt(room, "Safe/Body/Continue");
     Run(0.5f);
     EXPECT_FALSE(room->IsActive());
+}
+
+TEST_F(ChestsExampleTest, TheChestRoomsCostumeIsWonOnceAndThenTheGemsAreItsBestPrize) {
+    ExampleSkinResourceHandler& skins = *ExampleSkinResourceHandler::Instance();
+    ASSERT_FALSE(skins.HasResource("crown"));
+    const double gems = PremiumMoneyHandler::Instance()->Balance();
+    for (const char* best : {"Examples/Shop/Skins/Crown", "Examples/Chests/Gems50"}) {
+        KeysCurrencyHandler::Instance()->SetResource(5);
+        OpenFromHub("Safe/Grid/ChestRoom");
+        const Ref<ExampleChestRoomScreen> room = Screens().GetScreen<ExampleChestRoomScreen>();
+        ASSERT_TRUE(room->IsActive());
+        EXPECT_EQ(ChestRoomManager::Instance()->BestReward(), Load<RewardSO>(best)) << "shown on top";
+        if (std::string_view(best).ends_with("Crown"))
+            SaveScreenshot("chest_room_costume");
+        OpenTheWholeRoom(room);
+        TapAt(room, "Safe/Body/Continue");
+        Run(0.5f);
+        ASSERT_FALSE(room->IsActive());
+    }
+    EXPECT_EQ(std::ranges::count(skins.PurchasedSkins(), "crown"), 1) << "granted once";
+    EXPECT_GE(PremiumMoneyHandler::Instance()->Balance(), gems + 50) << "the second room's best prize";
 }
 
 } // namespace

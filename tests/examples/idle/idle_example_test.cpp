@@ -97,6 +97,9 @@ TEST_F(IdleExampleTest, TheIdlerPaysForTapsAndOnItsTimerAndStopsWhenLeft) {
     SaveScreenshot("idler");
     Run(3.1f);
     EXPECT_EQ(Coins(), start + 5) << "the timer pays 3 every 3 s";
+    ASSERT_EQ(colours.size(), 3);
+    EXPECT_NE(colours[0], Color::White()) << "a coin for a tap stands out on the field";
+    EXPECT_NE(colours[2], colours[0]) << "a larger payment has a warmer colour";
     EXPECT_FALSE(idler->InputController()->IsTapperActive()) << "a second without taps";
 
     // An upgrade of the in-level income counts from the next tap on.
