@@ -12,6 +12,11 @@
 namespace game {
 
 bool BoardTest::Board(std::vector<std::string> rows, const BoardOptions& options) {
+    Draw(std::move(rows), options);
+    return Boot() && WaitForTurn();
+}
+
+void BoardTest::Draw(std::vector<std::string> rows, const BoardOptions& options) {
     std::istringstream tokens(rows.front());
     _size = {std::distance(std::istream_iterator<std::string>(tokens), {}), rows.size()};
     if (std::ranges::none_of(rows, [](const std::string& row) { return row.find('F') != std::string::npos; })) {
@@ -34,7 +39,6 @@ bool BoardTest::Board(std::vector<std::string> rows, const BoardOptions& options
                R"({"abstract": true, "locationName": "Location/Depot", "cameraColor": "$creamDark",
                                             "levelInfos": [{"name": "drawn", "levelPrefabAsset": "Tests/Board"}]})");
     OnEveryStart([] { GuidUtils::GuidMap()["drawn-board"] = "Resources/Tests/Board.prefab"; });
-    return Boot() && WaitForTurn();
 }
 
 void BoardTest::Drag(const std::vector<Vector2Int>& cells) {
@@ -52,11 +56,13 @@ void BoardTest::Lift() {
 }
 
 bool BoardTest::WaitForTurn() {
-    return RunUntil([] {
-        Ref<Level> level = CommonLevelsManager::HasInstance() ? Level::Current() : nullptr;
-        return level && !level->IsLockInput().Value() &&
-               ScreensManager::Instance()->CurrentBlockType() == ScreenBlockType::None;
-    });
+    return RunUntil(IsTurnReady);
+}
+
+bool BoardTest::IsTurnReady() {
+    Ref<Level> level = CommonLevelsManager::HasInstance() ? Level::Current() : nullptr;
+    return level && !level->IsLockInput().Value() &&
+           ScreensManager::Instance()->CurrentBlockType() == ScreenBlockType::None;
 }
 
 bool BoardTest::Move(const std::vector<Vector2Int>& cells) {

@@ -25,6 +25,10 @@ protected:
     /// Starts the level, and runs to its first turn; once for each test. The rows are a layout's map, top row first,
     /// and the bottom-left cell is (0, 0). A map without an F gets a row on top that holds only the exit.
     bool Board(std::vector<std::string> rows, const BoardOptions& options = {});
+    /// Only adds the drawn level to the content, for a test that boots by itself to watch the level start.
+    void Draw(std::vector<std::string> rows, const BoardOptions& options = {});
+    /// The player may draw: the level is on, and nothing holds up the input.
+    static bool IsTurnReady();
 
     /// Puts the finger on the first cell, unless it is down already, and moves it through the others.
     void Drag(const std::vector<Vector2Int>& cells);

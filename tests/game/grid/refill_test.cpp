@@ -1,3 +1,6 @@
+#include <set>
+
+#include "framework/levels/common_levels_manager.h"
 #include "game/board/grid/spawner_controller.h"
 #include "support/board_test.h"
 
@@ -10,9 +13,14 @@ class RefillTest : public BoardTest {
 protected:
     /// A board that is refilled with yellow robots only, and on which chains earn no loot.
     bool Refilled(std::vector<std::string> rows, std::string schedules = {}, std::string legend = {}) {
+        DrawRefilled(std::move(rows), std::move(schedules), std::move(legend));
+        return Boot() && WaitForTurn();
+    }
+
+    void DrawRefilled(std::vector<std::string> rows, std::string schedules = {}, std::string legend = {}) {
         std::string level = R"("spawnerController": {"basicColorRandomInfos": [{"color": "Yellow", "chance": 1}])" +
                             (schedules.empty() ? "" : ", " + schedules) + "}";
-        return Board(std::move(rows), {.Refills = true, .Legend = std::move(legend), .Level = level});
+        Draw(std::move(rows), {.Refills = true, .Legend = std::move(legend), .Level = level});
     }
 
     static SpawnerController& Spawner() { return *TheLevel().GetSpawnerController(); }
@@ -25,6 +33,45 @@ protected:
             EXPECT_LT(glm::distance(Vector2(At(coords)->WorldPosition()), Vector2(tile->Position())), 0.02f);
         }
     }
+
+    /// Runs until the next turn, and keeps the greatest height, in rows above the board's top row, at which a shown
+    /// character other than the hero was first seen: those on the cells, and those made since the level began. Only
+    /// the first sighting counts, since that is where it came in; a key that hops over the board later is no entry.
+    bool WatchEntriesUntilTurn(float* highest) {
+        return RunUntil([this, highest] {
+            if (!CommonLevelsManager::HasInstance() || !Level::Current() || !Grid().StartPlayerTile())
+                return false;
+            if (!std::exchange(_isWatching, true))
+                Spawner().OnCharacterSpawned.Add([this](const Ref<Character>& made) {
+                    // A pooled body comes back as a new character, which enters again.
+                    _sighted.erase(made.Get());
+                    _newcomers.push_back(made);
+                });
+            std::vector<Ref<Character>> seen = _newcomers;
+            for (const auto& [coords, tile] : Grid().Tiles())
+                if (!tile->IsEmpty() && !tile->IsFinalTile())
+                    seen.push_back(tile->TileCharacter());
+            for (const Ref<Character>& character : seen)
+                if (character && character.Get() != &Hero() && character->GetSceneObject().IsActiveInHierarchy() &&
+                    _sighted.insert(character.Get()).second)
+                    *highest = std::max(*highest, RowsAboveTheTop(character->WorldPosition().y));
+            return IsTurnReady();
+        });
+    }
+
+    static float RowsAboveTheTop(float y) {
+        float top = -1e9f;
+        for (const auto& [coords, tile] : Grid().Tiles())
+            if (!tile->IsFinalTile())
+                top = std::max(top, tile->Position().y);
+        const float row = Cell({0, 1})->Position().y - Cell({0, 0})->Position().y;
+        return (y - top) / row;
+    }
+
+private:
+    bool _isWatching = false;
+    std::vector<Ref<Character>> _newcomers;
+    std::set<const Character*> _sighted;
 };
 
 // clang-format off: the boards are drawn row by row
@@ -63,6 +110,47 @@ TEST_F(RefillTest, NewRobotsEnterAtTheTopOfTheirColumnOneAboveAnother) {
     EXPECT_NEAR(starts[1] - starts[0], row, 0.01f) << "one above the other, as they land";
     ExpectAllOnTheirCells();
 }
+
+struct EntryCase {
+    std::string Name;
+    std::vector<std::string> Rows;
+    std::string Schedules;
+    /// The chain that the second turn begins with; none for a level whose opening is all that is watched.
+    std::vector<Vector2Int> Chain;
+};
+
+class EntryTest : public RefillTest, public testing::WithParamInterface<EntryCase> {};
+
+// Whatever brings a character onto the board, it comes in just over the board's top edge, under the frame, and never
+// from higher up across what is drawn above the board.
+TEST_P(EntryTest, EveryNewcomerEntersAtTheBoardsTopEdge) {
+    DrawRefilled(GetParam().Rows, GetParam().Schedules);
+    float highest = -100;
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(WatchEntriesUntilTurn(&highest));
+    if (!GetParam().Chain.empty()) {
+        Drag(GetParam().Chain);
+        Lift();
+        ASSERT_TRUE(WatchEntriesUntilTurn(&highest));
+    }
+    EXPECT_GT(highest, 0.f) << "something was seen falling in";
+    EXPECT_LT(highest, 1.f) << "but none from above the board's edge";
+    ExpectAllOnTheirCells();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EntryTest, testing::Values(
+    EntryCase{"TheLayoutFallsIn", {"g r r",
+                                   "g r r",
+                                   "H r r"}},
+    EntryCase{"ARefill", {"g r r",
+                          "g r r",
+                          "H r r"}, {}, {{0, 1}, {0, 2}}},
+    EntryCase{"AScheduledSpecial", {"g r r",
+                                    "H r r"}, R"("specialSpawns": [{"prefab": "Characters/Robot", "selectCounter": 3}])",
+              {{0, 1}}},
+    EntryCase{"AChest", {"g r r",
+                         "H r r"}, R"("chestSpawns": [{"prefab": "Characters/Chest"}])", {{0, 1}}}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(RefillTest, DueSpecialsTakeTheFirstFreeCellsAndTheRestWait) {
     ASSERT_TRUE(Refilled({". H r r r"}, R"("specialSpawns": [

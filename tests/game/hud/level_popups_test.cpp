@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
 #include "framework/state/statistics_data.h"
@@ -66,6 +67,25 @@ TEST_F(LevelInfoPopupTest, ItCountsLevelsAfterTheLessonsAndFliesANewItemHome) {
     RunUntil([] { return !Card().IsActive(); });
     EXPECT_LT(glm::distance(landing, Vector2(1, -2)), 0.001f);
     EXPECT_FALSE(item);
+}
+
+// A level's own line is a few short lines at the card's own type size; a longer one would shrink or overflow.
+TEST_F(LevelInfoPopupTest, TheLongestLevelLinesFitTheCardInFourLines) {
+    Board({"H r r"});
+    for (const char* term : {"Level/Goal/Quay", "Level/Goal/Lighthouse", "Level/Goal/Warehouse"}) {
+        const auto info = std::make_shared<LevelInfoPopupShowInfo>();
+        info->Level = Level::Current();
+        info->LevelTextFormat = "Level {0}";
+        info->LevelGoalText = term;
+        ScreensManager::Instance()->ShowPopup<LevelInfoPopup>(info);
+        Run(0.5f);
+        Label& goal = *Card().GetSceneObject().Find("Frame/Body/Goal")->GetComponent<Label>();
+        EXPECT_LE(goal.LineCount(), 4) << term;
+        EXPECT_GE(goal.LineCount(), 2) << term;
+        EXPECT_FLOAT_EQ(goal.FittedFontSize(), goal.FontSize()) << term;
+        TapGo();
+        ASSERT_TRUE(RunUntil([] { return !Card().IsActive(); }));
+    }
 }
 
 class LevelTutorialPopupTest : public BoardTest {

@@ -63,16 +63,15 @@ Task GridController::CreateGrid() {
     _startPlayerTile = _tiles.at(layout.MainData.StartPointInfo.SpawnIndex);
     CreateFinishTile();
 
+    const std::map<int, Ref<Tile>> entrances = HighestLandings(layout.Entities);
     std::vector<Ref<Character>> keys, chests;
     for (const LevelEntitySpawnInfo& entity : layout.Entities) {
         if (!entity.Prefab.Is<Character>())
             continue;
-        Vector2Int size = entity.Prefab->EditorSize();
-        std::vector<Vector2Int> cells =
-            GridData::Footprint(GetGridData().IndexFromPosition(entity.Position, size), size);
+        std::vector<Vector2Int> cells = FootprintOf(entity);
         // The cell entered last gives the character its coordinates.
         std::ranges::rotate(cells, cells.begin() + 1);
-        Ref<Character> character = SpawnPlaced(entity);
+        Ref<Character> character = SpawnPlaced(entity, entrances);
         for (const Vector2Int& cell : cells)
             co_await _tiles.at(cell)->SetCharacter(character);
 
@@ -124,10 +123,43 @@ void GridController::CreateFinishTile() {
         SetTile(cell, _finishTile);
 }
 
-Ref<Character> GridController::SpawnPlaced(const LevelEntitySpawnInfo& entity) const {
-    Vector3 position = entity.Position + (FallsIn(entity) ? entity.Prefab->SpawnOffset() : Vector3(0));
-    Ref<Character> character =
-        Main()->GetSpawnerController()->SpawnCharacterAtTile(entity.Prefab.As<Character>(), position);
+std::vector<Vector2Int> GridController::FootprintOf(const LevelEntitySpawnInfo& entity) const {
+    const Vector2Int size = entity.Prefab->EditorSize();
+    return GridData::Footprint(GetGridData().IndexFromPosition(entity.Position, size), size);
+}
+
+Ref<Tile> GridController::TopLandingOf(const LevelEntitySpawnInfo& entity) const {
+    Vector2Int top = FootprintOf(entity).front();
+    for (const Vector2Int& cell : FootprintOf(entity))
+        if (cell.y > top.y)
+            top = cell;
+    return _tiles.at(top);
+}
+
+std::map<int, Ref<Tile>> GridController::HighestLandings(const std::vector<LevelEntitySpawnInfo>& entities) const {
+    std::map<int, Ref<Tile>> highest;
+    for (const LevelEntitySpawnInfo& entity : entities) {
+        if (!entity.Prefab.Is<Character>() || !FallsIn(entity))
+            continue;
+        for (const Vector2Int& cell : FootprintOf(entity))
+            if (Ref<Tile>& top = highest[cell.x]; !top || cell.y > top->TileCoords().y)
+                top = _tiles.at(cell);
+    }
+    return highest;
+}
+
+Ref<Character> GridController::SpawnPlaced(const LevelEntitySpawnInfo& entity,
+                                           const std::map<int, Ref<Tile>>& entrances) const {
+    const Ref<Character> prefab = entity.Prefab.As<Character>();
+    Ref<SpawnerController> spawner = Main()->GetSpawnerController();
+    Vector3 position = entity.Position;
+    // A layout's character falls in as a refill does, from the board's top edge; those of one column keep the
+    // layout's spacing as they fall.
+    if (FallsIn(entity)) {
+        const Ref<Tile> landing = TopLandingOf(entity);
+        position = spawner->EntryPoint(prefab, position, landing, entrances.at(landing->TileCoords().x));
+    }
+    Ref<Character> character = spawner->SpawnCharacterAtTile(prefab, position);
     character->SpawnInfo = &entity;
     return character;
 }
@@ -192,13 +224,14 @@ Task GridController::UpdateGridData(Ref<LevelCreateData> data) {
             tile->ClearAllAddons();
 
     std::vector<Task> falls;
+    const std::map<int, Ref<Tile>> entrances = HighestLandings(data->Entities);
     for (const LevelEntitySpawnInfo& entity : data->Entities) {
         if (!entity.Prefab.Is<Character>())
             continue;
         Ref<Tile> tile = _tiles.at(GetGridData().IndexFromPosition(entity.Position, entity.Prefab->EditorSize()));
         if (!tile->IsEmpty())
             continue;
-        Ref<Character> character = SpawnPlaced(entity);
+        Ref<Character> character = SpawnPlaced(entity, entrances);
         co_await tile->SetCharacter(character);
         if (FallsIn(entity))
             falls.push_back(StartFall({character, entity.Position, FallingDelayOf(entity)}));

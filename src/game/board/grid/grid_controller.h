@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/curve.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
 #include "game/board/grid/chain.h"
@@ -115,7 +117,13 @@ private:
     Ref<Tile> CreateTileAndInitialize(Vector2Int coords, const Ref<Tile>& prefab);
     void SetTile(Vector2Int coords, const Ref<Tile>& tile);
     void CreateFinishTile();
-    Ref<Character> SpawnPlaced(const LevelEntitySpawnInfo& entity) const;
+    std::vector<Vector2Int> FootprintOf(const LevelEntitySpawnInfo& entity) const;
+    /// The highest of the cells that a layout's character covers.
+    Ref<Tile> TopLandingOf(const LevelEntitySpawnInfo& entity) const;
+    /// For each column, the highest cell that one of these characters falls onto.
+    std::map<int, Ref<Tile>> HighestLandings(const std::vector<LevelEntitySpawnInfo>& entities) const;
+    /// `entrances` are the layout's HighestLandings.
+    Ref<Character> SpawnPlaced(const LevelEntitySpawnInfo& entity, const std::map<int, Ref<Tile>>& entrances) const;
     Task StartFall(const StartupCharacterInfo& info) const;
     Task ApplyToEnemies(Task (LevelEditorData::*operation)(Ref<LevelEntity>) const) const;
     Task DropTile(Vector2Int coords, Ref<Tile> tile);

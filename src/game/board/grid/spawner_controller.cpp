@@ -121,7 +121,7 @@ std::vector<SpawnEntity> SpawnerController::TakeDueSpecials(size_t most) {
     return due;
 }
 
-Vector3 SpawnerController::EntryPoint(const Ref<Character>& prefab, const Ref<Tile>& tile,
+Vector3 SpawnerController::EntryPoint(const Ref<Character>& prefab, Vector3 landing, const Ref<Tile>& tile,
                                       const Ref<Tile>& highest) const {
     const Ref<GridController> grid = Main()->GetGridController();
     const Vector2Int coords = tile->TileCoords();
@@ -142,12 +142,12 @@ Vector3 SpawnerController::EntryPoint(const Ref<Character>& prefab, const Ref<Ti
     const Vector3 offset = prefab->SpawnOffset();
     const float edge = top->Root()->Position().y + EntryRows * (rowHeight > 0 ? rowHeight : 1.f);
     const float rise = std::min(offset.y, edge - highest->Root()->Position().y);
-    return position + Vector3(offset.x, std::max(rise, 0.f), offset.z);
+    return landing + Vector3(offset.x, std::max(rise, 0.f), offset.z);
 }
 
 Ref<Character> SpawnerController::SpawnAbove(const Ref<Character>& prefab, const Ref<Tile>& tile,
                                              const Ref<Tile>& highest) {
-    return SpawnCharacterAtTile(prefab, EntryPoint(prefab, tile, highest));
+    return SpawnCharacterAtTile(prefab, EntryPoint(prefab, tile->Root()->Position(), tile, highest));
 }
 
 Ref<Character> SpawnerController::SpawnScheduled(const SpawnEntity& entry, const Ref<Tile>& tile,

@@ -66,16 +66,19 @@ public:
     void ReadyFinish();
     void UpdateProgress(float progress) { _progress = progress; }
 
+    /// Where a character that lands at `landing`, on `tile`, comes in: at its spawn offset above, but never higher
+    /// than just over the top of the tile's column, so that it falls onto the board from the board's own edge and
+    /// never across what is drawn above the board. `highest` is the highest of the cells in the column that are being
+    /// filled together, which keeps their characters one above another as they fall.
+    Vector3 EntryPoint(const Ref<Character>& prefab, Vector3 landing, const Ref<Tile>& tile,
+                       const Ref<Tile>& highest) const;
+
     void WhenLoaded() override;
 
 private:
     void EnemyOnOnKilled(Ref<IDamageable> killed);
     float MovesSinceExitOpened() const;
     std::vector<SpawnEntity> TakeDueSpecials(size_t most);
-    /// A character comes in at its spawn offset above the tile, but never higher than just over the top of the tile's
-    /// column, so that it falls onto the board from the board's own edge. `highest` is the highest of the cells in the
-    /// column that are being filled together, which keeps their characters one above another as they fall.
-    Vector3 EntryPoint(const Ref<Character>& prefab, const Ref<Tile>& tile, const Ref<Tile>& highest) const;
     Ref<Character> SpawnAbove(const Ref<Character>& prefab, const Ref<Tile>& tile, const Ref<Tile>& highest);
     Ref<Character> SpawnScheduled(const SpawnEntity& entry, const Ref<Tile>& tile, const Ref<Tile>& highest);
     Task DropDueChests(std::vector<SpawnEntity>* schedule, float now);
