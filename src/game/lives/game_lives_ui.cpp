@@ -4,29 +4,35 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/utils/string_utils.h"
 #include "game/lives/game_lives_manager.h"
+#include "game/menu/menu_screen.h"
 
 namespace game {
 
-void GameLivesUiElement::Initialize(const ShowInfoPtr& /*info*/) {
-    ChangeableValue<int>& lives = GameLivesManager::Instance()->LivesCount();
-    lives.OnValueChangedEvent.Add(this, &GameLivesUiElement::ShowCount);
-    ShowCount(lives.Value());
+void GameLivesUiElement::Initialize(const ShowInfoPtr& info) {
+    if (std::dynamic_pointer_cast<MenuScreenShowInfo>(info)) {
+        _gameLivesManager = GameLivesManager::Instance();
+        ChangeableValue<int>& lives = _gameLivesManager->LivesCount();
+        lives.OnValueChangedEvent.Add(this, &GameLivesUiElement::ShowCount);
+        ShowCount(lives.Value());
+    }
     _button->OnClick.Add(this, &GameLivesUiElement::OpenGameLivesPopup);
     _fullLivesDynamicElement->ForceSetTargetValue(AnimationTargetValueType::Target);
 }
 
 void GameLivesUiElement::Hide() {
     UnsubscribeAll();
+    _gameLivesManager = nullptr;
     _fullLivesDynamicElement->StopAnimating(true);
 }
 
 void GameLivesUiElement::OpenGameLivesPopup() const {
-    if (GameLivesManager::Instance()->IsFullLives()) {
+    const Ref<GameLivesManager> lives = _gameLivesManager ? _gameLivesManager : GameLivesManager::Instance();
+    if (lives->IsFullLives()) {
         _fullLivesDynamicElement->StartAnimation(AnimationTargetValueType::Start, AnimationTargetValueType::Target);
         return;
     }
     const auto info = std::make_shared<GameLivesScreenShowInfo>();
-    info->GameLivesManager = GameLivesManager::Instance();
+    info->GameLivesManager = lives;
     ScreensManager::Instance()->ShowPopup<GameLivesPopup>(info);
 }
 
@@ -52,6 +58,7 @@ void GameLivesPopup::Hide() {
     PopupBase::Hide();
     for (Subscription& subscription : std::exchange(_subscriptions, {}))
         subscription.Cancel();
+    _gameLivesManager = nullptr;
 }
 
 void GameLivesPopup::ShowCount(int count) const {

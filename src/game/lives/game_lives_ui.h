@@ -31,6 +31,8 @@ private:
     Required<Button> _button;
     /// Answers a tap while there is nothing to refill.
     Required<DynamicUiElement> _fullLivesDynamicElement;
+    /// Held while the element is on the menu screen, whose lives it shows.
+    Ref<GameLivesManager> _gameLivesManager;
 
     BOOST_DESCRIBE_CLASS(GameLivesUiElement, (Component), (), (), (_text, _button, _fullLivesDynamicElement))
 };

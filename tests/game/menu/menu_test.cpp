@@ -6,6 +6,8 @@
 #include "game/buildings/building_manager.h"
 #include "game/buildings/building_screen.h"
 #include "game/flow/game_game_state_entity.h"
+#include "game/lives/game_lives_manager.h"
+#include "game/lives/game_lives_ui.h"
 #include "game/menu/menu_screen.h"
 #include "game/results/result_screens.h"
 #include "support/game_test.h"
@@ -84,6 +86,20 @@ TEST_F(MenuTest, TheStartButtonPlaysTheNextLevel) {
     Touch("Start", 1.5f);
     ASSERT_EQ(State(), GameState::Game);
     EXPECT_EQ(CommonLevelsManager::Instance()->CurrentLevelInfo()->Name, "harbour_1");
+}
+
+TEST_F(MenuTest, TheLivesCounterFollowsTheLivesAndOpensTheRefillWhenOneIsMissing) {
+    ASSERT_EQ(State(), GameState::Menu);
+    GameLivesManager& lives = *GameLivesManager::Instance();
+    const auto count = [] { return Widget("Lives/Count").GetComponent<TextUniversal>()->Text(); };
+    EXPECT_EQ(count(), std::to_string(lives.MaxLivesCount()));
+    Touch("Lives");
+    EXPECT_FALSE(ScreensManager::Instance()->GetScreen<GameLivesPopup>()->IsActive());
+
+    lives.FinishGame(false);
+    EXPECT_EQ(count(), std::to_string(lives.MaxLivesCount() - 1));
+    Touch("Lives");
+    EXPECT_TRUE(ScreensManager::Instance()->GetScreen<GameLivesPopup>()->IsActive());
 }
 
 TEST_F(MenuTest, PagingShowsFinishedLocationsAndComesBack) {

@@ -78,6 +78,8 @@ public:
 /// Runs through anchored positions, from the first to the last in both directions.
 class AnchoredPathMoveUiTweenSettings : public UiTweenKind<AnchoredPathMoveUiTweenSettings> {
 public:
+    /// A note for authors; the step moves its own target.
+    Ref<SceneObject> MoveTarget;
     /// With `IsRotation`, turns about y to the path's heading.
     Ref<SceneObject> RotationTarget;
     std::vector<Vector3> Path;
@@ -92,7 +94,7 @@ private:
     void Follow(SceneObject& object, float pointIndex) const;
 
     BOOST_DESCRIBE_CLASS(AnchoredPathMoveUiTweenSettings, (UiTweenSettings),
-                         (RotationTarget, Path, IsRotation, RotationLerp), (), ())
+                         (MoveTarget, RotationTarget, Path, IsRotation, RotationLerp), (), ())
 };
 
 /// Swings out and back, alike in both directions.
@@ -207,11 +209,17 @@ public:
 /// The steps of the kinds. A kind derived from another (the four moves, the point move, the anchored spread-out)
 /// shares the step of the kind it derives from.
 using MoveUiAnimationTween = UiAnimationTween<MoveUiTweenSettings>;
+using AnchoredMoveUiAnimationTween = MoveUiAnimationTween;
+using LocalMoveUiAnimationTween = MoveUiAnimationTween;
+using WorldMoveUiAnimationTween = MoveUiAnimationTween;
+using BezierMoveWorldUiAnimationTween = MoveUiAnimationTween;
 using AnchoredPunchUiAnimationTween = UiAnimationTween<AnchoredPunchUiTweenSettings>;
 using PositionPunchUiAnimationTween = UiAnimationTween<PositionPunchUiTweenSettings>;
 using AnchoredPathMoveUiAnimationTween = UiAnimationTween<AnchoredPathMoveUiTweenSettings>;
 using PointUiAnimationTween = UiAnimationTween<PointUiTweenSettings>;
+using PointMoveUiAnimationTween = PointUiAnimationTween;
 using SpreadOutUiAnimationTween = UiAnimationTween<SpreadOutUiTweenSettings>;
+using AnchoredSpreadOutUiAnimationTween = SpreadOutUiAnimationTween;
 using LocalRotationUiAnimationTween = UiAnimationTween<LocalRotationUiTweenSettings>;
 using ShakeRotationUiAnimationTween = UiAnimationTween<ShakeRotationUiTweenSettings>;
 using ScaleUiAnimationTween = UiAnimationTween<ScaleUiTweenSettings>;

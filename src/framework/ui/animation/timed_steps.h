@@ -68,6 +68,9 @@ private:
 
 // The steps of the kinds; the one-time kinds share the one-time step.
 using OneTimePlayUiAnimationTween = UiAnimationTween<OneTimePlayUiAnimationTweenSettings>;
+using EffectUiAnimationTween = OneTimePlayUiAnimationTween;
+using ImpactUiAnimationTween = OneTimePlayUiAnimationTween;
+using SwitchActivityUiAnimationTween = OneTimePlayUiAnimationTween;
 using DelayUiAnimationTween = UiAnimationTween<DelayUiTweenSettings>;
 
 } // namespace framework

@@ -27,6 +27,7 @@ void Tile::Initialize() {
 }
 
 void Tile::Dispose() {
+    _highlightTween.Kill();
     if (_character)
         _character->Dispose();
     SetTileCharacter(nullptr);

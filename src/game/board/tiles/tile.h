@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "framework/levels/level_entity.h"
 #include "game/game.h"
 
@@ -114,6 +115,8 @@ private:
     // A fade of the highlights, and their order by attack state; the cell's marks use neither.
     float _alphaFrom = 0.5f, _alphaTo = 0.8f, _alphaTime = 1;
     std::vector<HighlightTypeOrderer> _highlightTypeOrder;
+    /// Nothing starts it yet; a disposed cell stops it.
+    Tween _highlightTween;
     /// Every other cell's floor shows the second picture, as on a chessboard.
     Ref<SpriteRenderer> _floor;
     Ref<Sprite> _alternateFloor;
