@@ -8,6 +8,11 @@ std::vector<GizmoLine>& Lines() {
     return lines;
 }
 
+bool& Collecting() {
+    thread_local bool isCollecting = false;
+    return isCollecting;
+}
+
 void CurveFrame(Vector3 point1, Vector3 point2, Vector3 point3, int amount, float duration) {
     GizmoLines::Add({point1, point2, {0, 1, 0, 1}, duration});
     GizmoLines::Add({point2, point3, {0, 1, 1, 1}, duration});
@@ -21,8 +26,19 @@ void CurveFrame(Vector3 point1, Vector3 point2, Vector3 point3, int amount, floa
 
 } // namespace
 
+void GizmoLines::SetCollecting(bool isCollecting) {
+    Collecting() = isCollecting;
+    if (!isCollecting)
+        Lines().clear();
+}
+
+bool GizmoLines::IsCollecting() {
+    return Collecting();
+}
+
 void GizmoLines::Add(const GizmoLine& line) {
-    Lines().push_back(line);
+    if (Collecting())
+        Lines().push_back(line);
 }
 
 std::span<const GizmoLine> GizmoLines::Pending() {

@@ -19,9 +19,12 @@ struct GizmoLine {
     bool operator==(const GizmoLine&) const = default;
 };
 
-/// The lines asked for since the last `Take`, on the thread that asks.
+/// The lines asked for since the last `Take`, on the thread that asks. Only a view that draws them opens the list, so
+/// that lines asked for with nobody to draw them are dropped and never pile up.
 class GizmoLines {
 public:
+    static void SetCollecting(bool isCollecting);
+    static bool IsCollecting();
     static void Add(const GizmoLine& line);
     static std::span<const GizmoLine> Pending();
     /// Hands over what was asked for and starts an empty list.

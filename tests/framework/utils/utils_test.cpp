@@ -114,7 +114,9 @@ struct Machine : Component {
 };
 
 TEST_F(UtilsTest, GizmosOutlineABoxAndACurvesFrame) {
-    GizmoLines::Take();
+    DebugUtils::DrawGizmos(Bounds{{0, 0, 0}, {1, 1, 1}}, {1, 1, 1, 1});
+    EXPECT_TRUE(GizmoLines::Pending().empty()) << "with no view to draw them, lines are dropped";
+    GizmoLines::SetCollecting(true);
     DebugUtils::DrawGizmos(Bounds{{0, 0, 0}, {2, 4, 6}}, {1, 1, 0, 1});
     const std::vector<GizmoLine> box = GizmoLines::Take();
     ASSERT_EQ(box.size(), 12u);
@@ -142,6 +144,9 @@ TEST_F(UtilsTest, GizmosOutlineABoxAndACurvesFrame) {
     }
     BezierUtils::DrawGizmos(BezierDataInfo{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, 2});
     EXPECT_EQ(GizmoLines::Take().back().duration, 0);
+    BezierUtils::DrawGizmos({0, 0, 0}, {1, 1, 0}, {2, 0, 0}, 2);
+    GizmoLines::SetCollecting(false);
+    EXPECT_TRUE(GizmoLines::Pending().empty()) << "closing the list lets its lines go";
 }
 
 TEST_F(UtilsTest, AControllerSharesItsOwnersScopeAndEnd) {
