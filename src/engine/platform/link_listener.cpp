@@ -238,13 +238,15 @@ bool LinkListener::Read(Peer& peer) {
 }
 
 void LinkListener::Answer(Peer& peer, bool isTaken) {
-    if (isTaken)
-        _received.push_back(peer.line);
-    else
+    if (!isTaken)
         LogWarning("links: a handed-over line of {} bytes is not a plain key, and is refused", peer.line.size());
+    // A fresh socket has room for these few bytes. A peer that has gone, having given up waiting, was told that the
+    // link was not taken, so it is not.
     const std::string_view answer = isTaken ? Taken : Turned;
-    // A fresh socket has room for these few bytes; a peer that has gone does not hear them.
-    [[maybe_unused]] const ssize_t sent = send(peer.descriptor, answer.data(), answer.size(), MSG_NOSIGNAL);
+    const bool isHeard =
+        send(peer.descriptor, answer.data(), answer.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(answer.size());
+    if (isTaken && isHeard)
+        _received.push_back(peer.line);
 }
 
 void LinkListener::Close() {

@@ -15,13 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+sockaddr_un Address(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    return address;
+}
+
 /// A socket bound at the path, as a game leaves it when it is killed: nobody listens on it any more.
 void LeaveStaleSocket(const fs::path& path) {
     fs::create_directories(path.parent_path());
     const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path.c_str());
+    const sockaddr_un address = Address(path);
     ASSERT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     close(descriptor);
 }
@@ -29,9 +34,7 @@ void LeaveStaleSocket(const fs::path& path) {
 /// Sends the bytes as they stand, as a peer that does not keep to the line would, and gives the answer.
 std::string SendRaw(const fs::path& path, std::string bytes) {
     const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path.c_str());
+    const sockaddr_un address = Address(path);
     std::string answer;
     if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
         send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size())) {
@@ -127,6 +130,25 @@ TEST_F(LinkListenerTest, HandingOverFindsTheRunningGameOrNone) {
     }
     EXPECT_FALSE(fs::exists(LinkSocketPath(other.Path()))) << "the game's end removes it";
     EXPECT_EQ(HandLinkToRunningGame(other.Path(), "pirate"), LinkHandOver::NoGame);
+}
+
+// Peers that say nothing hold their places only for a while, so that they cannot keep the next link out for good.
+TEST_F(LinkListenerTest, SilentPeersAreLetGoInTime) {
+    ASSERT_TRUE(Service<LinkListener>().Listen(DataFolder()));
+    std::vector<int> silent;
+    for (size_t i = 0; i < LinkListener::MaxPeers; ++i) {
+        silent.push_back(socket(AF_UNIX, SOCK_STREAM, 0));
+        const sockaddr_un address = Address(SocketPath());
+        ASSERT_EQ(connect(silent.back(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    }
+    Step();
+    EXPECT_EQ(WhileTheGameRuns([&] { return HandLinkToRunningGame(DataFolder(), "welcome", 0.5f); }),
+              LinkHandOver::NoAnswer);
+    EXPECT_EQ(WhileTheGameRuns([&] { return HandLinkToRunningGame(DataFolder(), "pirate", 5); }),
+              LinkHandOver::Delivered);
+    EXPECT_EQ(_heard, std::vector<std::string>{"pirate"}) << "the link that was given up on is not taken later";
+    for (const int descriptor : silent)
+        close(descriptor);
 }
 
 // A link handed over while the game is away is answered at once and heard when the game is back.
