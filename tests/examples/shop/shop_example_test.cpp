@@ -219,12 +219,11 @@ TEST_F(ShopExampleTest, ThePirateLinkGrantsAndWearsTheHatOnce) {
 // a random unlock's search. That ends the search and frees input; the costume that the search had granted stays owned,
 // but is not put on.
 TEST_F(ShopExampleTest, ASectionLinkOpensTheShopThereAndEndsASearch) {
-    ASSERT_TRUE(BootExamples());
-    Run(0.5f);
     Service<DeepLinks>().Receive("shop_royal");
+    ASSERT_TRUE(BootExamples());
     Run(1);
     const Ref<ExampleShopScreen> shop = Screens().GetCurrentScreen<ExampleShopScreen>();
-    ASSERT_TRUE(shop);
+    ASSERT_TRUE(shop) << "a link that starts the examples opens the shop";
     EXPECT_EQ(shop->CurrentSectionIndex(), 1);
     Service<DeepLinks>().Receive("shop_everyday");
     Run(1);
