@@ -1,6 +1,8 @@
 // Each kind pictured as it warns, as it attacks and after, and the checks that its warning reads at a glance.
 #include "enemy_test.h"
 
+#include "engine/render/sprite_renderer.h"
+
 namespace game {
 namespace {
 
@@ -67,6 +69,35 @@ TEST_F(BombLooksTest, ABoxsBombsAreNotTakenForLoot) {
     Run(0.25f);
     SaveScreenshot("look_box_throws");
     ASSERT_TRUE(Finish(kill));
+}
+
+using AngerLooksTest = EnemyTest;
+
+// Two angry specials side by side mark each other's cells. The burst behind each stays inside its cell as it fumes,
+// so that the mark round it can be seen, as round any other robot.
+TEST_F(AngerLooksTest, AMarkShowsRoundTheBurstOfAnAngryRobot) {
+    ASSERT_TRUE(Board({". . . . .", "H . W! Q! .", ". . . . ."}));
+    const Cells pair = {{2, 1}, {3, 1}};
+    for (const Vector2Int& coords : pair)
+        StateAt(coords).PreAttack();
+    Run(0.5f);
+    const Cells marked = Marked();
+    for (const Vector2Int& coords : pair)
+        ASSERT_THAT(marked, testing::Contains(coords));
+
+    const float half = glm::distance(Cell({1, 0})->Root()->Position(), Cell({0, 0})->Root()->Position()) / 2;
+    float reach = 0;
+    for (int frame = 0; frame < 60; ++frame, Step())
+        for (const Vector2Int& coords : pair) {
+            const Ref<SceneObject> rage = At(coords)->GetSceneObject().Find("Visual/Rage");
+            ASSERT_TRUE(rage && rage->IsActiveInHierarchy());
+            const Bounds bounds = rage->GetComponent<SpriteRenderer>()->WorldBounds();
+            const Vector3 centre = Cell(coords)->Root()->Position();
+            reach = std::max({reach, bounds.Max().x - centre.x, centre.x - bounds.Min().x, bounds.Max().y - centre.y,
+                              centre.y - bounds.Min().y});
+        }
+    EXPECT_LT(reach, half) << "a cell is " << 2 * half << " wide";
+    SaveScreenshot("look_angry_neighbours_marked");
 }
 
 } // namespace
