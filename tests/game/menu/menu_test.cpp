@@ -1,11 +1,16 @@
+#include "engine/core/time.h"
+#include "engine/ui/graphic.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/player/statistics_manager.h"
 #include "framework/settings/guid_utils.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "game/board/level/level.h"
 #include "game/buildings/building_manager.h"
 #include "game/buildings/building_screen.h"
+#include "game/covers.h"
 #include "game/flow/game_game_state_entity.h"
+#include "game/hud/level_info_popup.h"
 #include "game/lives/game_lives_manager.h"
 #include "game/lives/game_lives_ui.h"
 #include "game/menu/menu_screen.h"
@@ -253,5 +258,58 @@ TEST_F(MenuTest, LeavingWhileBricksFlyKeepsThePayment) {
     EXPECT_EQ(ScreensManager::Instance()->CurrentBlockType(), ScreenBlockType::None);
 }
 
+// A returning player goes from the start button to a free board with no wait that shows nothing: the card opens as the
+// board settles, and the turn begins as soon as the card and the item that it sends home are gone.
+TEST_F(MenuTest, TheWayFromTheStartButtonToTheBoardHasNoWaitForShow) {
+    std::vector<std::string> levels;
+    for (const auto& level : Campaign().LocationInfos().at(1)->LevelInfos)
+        levels.push_back(level->Name);
+    const int lessons = CommonStatisticsManagerData::CompletedLevelsCount->Value();
+    // Steps until the condition holds, and gives the time on the game's clock.
+    const auto when = [&](const std::function<bool()>& isDone) {
+        EXPECT_TRUE(RunUntil(isDone, 3));
+        return Time::UnscaledNow();
+    };
+    for (int played : {0, 5}) {
+        SCOPED_TRACE(played);
+        for (int i = 0; i < played; ++i)
+            StatisticsManager::Instance()->SaveLevelProgress(levels.at(i), CommonLevelSaveInfo::CompletedDefault());
+        CommonStatisticsManagerData::CompletedLevelsCount->SetValue(lessons + played);
+        Reopen();
+        ASSERT_EQ(Text("Start"), fmt::format("Level {}", played + 1));
+
+        LevelInfoPopup& card = *ScreensManager::Instance()->GetScreen<LevelInfoPopup>();
+        const auto& cover = *ScreensManager::Instance()->GetScreen<TransitionPopup>();
+        const SceneObject& frame = *card.GetSceneObject().Find("Frame");
+        const CanvasGroup& fade = *card.GetComponent<CanvasGroup>();
+        bool isStill = false;
+        const auto isOpen = [&] {
+            const bool wasStill =
+                std::exchange(isStill, std::abs(frame.LocalScale().x - 1) < 1e-3f && fade.Alpha() == 1);
+            return wasStill && isStill;
+        };
+
+        TapOn(Widget("Start"));
+        when([&] { return State() == GameState::Game && cover.IsHiding(); });
+        const double boardShown = when([&] { return !cover.IsActive(); });
+        const double cardStarts = when([&] { return card.IsActive(); });
+        const double cardOpen = when(isOpen);
+        EXPECT_EQ(card.GetSceneObject().Find("Frame/Item")->IsActiveInHierarchy(), played == 5) << "brings in an item";
+
+        TapOn(*card.GetSceneObject().Find("Frame/Body/Go"));
+        const double go = Time::UnscaledNow();
+        const double cardGone = when([&] { return !card.IsActive(); });
+        const double free = when([] {
+            return !Level::Current()->IsLockInput().Value() &&
+                   ScreensManager::Instance()->CurrentBlockType() == ScreenBlockType::None;
+        });
+        // The card pops in as the board's robots land, and its item flies home in a third of a second; after the card
+        // only the first refill's fall is waited for.
+        EXPECT_LE(cardStarts - boardShown, 0.4);
+        EXPECT_LE(cardOpen - cardStarts, 0.3);
+        EXPECT_LE(cardGone - go, (played == 5 ? 0.35 : 0) + 0.2);
+        EXPECT_LE(free - cardGone, 0.75);
+    }
+}
 } // namespace
 } // namespace game
