@@ -119,6 +119,24 @@ TEST_F(FlowTest, TheStateChangesBehindTheCoverAndTheNewestRequestWins) {
     EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
 }
 
+TEST_F(FlowTest, TheLevelThatACoverLeadsToIsLoadedWhileTheCoverGrows) {
+    States().ShowTransition(GameState::Shop);
+    RunUntil([] { return States().GetGameState() == GameState::Shop; });
+    Run(0.5f);
+    const auto chosen = Levels().CurrentLocationsSettings()->LevelInfoByNumber(3).value();
+    const std::string path = chosen.Level->LevelPrefabAsset.ResourcePath();
+    ASSERT_FALSE(Service<Content>().IsLoaded(path));
+
+    GameGameStateEntity::Instance()->SetCreateLocationInfo(chosen.Location);
+    GameGameStateEntity::Instance()->SetCreateLevelInfo(chosen.Level);
+    States().ShowTransition(GameState::Game);
+    RunUntil([&] { return Service<Content>().IsLoaded(path); });
+    EXPECT_EQ(States().GetGameState(), GameState::Shop) << "the cover still grows";
+    RunUntil([] { return States().GetGameState() == GameState::Game; });
+    Run(0.1f);
+    EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
+}
+
 TEST_F(FlowTest, ALevelIsFramedAsItIsMadeSoThatItsFirstPictureShowsTheBoardAtItsSize) {
     Levels().CreateLevel({});
     const Camera& camera = *Level::Current()->GetCameraController()->CurrentCamera();
