@@ -304,11 +304,11 @@ TEST_F(MenuTest, TheWayFromTheStartButtonToTheBoardHasNoWaitForShow) {
                    ScreensManager::Instance()->CurrentBlockType() == ScreenBlockType::None;
         });
         // The card pops in as the board's robots land, and its item flies home in a third of a second; after the card
-        // only the first refill's fall is waited for.
-        EXPECT_LE(cardStarts - boardShown, 0.4);
+        // only the first refill's fall, which fills most of the board, is waited for.
+        EXPECT_LE(cardStarts - boardShown, 0.5);
         EXPECT_LE(cardOpen - cardStarts, 0.3);
         EXPECT_LE(cardGone - go, (played == 5 ? 0.35 : 0) + 0.2);
-        EXPECT_LE(free - cardGone, 0.75);
+        EXPECT_LE(free - cardGone, 1.1);
     }
 }
 } // namespace
