@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -18,7 +20,8 @@ out vec4 multiply;
 flat out vec3 add;
 flat out vec3 edge;
 void main() {
-    gl_Position = inPosition;
+    // The kept picture is stored top row first, as windows are, so that copying it to one is a plain copy.
+    gl_Position = vec4(inPosition.x, -inPosition.y, inPosition.zw);
     uv = inUv;
     multiply = inMultiply;
     add = inAdd;
@@ -105,10 +108,22 @@ void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
 }
 
-void Scissor(const std::optional<PixelBox>& box) {
+/// `box` is in upright pixels of a picture `height` tall that is stored upside down.
+void Scissor(const std::optional<PixelBox>& box, int height) {
     Switch(GL_SCISSOR_TEST, box.has_value());
     if (box)
-        glScissor(box->min.x, box->min.y, std::max(box->max.x - box->min.x, 0), std::max(box->max.y - box->min.y, 0));
+        glScissor(box->min.x, height - box->max.y, std::max(box->max.x - box->min.x, 0),
+                  std::max(box->max.y - box->min.y, 0));
+}
+
+bool HasExtension(const char* name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    for (const char* found = extensions; found && (found = std::strstr(found, name)); found += std::strlen(name)) {
+        const char after = found[std::strlen(name)];
+        if ((found == extensions || found[-1] == ' ') && (after == ' ' || after == '\0'))
+            return true;
+    }
+    return false;
 }
 
 GLint BoundFrameBuffer() {
@@ -140,8 +155,8 @@ GraphicsDevice::GraphicsDevice()
 
 GraphicsDevice::~GraphicsDevice() {
     glDeleteFramebuffers(1, &_frameBuffer);
-    for (GLuint buffer : {_colorBuffer, _stencilBuffer})
-        glDeleteRenderbuffers(1, &buffer);
+    glDeleteTextures(1, &_colorBuffer);
+    glDeleteRenderbuffers(1, &_stencilBuffer);
     glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -164,7 +179,7 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
     glClearColor(background.r, background.g, background.b, 1);
     const std::optional<PixelBox> whole;
     for (const PixelBox& box : region.Boxes()) {
-        Scissor(region.IsWhole() ? whole : box);
+        Scissor(region.IsWhole() ? whole : box, _pictureSize.y);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
     }
 
@@ -173,7 +188,8 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     Fill(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), _vertexCapacity);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(_plannedIndices)), _indexCapacity);
+    const std::span<const std::uint32_t> indices = region.IsWhole() ? list.Indices() : _plannedIndices;
+    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexCapacity);
     for (const PlannedBatch& batch : _planned) {
         Apply(batch.state, batch.area);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
@@ -187,8 +203,6 @@ void GraphicsDevice::PlanBatches(const DrawList& list, const DirtyRegion& region
     _planned.clear();
     _plannedIndices.clear();
     if (region.IsWhole()) {
-        const std::span<const std::uint32_t> indices = list.Indices();
-        _plannedIndices.assign(indices.begin(), indices.end());
         for (const Batch& batch : list.Batches())
             _planned.push_back({batch.state, batch.firstIndex, batch.indexCount, std::nullopt});
         _sentItems = static_cast<int>(list.Items().size());
@@ -224,27 +238,34 @@ void GraphicsDevice::Show(Vector2Int origin) const {
     }
     const GLint target = BoundFrameBuffer();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameBuffer);
-    glBlitFramebuffer(0, 0, _pictureSize.x, _pictureSize.y, origin.x, origin.y, origin.x + _pictureSize.x,
+    glBlitFramebuffer(0, _pictureSize.y, _pictureSize.x, 0, origin.x, origin.y, origin.x + _pictureSize.x,
                       origin.y + _pictureSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void GraphicsDevice::KeepPicture(Vector2Int size) {
+    size = glm::max(size, Vector2Int(1));
     if (_frameBuffer != 0 && size == _pictureSize)
         return;
+    const GLint target = BoundFrameBuffer();
     if (_frameBuffer == 0) {
         glGenFramebuffers(1, &_frameBuffer);
-        glGenRenderbuffers(1, &_colorBuffer);
+        glGenTextures(1, &_colorBuffer);
         glGenRenderbuffers(1, &_stencilBuffer);
     }
-    const GLint target = BoundFrameBuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
-    for (auto [buffer, format, attachment] : {std::tuple{_colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0},
-                                              {_stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT}}) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, std::max(size.x, 1), std::max(size.y, 1));
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    }
+    glBindTexture(GL_TEXTURE_2D, _colorBuffer);
+    // Windows are mostly blue first; a copy between like layouts needs no conversion of each pixel.
+    static const bool hasBgra = HasExtension("GL_EXT_texture_format_BGRA8888");
+    constexpr GLenum Bgra = 0x80E1;
+    const GLenum format = hasBgra ? Bgra : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorBuffer, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencilBuffer);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     if (status != GL_FRAMEBUFFER_COMPLETE)
@@ -297,9 +318,9 @@ void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox
     glColorMask(isShown, isShown, isShown, isShown);
     Switch(GL_BLEND, state.isBlended);
     if (state.clip)
-        Scissor(area ? ScissorBox(*state.clip).Intersection(*area) : ScissorBox(*state.clip));
+        Scissor(area ? ScissorBox(*state.clip).Intersection(*area) : ScissorBox(*state.clip), _pictureSize.y);
     else
-        Scissor(area);
+        Scissor(area, _pictureSize.y);
 
     Switch(GL_STENCIL_TEST, state.stencilBits != 0);
     glStencilFunc(isShown ? GL_EQUAL : GL_ALWAYS, state.stencilValue, state.stencilBits);

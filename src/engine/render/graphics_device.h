@@ -34,8 +34,8 @@ private:
     void KeepPicture(Vector2Int size);
     /// Within `area` alone.
     void Apply(const BatchState& state, const std::optional<PixelBox>& area) const;
-    /// The list's batches, or for each box the runs of its items that touch it; gathered before any is drawn, so
-    /// that the indices are given to GL at once.
+    /// The list's batches, or for each box the runs of its items that touch it, gathered before any is drawn so
+    /// that their indices are given to GL at once.
     void PlanBatches(const DrawList& list, const DirtyRegion& region);
     /// Puts the bytes into the buffer bound there, which keeps its storage while it is large enough.
     static void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity);

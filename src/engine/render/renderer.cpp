@@ -87,7 +87,7 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     }
     // A screen on which nothing moves costs the gathering of its list, and no drawing; one on which a few things move
     // costs the drawing of the boxes around them. What changes how everything is seen draws the whole screen.
-    const Picture picture{background, origin, _atlas.Generation(), _atlas.PageCount()};
+    const Picture picture{background, size, origin, _atlas.Generation(), _atlas.PageCount()};
     const DrawList& shown = _lists[_shownList];
     _changes.Begin(size);
     if (picture != _shown || !list.HasSameViews(shown))

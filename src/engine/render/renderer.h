@@ -42,7 +42,7 @@ private:
     /// What a picture was drawn with, beside its list.
     struct Picture {
         Color background;
-        Vector2Int origin;
+        Vector2Int size, origin;
         std::uint64_t atlasGeneration = 0;
         int atlasPages = 0;
 
