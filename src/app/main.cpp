@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -7,11 +9,33 @@
 #include "engine/core/log.h"
 #include "engine/platform/deep_links.h"
 #include "engine/platform/installation.h"
+#include "engine/platform/link_listener.h"
 #include "engine/platform/screen.h"
 
 namespace {
 
 constexpr const char* ProgramName = "chain-battler";
+
+/// A link for a game that already runs on the data folder goes to it, and this start ends with what became of it;
+/// nothing when no game runs there.
+std::optional<int> HandOver(const std::filesystem::path& dataFolder, const std::string& key) {
+    using namespace engine;
+    switch (HandLinkToRunningGame(dataFolder, key)) {
+    case LinkHandOver::NoGame:
+        return std::nullopt;
+    case LinkHandOver::Delivered:
+        fmt::print("The link {} was handed over to the game that is running on {}.\n", key, dataFolder.string());
+        return 0;
+    case LinkHandOver::Refused:
+        LogError("the game that is running on {} takes only links of letters, digits, '_', '-' and '.', up to {} long",
+                 dataFolder.string(), MaxLinkKeyLength);
+        return 1;
+    case LinkHandOver::NoAnswer:
+        break;
+    }
+    LogError("a game is running on {}, but it did not take the link", dataFolder.string());
+    return 1;
+}
 
 int Run(int argc, char** argv) {
     using namespace engine;
@@ -38,7 +62,11 @@ int Run(int argc, char** argv) {
         flags.parse(argc, argv);
         if (options.dataFolder.empty())
             options.dataFolder = UserDataFolder(ProgramName);
+        if (!deepLink.empty())
+            if (const std::optional<int> code = HandOver(options.dataFolder, deepLink))
+                return *code;
         Application application(options);
+        Service<LinkListener>().Listen(options.dataFolder);
         app::Compose();
         if (!deepLink.empty())
             Service<DeepLinks>().Receive(deepLink);

@@ -104,6 +104,35 @@ TEST_F(ProgramTest, BadContentAtTheStartIsShownInTheWindowAndEndsTheGame) {
     EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
 }
 
+// A second start with a link hands it to the game that runs on the same data folder and ends at once. Once that game is
+// gone, killed even, a start with a link opens the game again.
+TEST_F(ProgramTest, ALinkForTheRunningGameIsHandedOverAndTheStartEnds) {
+    const auto waitFor = [](const Process& program, const std::string& text) {
+        for (int wait = 0; wait < 300 && program.Output().find(text) == std::string::npos; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return program.Output();
+    };
+    VirtualDisplay display;
+    {
+        Process game(Game({}));
+        display.FindWindow("Chain Battler");
+        Process link(Game({"--deep-link", "welcome"}));
+        EXPECT_EQ(link.Wait(), 0) << link.Output();
+        EXPECT_THAT(link.Output(), HasSubstr("handed over"));
+        Process odd(Game({"--deep-link", "wel come"}));
+        EXPECT_EQ(odd.Wait(), 1) << odd.Output();
+        EXPECT_THAT(odd.Output(), HasSubstr("takes only links of letters"));
+        EXPECT_THAT(waitFor(game, "the link welcome granted"), HasSubstr("the link welcome granted"));
+        game.Signal(SIGKILL);
+        EXPECT_EQ(game.Wait(), -1);
+    }
+    Process again(Game({"--deep-link", "welcome"}));
+    const std::string window = display.FindWindow("Chain Battler");
+    EXPECT_THAT(waitFor(again, "was collected before"), HasSubstr("the link welcome was collected before"));
+    display.Close(window);
+    EXPECT_EQ(again.Wait(), 0) << again.Output();
+}
+
 TEST_F(ProgramTest, AKilledPlaytestLeavesNothingInTheTemporaryFolder) {
     const TemporaryFolder temporary, saves;
     Process playtest({"env", "TMPDIR=" + temporary.Path().string(), ExecutableFolder() / "playtest", "--data-dir",

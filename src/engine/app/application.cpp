@@ -15,6 +15,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/frame_pacing.h"
 #include "engine/platform/installation.h"
+#include "engine/platform/link_listener.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/web_client.h"
 #include "engine/platform/window.h"
@@ -57,6 +58,8 @@ Application::Application(const ApplicationOptions& options) : _hasWindow(options
     Service<Input>();
     RegisterEngineTypes(Service<TypeRegistry>());
     Service<Content>().AddFolder(folders.content);
+    // Links handed over by another start of the program are heard where the frame takes its input.
+    Service<FrameLoop>().On(Phase::Input).Add([] { Service<LinkListener>().Deliver(); });
 
     if (_hasWindow) {
         CatchStopSignals();
@@ -97,6 +100,8 @@ void Application::Run() {
 void Application::Step(float seconds) {
     if (_hasQuit)
         return;
+    // A link that comes while the game is away is answered at once, and heard when the game is back.
+    Service<LinkListener>().Poll();
     if (_isPaused) {
         Time::AddPausedTime(seconds);
         return;

@@ -1,6 +1,7 @@
 #include "examples/shop/shop_example.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/core/log.h"
 #include "framework/ui/screens/screens_manager.h"
 
 namespace examples {
@@ -44,6 +45,29 @@ void PresentedSkinName::Initialize(const ShowInfoPtr& info) {
 
 void ExampleShopScreen::CloseShop() {
     ScreensManager::Instance()->ShowScreen<MonetizationUiScreen>();
+}
+
+void ShopSectionDeepLinkImplementation::Apply() {
+    ScreensManager& screens = *ScreensManager::Instance();
+    const Ref<ExampleShopScreen> shop = screens.GetScreen<ExampleShopScreen>();
+    if (!shop)
+        return;
+    const auto& sections = shop->Sections();
+    const auto section = std::ranges::find(sections, _sectionKey, &ShopSectionBase::SectionKey);
+    if (section == sections.end()) {
+        LogWarning("{}the shop has no section {} for the link {}", DeepLinkHandler::DebugTag, _sectionKey, Key());
+        return;
+    }
+    const int index = static_cast<int>(section - sections.begin());
+    LogInfo("{}the link {} opens the shop on {}", DeepLinkHandler::DebugTag, Key(), _sectionKey);
+    // A shop that is open turns to the section as a tab would, which also ends a search that holds input.
+    if (screens.GetCurrentScreen<ExampleShopScreen>() == shop && shop->IsActive()) {
+        shop->SelectSection(index, true);
+        return;
+    }
+    auto info = std::make_shared<ShopSectionShowInfo>();
+    info->SetOpenSectionIndex(index);
+    screens.ShowScreen(shop, info);
 }
 
 void SkinProgressExampleScreen::Initialize(const ShowInfoPtr& data) {
@@ -101,7 +125,7 @@ void SkinProgressExampleScreen::Presented() {
 
 void RegisterShopExampleTypes(TypeRegistry& types) {
     types.Add<CourierSkinInfo, CourierLook, CourierPreview, PresentedSkinName, ExampleShopScreen,
-              SkinProgressExampleScreen>();
+              ShopSectionDeepLinkImplementation, SkinProgressExampleScreen>();
 }
 
 } // namespace examples

@@ -7,6 +7,7 @@
 #include "examples/examples.h"
 #include "framework/economy/skins/character_skin_controllers.h"
 #include "framework/economy/skins/example_skin.h"
+#include "framework/services/deep_links/deep_link_handler.h"
 #include "framework/shell/examples/monetization_base_screen.h"
 #include "framework/ui/shop/shop_screen.h"
 #include "framework/ui/skins/progress_skin_ui_controller.h"
@@ -69,6 +70,26 @@ protected:
     void CloseShop() override;
 
     BOOST_DESCRIBE_CLASS(ExampleShopScreen, (HorizontalShopScreen), (), (), ())
+};
+
+/// Opens the shop on a section, by its place among the shop's sections.
+struct ShopSectionShowInfo : ScreenBaseShowInfo, IShopScreenShowInfo {
+    int SectionIndex = 0;
+
+    int OpenSectionIndex() const override { return SectionIndex; }
+    void SetOpenSectionIndex(int index) override { SectionIndex = index; }
+};
+
+/// A link to a section of the shop, named by its key: it opens the shop there, or turns the open shop to it. It may be
+/// followed any number of times.
+class ShopSectionDeepLinkImplementation : public DeepLinkImplementation {
+public:
+    void Apply() override;
+
+private:
+    std::string _sectionKey;
+
+    BOOST_DESCRIBE_CLASS(ShopSectionDeepLinkImplementation, (DeepLinkImplementation), (), (), (_sectionKey))
 };
 
 /// The skin bar: each press fills one step of the current progress skin, and a full bar presents it in the popup.

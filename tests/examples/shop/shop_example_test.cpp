@@ -215,6 +215,44 @@ TEST_F(ShopExampleTest, ThePirateLinkGrantsAndWearsTheHatOnce) {
     EXPECT_EQ(Skin("pirate")->CurrentSkinState(), SkinState::Unlocked);
 }
 
+// A link names a section: from the hub it opens the shop there, and in the shop it turns to it, also in the middle of
+// a random unlock's search. That ends the search and frees input; the costume that the search had granted stays owned,
+// but is not put on.
+TEST_F(ShopExampleTest, ASectionLinkOpensTheShopThereAndEndsASearch) {
+    Service<DeepLinks>().Receive("shop_royal");
+    ASSERT_TRUE(BootExamples());
+    Run(1);
+    const Ref<ExampleShopScreen> shop = Screens().GetCurrentScreen<ExampleShopScreen>();
+    ASSERT_TRUE(shop) << "a link that starts the examples opens the shop";
+    EXPECT_EQ(shop->CurrentSectionIndex(), 1);
+    Service<DeepLinks>().Receive("shop_everyday");
+    Run(1);
+    EXPECT_EQ(shop->CurrentSectionIndex(), 0);
+
+    MainMoneyHandler::Instance()->SetResource(1000);
+    const std::vector<std::string> everyday = {"pilot", "chef", "cowboy", "party"};
+    for (const std::string& id : everyday)
+        ASSERT_EQ(Skin(id)->CurrentSkinState(), SkinState::Locked) << id;
+    const std::string used = ExampleSkinResourceHandler::Instance()->UsedSkin();
+    TapOn(*Find(*shop, "Safe/Sections/Everyday/Bottom/Random"));
+    Step(3);
+    ASSERT_TRUE(shop->Sections().front().As<HorizontalShopSection>()->IsSearching());
+    ASSERT_NE(Screens().CurrentBlockType(), ScreenBlockType::None);
+
+    Service<DeepLinks>().Receive("shop_royal");
+    Run(0.5f);
+    EXPECT_FALSE(shop->Sections().front().As<HorizontalShopSection>()->IsSearching());
+    EXPECT_EQ(Screens().CurrentBlockType(), ScreenBlockType::None);
+    EXPECT_EQ(shop->CurrentSectionIndex(), 1);
+    EXPECT_EQ(ExampleSkinResourceHandler::Instance()->UsedSkin(), used);
+    EXPECT_EQ(std::ranges::count_if(
+                  everyday, [](const std::string& id) { return Skin(id)->CurrentSkinState() == SkinState::Unlocked; }),
+              1);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 900);
+    TapPath(*shop, "Safe/Tabs/Everyday");
+    EXPECT_EQ(shop->CurrentSectionIndex(), 0) << "a tap works again";
+}
+
 // The bar fills on real time while the game's clock stands. Its two costumes are presented one after the other in
 // the same popup, and the second courier wears only the second costume: its hat, and its bag or shield.
 TEST_F(ShopExampleTest, SkinBarFillsInRealTimeAndEachPopupWearsOnlyItsOwnCostume) {
