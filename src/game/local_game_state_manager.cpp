@@ -19,6 +19,7 @@ void LocalGameStateManager::ShowCover(Ref<PopupBase> cover, GameState nextState,
     auto info = std::make_shared<CommonTransitionPopupShowInfo>();
     info->ShowCallback = {this, [this, cover] { ProcessShowTransition(cover); }};
     ScreensManager::Instance()->ShowPopup(cover, info);
+    OnCoverStarted.Raise(nextState);
 }
 
 Task LocalGameStateManager::ProcessShowTransition(Ref<PopupBase> cover) {

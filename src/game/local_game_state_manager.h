@@ -12,6 +12,9 @@ namespace game {
 /// Changes the game's state behind a cover. Reached as `GameStateManager::SpecificInstance<LocalGameStateManager>()`.
 class LocalGameStateManager : public GameStateManager {
 public:
+    /// Raised as a cover starts to grow over the screen, with the state that it leads to.
+    Event<GameState> OnCoverStarted;
+
     /// `showCallback` runs once the new state is set up. A request replaces one that is still pending.
     void ShowTransition(GameState nextState, Action showCallback = {});
     /// The same with the cover that goes between tutorial levels.

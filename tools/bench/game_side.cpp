@@ -4,6 +4,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -33,6 +34,8 @@ using Json = nlohmann::ordered_json;
 /// last falls of a turn, and what an item does, end a little after the next turn begins.
 constexpr int SettlingFrames = 2 * 60;
 constexpr std::chrono::seconds GoTimeout{60};
+/// Half a second: the cover that hides the making of a level grows for a quarter of one.
+constexpr int FramesBeforeLevel = 30;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -114,6 +117,8 @@ private:
     GameFigures _figures;
     std::string _target;
     bool _isMeasuring = false, _isDone = false, _isBuildOnly = false, _hasHeldBack = false, _wasDrawn = false;
+    /// The last drawn frames before the level appears.
+    std::vector<std::int64_t> _before;
 };
 
 void Meter::Frame(Application& application) {
@@ -138,12 +143,22 @@ void Meter::Frame(Application& application) {
     const bool isMade = !_isMeasuring && !_isDone && after && after != before && after->LevelInfo()->Name == _target;
     // The frame that makes the level is drawn too: its first picture is part of starting it.
     const bool isDrawn = _run.IsDrawn && (isMade || (_isMeasuring && std::ssize(_figures.Logic) % _run.DrawEvery == 0));
-    if (isDrawn)
+    // Before the level, every frame is drawn as a window draws it, so that the level's first frame makes only the
+    // pictures that appear with it; the last of them are the cover that hides its making.
+    const bool isBefore = _run.IsDrawn && !isMade && !_isMeasuring && !_isDone;
+    if (isDrawn || isBefore)
         Draw(application);
     const std::int64_t end = Now(), threadEnd = ThreadNow();
+    if (isBefore) {
+        _before.push_back(end - start);
+        if (std::ssize(_before) > FramesBeforeLevel)
+            _before.erase(_before.begin());
+    }
 
     if (isMade) {
         _figures.LevelBuilds.push_back(stepped - start);
+        _figures.BeforeLevel.push_back(_before.empty() ? 0 : std::ranges::max(_before));
+        _before.clear();
         if (isDrawn)
             _figures.LevelStarts.push_back(end - start);
         if (_isBuildOnly) {

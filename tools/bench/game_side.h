@@ -81,6 +81,8 @@ struct GameFigures {
     std::vector<std::int64_t> LevelBuilds;
     /// The same frames with their drawing, which is the level's first picture: what the player waits for.
     std::vector<std::int64_t> LevelStarts;
+    /// For each of those, the longest drawn frame of the half second before it, on the wall clock.
+    std::vector<std::int64_t> BeforeLevel;
     /// The logic of each of the level's frames, in the main thread's own time, so that a busy machine's other work
     /// does not count.
     std::vector<std::int64_t> Logic;
@@ -98,8 +100,9 @@ struct GameFigures {
 };
 
 BOOST_DESCRIBE_STRUCT(GameFigures, (),
-                      (Level, LevelPath, Cells, Characters, Result, LevelBuilds, LevelStarts, Logic, Frames, MainThread,
-                       LogicAfterDrawing, MostDrawCalls, IdleFrames, IdleAllocations, MostIdleAllocations))
+                      (Level, LevelPath, Cells, Characters, Result, LevelBuilds, LevelStarts, BeforeLevel, Logic,
+                       Frames, MainThread, LogicAfterDrawing, MostDrawCalls, IdleFrames, IdleAllocations,
+                       MostIdleAllocations))
 BOOST_DESCRIBE_STRUCT(WindowFigures, (), (Settled, StillCpu, StillTime, StillFrames, StillPictures))
 
 GameFigures RunGame(const GameRun& run);

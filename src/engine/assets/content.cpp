@@ -1,11 +1,21 @@
 #include "engine/assets/content.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include "engine/assets/object_builder.h"
 #include "engine/assets/type_registry.h"
 
 namespace engine {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+} // namespace
 
 Content::Content() : _documents(std::make_unique<Documents>()) {}
 
@@ -40,6 +50,98 @@ Ref<Object> Content::Load(std::string_view path) {
 TaskOf<Ref<Object>> Content::LoadAsync(std::string path) {
     co_await NextFrame();
     co_return Load(path);
+}
+
+std::vector<std::string> Content::UnloadedReferences(const std::string& path) {
+    const std::vector<std::string_view> extensions = Extensions();
+    std::vector<std::string> references;
+    const Document* document = nullptr;
+    try {
+        const std::optional<std::string> file = _documents->FindFile(path, extensions);
+        const std::string_view extension = file ? std::string_view(*file).substr(path.size()) : "";
+        if (extension != Documents::TemplateExtension && extension != Documents::AssetExtension)
+            return references;
+        document = &_documents->Parse(*file);
+    } catch (const ContentError&) {
+        return references;
+    }
+    // What an abstract file names is read in the files that extend it.
+    if (document->isAbstract)
+        return references;
+    // Objects that extend others share their values, so a value may be met more than once.
+    std::set<std::string_view> seen;
+    std::vector<const ContentValue*> unread{document->root};
+    while (!unread.empty()) {
+        const ContentValue* value = unread.back();
+        unread.pop_back();
+        for (auto entry = value->entries.rbegin(); entry != value->entries.rend(); ++entry)
+            unread.push_back(entry->value);
+        if (!value->scalar.IsString())
+            continue;
+        const std::string& text = value->scalar.AsString();
+        // A path has a folder, and neither refers to a node nor names a colour.
+        const bool mayBePath = text.find('/') != std::string::npos && !text.starts_with('@') &&
+                               !text.starts_with('$') && std::ranges::none_of(text, IsBlank);
+        if (!mayBePath || !seen.insert(text).second || IsLoaded(text))
+            continue;
+        try {
+            if (_documents->FindFile(text, extensions))
+                references.push_back(text);
+        } catch (const ContentError&) {
+            // Left to the load that needs it.
+        }
+    }
+    return references;
+}
+
+bool Content::LoadAhead(std::string_view path) {
+    if (IsLoaded(path))
+        return true;
+    const size_t loadedBefore = _loaded.size();
+    try {
+        return Build(std::string(path)) != nullptr;
+    } catch (...) {
+        ForgetAllAfter(loadedBefore);
+        return false;
+    }
+}
+
+bool Content::IsLoaded(std::string_view path) const {
+    const auto known = _byPath.find(path);
+    return known != _byPath.end() && known->second;
+}
+
+// The owner only gives the task its scope.
+Task LoadAhead(Ref<const Object> /*owner*/, std::string path, std::chrono::microseconds budget) {
+    co_await NextFrame();
+    // A walk in depth, in steps that each read one file or load one: a file is loaded once all that it names is.
+    struct File {
+        std::string path;
+        std::optional<std::vector<std::string>> references;
+        size_t next = 0;
+    };
+    Content& content = Service<Content>();
+    std::vector<File> walk{{path}};
+    std::set<std::string, std::less<>> met{path};
+    auto frameStart = std::chrono::steady_clock::now();
+    while (!walk.empty()) {
+        if (std::chrono::steady_clock::now() - frameStart >= budget) {
+            co_await NextFrame();
+            frameStart = std::chrono::steady_clock::now();
+        }
+        File& file = walk.back();
+        if (!file.references) {
+            file.references = content.UnloadedReferences(file.path);
+        } else if (file.next < file.references->size()) {
+            std::string reference = (*file.references)[file.next++];
+            if (met.insert(reference).second)
+                walk.push_back({std::move(reference)});
+        } else {
+            const std::string done = std::move(file.path);
+            walk.pop_back();
+            content.LoadAhead(done);
+        }
+    }
 }
 
 std::vector<std::string> Content::AllPaths() {

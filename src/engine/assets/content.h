@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,6 +35,15 @@ public:
     Ref<Object> Load(std::string_view path);
     /// Loads on the next frame.
     TaskOf<Ref<Object>> LoadAsync(std::string path);
+
+    /// The files that a file names, which are not loaded yet: every text in it that is the path of a file that Load
+    /// accepts. A file that cannot be read names none.
+    std::vector<std::string> UnloadedReferences(const std::string& path);
+    /// Loads as Load does, ahead of need: a refusal is neither thrown nor told, and is left to the Load that needs the
+    /// file, which meets it again. False when nothing was loaded.
+    bool LoadAhead(std::string_view path);
+    /// Whether the file was loaded, and what it gave is still there.
+    bool IsLoaded(std::string_view path) const;
 
     /// Every path that Load accepts, sorted: all but scenes and `"abstract": true` files.
     std::vector<std::string> AllPaths();
@@ -72,6 +82,11 @@ Ref<T> Load(std::string_view path) {
     Ref<SceneObject> root = object.As<SceneObject>();
     return root ? root->GetComponent<T>() : Ref<T>();
 }
+
+/// Loads a file and the files that it names, before anything needs them, those that it names first: from the next
+/// frame on, for about `budget` of each frame, so that the Load that needs them later finds them made and a frame that
+/// would load them all at once is spared. Works in the scope of `owner`.
+Task LoadAhead(Ref<const Object> owner, std::string path, std::chrono::microseconds budget);
 
 /// A pose in world space.
 struct Pose {

@@ -205,7 +205,9 @@ void ObjectBuilder::CreateComponent(SceneObject& object, std::string_view key, c
     const TypeInfo* type = subclass ? &FindClass(*subclass) : Service<TypeRegistry>().Find(className);
     if (!type)
         value.Fail(fmt::format("unknown class \"{}\"", className));
-    auto component = std::dynamic_pointer_cast<Component>(Create(value, *type));
+    std::shared_ptr<Object> made = Create(value, *type);
+    Component* const asComponent = FastCast<Component>(made.get());
+    auto component = asComponent ? std::shared_ptr<Component>(std::move(made), asComponent) : nullptr;
     if (!component)
         value.Fail(fmt::format("a {} is not a component", type->name));
     _unread.push_back({component, &value, type});
@@ -214,7 +216,7 @@ void ObjectBuilder::CreateComponent(SceneObject& object, std::string_view key, c
 
 void ObjectBuilder::ReadAll() {
     for (const auto& [object, value, type] : _unread) {
-        _current = dynamic_cast<SceneObject*>(object->OwnerObject());
+        _current = FastCast<SceneObject>(object->OwnerObject());
         At(*value, [&] { type->read(Node(*value, *this, nullptr), *object); });
     }
     for (const Pending& pending : _loaded)
@@ -266,7 +268,7 @@ Object* ObjectBuilder::Resolve(const Node& node, const std::type_info& wanted, N
 
     if (test(target))
         return target;
-    if (auto* object = dynamic_cast<SceneObject*>(target))
+    if (auto* object = FastCast<SceneObject>(target))
         if (Object* component = object->FindComponent(test))
             return component;
     node.Fail(fmt::format("{} is not, and does not have, a {}", target->DebugName(), TypeName(wanted)));

@@ -9,7 +9,7 @@ namespace {
 
 template <class T>
 T* AsEnabled(const std::shared_ptr<Component>& component) {
-    return component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr;
+    return component->IsEnabled() ? FastCast<T>(component.get()) : nullptr;
 }
 
 bool HasController(const SceneObject& object) {

@@ -53,12 +53,16 @@ void CommonLevelsManager::SaveExitLvlInfo() {
     UnfinishedLevel() = {static_cast<int>(_currentLevel->PlayTime()), _currentLevel->Progress()};
 }
 
-Task CommonLevelsManager::CreateLevel(CommonCreateLevelInfo request) {
-    _isReplayLevel = request.IsLevelReplay;
+void CommonLevelsManager::FillIn(CommonCreateLevelInfo& request) const {
     if (!request.LocationInfo)
         request.LocationInfo = _currentLocationsSettings->CurrentLocation();
     if (!request.LevelInfo)
         request.LevelInfo = request.LocationInfo->CurrentLevel();
+}
+
+Task CommonLevelsManager::CreateLevel(CommonCreateLevelInfo request) {
+    _isReplayLevel = request.IsLevelReplay;
+    FillIn(request);
 
     if (HasFlag(request.Config, CommonLevelCreateConfig::DestroyOldLevel))
         DestroyCurrentLevel();
@@ -70,6 +74,21 @@ Task CommonLevelsManager::CreateLevel(CommonCreateLevelInfo request) {
 Task CommonLevelsManager::CreateLevelAsync(CommonCreateLevelInfo request) {
     request.ShouldLoadAsync = true;
     return CreateLevel(std::move(request));
+}
+
+Task CommonLevelsManager::PreloadLevel(CommonCreateLevelInfo request) {
+    // A level takes some 10 ms to load, and a frame of the cover takes about 3.
+    constexpr std::chrono::microseconds BudgetInFrame{2000};
+    // Asking for the current location moves the player on when its levels are used up; that is CreateLevel's to do.
+    if (!request.LocationInfo) {
+        request.LocationInfo = _currentLocationsSettings->LocationByIndex(*Statistics::CurrentLocationIndex);
+        if (*Statistics::CurrentLocationLevelIndex >= request.LocationInfo->LevelCount())
+            return {};
+    }
+    FillIn(request);
+    if (!request.LevelInfo || !request.LevelInfo->LevelPrefabAsset.IsResource())
+        return {};
+    return LoadAhead(this, request.LevelInfo->LevelPrefabAsset.ResourcePath(), BudgetInFrame);
 }
 
 Task CommonLevelsManager::CreateNewLevel(CommonCreateLevelInfo request) {

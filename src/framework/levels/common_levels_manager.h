@@ -52,6 +52,10 @@ public:
     /// Unless the request loads asynchronously, the level is current when the call returns.
     virtual Task CreateLevel(CommonCreateLevelInfo request = {});
     Task CreateLevelAsync(CommonCreateLevelInfo request = {});
+    /// Loads the template of the level that CreateLevel would make for this request, and what it names, a little in
+    /// each frame from the next on, so that the frame that makes the level has less to load. Meant for the frames in
+    /// which a cover hides the change; the level itself is made only by CreateLevel.
+    Task PreloadLevel(CommonCreateLevelInfo request = {});
     virtual void StartLevel();
     virtual void RestartLevel();
     virtual void DestroyCurrentLevel();
@@ -92,6 +96,8 @@ protected:
     void SetCameraColor(Color color) const;
 
 private:
+    /// Puts the player's current location and level where the request leaves them empty.
+    void FillIn(CommonCreateLevelInfo& request) const;
     CurrentLevelAnalyticsInfo DescribeCurrentLevel() const;
     void ReportAbandonedLevel();
     void InvokeFinishEvent(CurrentLevelAnalyticsInfo record);

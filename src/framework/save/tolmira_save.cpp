@@ -185,9 +185,14 @@ void TolmiraSave::Save(const SaveInfo* info) {
         return;
     OnPreSavingEvent.Raise(info->Data);
     const std::string text = info->Type.write(*info->Data);
+    // The file holds these very words already, unless someone took it away: writing them again would only cost the
+    // frame a wait for the disk.
+    std::error_code unknown;
+    if (!info->LastWritten.empty() && text == info->LastWritten && std::filesystem::exists(info->FilePath, unknown))
+        return;
     try {
         // What the file holds now is its last good copy; a write that is cut short leaves either generation whole.
-        if (!info->LastWritten.empty() && info->LastWritten != text)
+        if (!info->LastWritten.empty())
             _fileProxy.Save(info->LastWritten, GetBackupPath(info->FilePath));
         _fileProxy.Save(text, info->FilePath);
         // Only the save system writes through the record, and the whole pass runs on one thread.

@@ -4,8 +4,22 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/level/level.h"
 #include "game/hud/game_screen.h"
+#include "game/local_game_state_manager.h"
 
 namespace game {
+
+void GameGameStateEntity::Initialize() {
+    GameStateEntity::Initialize();
+    if (const auto states = GameStateManager::SpecificInstance<LocalGameStateManager>())
+        states->OnCoverStarted.Add(this, [this](GameState next) {
+            if (next == GameState::Game)
+                PreloadLevel();
+        });
+}
+
+void GameGameStateEntity::PreloadLevel() const {
+    CommonLevelsManager::Instance()->PreloadLevel({.LocationInfo = _createLocationInfo, .LevelInfo = _createLevelInfo});
+}
 
 void GameGameStateEntity::Show() {
     GameStateEntity::Show();

@@ -16,9 +16,12 @@ public:
     /// The chosen level is played at its own place: it takes its number, and winning it does not move the player on.
     void SetIsLevelReplay(bool isReplay) { _isLevelReplay = isReplay; }
 
+    void Initialize() override;
     void Show() override;
 
 private:
+    /// While the cover grows, the level that the state will make is loaded, so that its own frame is shorter.
+    void PreloadLevel() const;
     void ShowGameScreen() const;
 
     std::shared_ptr<CommonLocationInfo> _createLocationInfo;

@@ -48,6 +48,18 @@ struct WiredLamp : Lamp {
     BOOST_DESCRIBE_CLASS(WiredLamp, (Lamp), (socket), (), ())
 };
 
+/// Tells the order in which its files finish loading.
+struct Counted : Tuning {
+    static inline std::vector<std::string> Order;
+
+    void WhenLoaded() override { Order.push_back(label); }
+
+    std::string label;
+    std::vector<std::string> notes;
+
+    BOOST_DESCRIBE_CLASS(Counted, (Tuning), (label, notes), (), ())
+};
+
 class ContentTest : public EngineTest {
 protected:
     ContentTest() {
@@ -195,6 +207,49 @@ TEST_F(ContentTest, FilesAreFoundInTheNewestFolderThatHoldsThem) {
     EXPECT_EQ(Load<Tuning>("Lamps/Soft")->volume, 7);
     for (const std::string path : {"Lamps/../Lamps/Dim", "/Lamps/Dim"})
         EXPECT_FALSE(Load<Tuning>(path)) << path;
+}
+
+TEST_F(ContentTest, LoadingAheadTakesWhatAFileNamesFirstAndLeavesRefusalsToTheLoadThatNeedsThem) {
+    Service<TypeRegistry>().Add<Counted>();
+    Counted::Order.clear();
+    AddContent("Ahead/Lamp.prefab", R"({"Lamp": {"tuning": "Ahead/Loud"},
+                                        "children": {"Arm": {"Lamp": {"tuning": "Ahead/Soft"}}}})");
+    AddContent("Ahead/Loud.asset", R"({"class": "Counted", "label": "loud", "next": "Ahead/Soft",
+        "notes": ["Ahead/Nowhere", "Ahead/Broken", "Ahead/Base", "Ahead/Lamp is lit", "@Arm", "$white"]})");
+    AddContent("Ahead/Soft.asset", R"({"class": "Counted", "label": "soft"})");
+    AddContent("Ahead/Broken.asset", R"({"class": "Counted", "label": 5})");
+    AddContent("Ahead/Base.asset", R"({"abstract": true, "class": "Counted", "label": "base"})");
+    Content& content = Service<Content>();
+    int refused = 0;
+    content.OnRefused = [&](const ContentError&) { ++refused; };
+    const Ref<SceneObject> owner = Spawn("{}");
+
+    // With no time to spare, each frame reads or loads one file.
+    const Task ahead = LoadAhead(owner, "Ahead/Lamp", std::chrono::microseconds(0));
+    EXPECT_FALSE(content.IsLoaded("Ahead/Soft")) << "nothing before the next frame";
+    int frames = 0;
+    for (; !ahead.IsDone() && frames < 50; ++frames)
+        Step();
+    EXPECT_TRUE(ahead.IsDone());
+    EXPECT_GE(frames, 8);
+    EXPECT_THAT(Counted::Order, testing::ElementsAre("soft", "loud"));
+    EXPECT_TRUE(content.IsLoaded("Ahead/Lamp"));
+    EXPECT_FALSE(content.IsLoaded("Ahead/Broken"));
+    EXPECT_EQ(refused, 0);
+
+    const Ref<Lamp> lamp = Load<Lamp>("Ahead/Lamp");
+    EXPECT_EQ(lamp->tuning, Load<Tuning>("Ahead/Loud"));
+    EXPECT_EQ(lamp->tuning->next, Load<Tuning>("Ahead/Soft"));
+    EXPECT_EQ(Counted::Order.size(), 2u) << "nothing is loaded twice";
+    EXPECT_THAT([] { Load<Tuning>("Ahead/Broken"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Ahead/Broken.asset: /label")));
+    EXPECT_EQ(refused, 1);
+
+    // With time to spare, one frame does it all.
+    const Task post = LoadAhead(owner, "Post", std::chrono::seconds(1));
+    Step();
+    EXPECT_TRUE(post.IsDone());
+    EXPECT_TRUE(content.IsLoaded("Loud"));
 }
 
 TEST_F(ContentTest, ASceneWaitsForActivationAndUnloadsAllButWhatIsKept) {

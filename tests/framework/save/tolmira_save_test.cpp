@@ -4,6 +4,7 @@
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -253,6 +254,37 @@ TEST_F(SaveTest, ADamagedFileCountsAsNoneAndCostsNoOtherClass) {
         EXPECT_EQ(Balance<Coins>(), -1) << i;
         EXPECT_EQ(Balance<Gems>(), 40) << i;
     }
+}
+
+TEST_F(SaveTest, OnlyAClassWhoseTextChangedIsWrittenAgain) {
+    Balance<Coins>() = 10;
+    Balance<Gems>() = 1;
+    Saves().SaveAll();
+    // A write replaces the file by a new one.
+    const auto written = [&](const std::string& name) {
+        struct stat status{};
+        return stat(File(name).c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto coins = written("Coins"), gems = written("Gems");
+
+    Balance<Coins>() = 20;
+    Saves().SaveAll();
+    EXPECT_EQ(written("Gems"), gems);
+    EXPECT_NE(written("Coins"), coins);
+    EXPECT_THAT(Text("Coins"), HasSubstr(R"("Balance":20)"));
+    EXPECT_THAT(BinaryFileProxy().Load(File("Coins").string() + ".bak").value_or(""), HasSubstr(R"("Balance":10)"));
+
+    // A file that someone took away is written again; one that was read at the start is written once it changes.
+    std::filesystem::remove(File("Gems"));
+    Saves().SaveAll();
+    EXPECT_THAT(Text("Gems"), HasSubstr(R"("Balance":1)"));
+    RestartAbruptly();
+    const auto read = written("Coins");
+    Saves().SaveAll();
+    EXPECT_EQ(written("Coins"), read);
+    Balance<Coins>() = 30;
+    Saves().SaveAll();
+    EXPECT_THAT(BinaryFileProxy().Load(File("Coins").string() + ".bak").value_or(""), HasSubstr(R"("Balance":20)"));
 }
 
 TEST_F(SaveTest, AnUnreadableFileIsKeptAsidAndTheGameGoesOnFromItsLastGoodCopy) {

@@ -119,6 +119,34 @@ TEST_F(FlowTest, TheStateChangesBehindTheCoverAndTheNewestRequestWins) {
     EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
 }
 
+TEST_F(FlowTest, TheLevelThatACoverLeadsToIsLoadedWhileTheCoverGrows) {
+    States().ShowTransition(GameState::Shop);
+    RunUntil([] { return States().GetGameState() == GameState::Shop; });
+    Run(0.5f);
+    const auto chosen = Levels().CurrentLocationsSettings()->LevelInfoByNumber(3).value();
+    Content& content = Service<Content>();
+    const std::vector<std::string> paths = content.AllPaths();
+    const auto loaded = [&] {
+        return std::ranges::count_if(paths, [&](const auto& path) { return content.IsLoaded(path); });
+    };
+    const auto before = loaded();
+
+    GameGameStateEntity::Instance()->SetCreateLocationInfo(chosen.Location);
+    GameGameStateEntity::Instance()->SetCreateLevelInfo(chosen.Level);
+    States().ShowTransition(GameState::Game);
+    // The level is made in the frame that enters its state; what was loaded before that, the cover hid.
+    auto covered = before;
+    RunUntil([&] {
+        if (States().GetGameState() == GameState::Shop)
+            covered = loaded();
+        return States().GetGameState() == GameState::Game;
+    });
+    EXPECT_GT(covered, before);
+    Run(0.1f);
+    EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
+    EXPECT_TRUE(content.IsLoaded(chosen.Level->LevelPrefabAsset.ResourcePath()));
+}
+
 TEST_F(FlowTest, ALevelIsFramedAsItIsMadeSoThatItsFirstPictureShowsTheBoardAtItsSize) {
     Levels().CreateLevel({});
     const Camera& camera = *Level::Current()->GetCameraController()->CurrentCamera();

@@ -72,7 +72,8 @@ TEST_F(LevelInfoPopupTest, ItCountsLevelsAfterTheLessonsAndFliesANewItemHome) {
 // A level's own line is a few short lines at the card's own type size; a longer one would shrink or overflow.
 TEST_F(LevelInfoPopupTest, TheLongestLevelLinesFitTheCardInFourLines) {
     Board({"H r r"});
-    for (const char* term : {"Level/Goal/Quay", "Level/Goal/Lighthouse", "Level/Goal/Warehouse"}) {
+    for (const char* term : {"Level/Goal/Quay", "Level/Goal/Docks", "Level/Goal/Lighthouse", "Level/Goal/Warehouse",
+                             "Level/Goal/Cranes", "Level/Goal/Ferry", "Level/Goal/Jetty"}) {
         const auto info = std::make_shared<LevelInfoPopupShowInfo>();
         info->Level = Level::Current();
         info->LevelTextFormat = "Level {0}";

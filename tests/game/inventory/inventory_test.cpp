@@ -190,6 +190,27 @@ TEST_F(InventoryTest, TheHeroCanFallToHisOwnBomb) {
     Run(3);
 }
 
+// The bomb's lesson in the level that unlocks it asks for a throw, and a player who throws at the first aim must not
+// hit the hero: the blast hurts whatever stands in its row and column.
+TEST_F(InventoryTest, TheFirstAimInTheLevelThatUnlocksTheBombSparesTheHero) {
+    Draw({"H"});
+    AddContent("Tests/Board.prefab", R"({"extends": "Levels/Harbour/Docks",
+                                         "Level": {"levelTargetController": {"shouldShowPopup": false}}})");
+    ASSERT_TRUE(Boot() && WaitForTurn());
+    ASSERT_EQ(Info(Bomb).UnlockLevel, 2) << "the Docks are the second level after the lessons";
+    LevelExtensionSaveData::CanShowInventoryUi->SetValue(true);
+    CommonTutorialManager::Instance()->Data()->CanShowTutorial["lesson_bomb"] = false;
+    Inventory().SetDescriptionItem(&Info(Bomb));
+    Inventory().TryUnlockDescriptionItem();
+    Run(0.5f);
+    Push(Bomb);
+    ASSERT_TRUE(Inventory().SelectedTile());
+    const Vector2Int aim = Inventory().SelectedTile()->TileCoords();
+    const Vector2Int hero = Hero().Coords();
+    EXPECT_TRUE(aim.x != hero.x && aim.y != hero.y)
+        << "aim " << aim.x << ", " << aim.y << "; hero " << hero.x << ", " << hero.y;
+}
+
 TEST_F(InventoryTest, TheNextLevelOfTheRunKeepsNothingOfAnAimLeftInTheLast) {
     Start(Bomb, {"F _ _ _", "g g b g", "r y y y", "H b r b"});
     Push(Bomb);
