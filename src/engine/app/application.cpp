@@ -3,6 +3,10 @@
 #include <chrono>
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/app/engine_types.h"
 #include "engine/assets/content.h"
 #include "engine/assets/type_registry.h"
@@ -34,6 +38,16 @@ void CatchStopSignals() {
         std::signal(signal, [](int) { isStopRequested = 1; });
 }
 
+/// The C library raises its thresholds each time that it frees a large block, and from then on keeps up to twice that
+/// much freed memory in every heap for good, the raster threads' among them. With the thresholds fixed at their first
+/// values, memory that play has freed goes back to the system.
+void FixHeapThresholds() {
+#ifdef __GLIBC__
+    constexpr int FirstTrimThreshold = 128 * 1024;
+    mallopt(M_TRIM_THRESHOLD, FirstTrimThreshold);
+#endif
+}
+
 } // namespace
 
 /// The renderer lives no longer than the window whose GL context it uses.
@@ -46,6 +60,7 @@ public:
 };
 
 Application::Application(const ApplicationOptions& options) : _hasWindow(options.hasWindow) {
+    FixHeapThresholds();
     RequireWritableFolder(options.dataFolder);
     Folders& folders = Provide<Folders>();
     folders.data = options.dataFolder;

@@ -41,11 +41,16 @@ AudioClip::AudioClip(std::filesystem::path file) : _file(std::move(file)) {
 
 std::vector<int16_t> AudioClip::ReadSamples() const {
     std::vector<int16_t> samples(_sampleCount);
-    std::ifstream stream(_file, std::ios::binary);
-    stream.seekg(sizeof(WavHeader));
-    if (!stream.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(int16_t))))
+    if (!OpenSamples().read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(int16_t))))
         throw ContentError(_file.string() + " can no longer be read");
     return samples;
+}
+
+std::ifstream AudioClip::OpenSamples() const {
+    std::ifstream stream(_file, std::ios::binary);
+    if (!stream.seekg(sizeof(WavHeader)))
+        throw ContentError(_file.string() + " can no longer be read");
+    return stream;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -19,7 +20,11 @@ public:
     int SampleRate() const { return _sampleRate; }
     const std::filesystem::path& File() const { return _file; }
 
+    size_t SampleCount() const { return _sampleCount; }
+
     std::vector<int16_t> ReadSamples() const;
+    /// The file, placed at its first sample, for reading a stretch at a time.
+    std::ifstream OpenSamples() const;
 
 private:
     std::filesystem::path _file;

@@ -5,10 +5,12 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 
@@ -50,8 +52,9 @@ void AudioDevice::OpenSpeakers() {
 }
 
 AudioDevice::AudioDevice(Output output) : _backend(std::make_unique<Backend>()) {
-    // Nothing is placed in space, so headphone filtering would only colour the sound.
-    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
+    // Nothing is placed in space, so headphone filtering would only colour the sound. No sound goes through an
+    // effect, and every send would take memory in each of the context's voices.
+    std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0};
     if (output == Output::Memory) {
         _backend->device.reset(alcLoopbackOpenDeviceSOFT(nullptr));
         attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
@@ -68,6 +71,7 @@ AudioDevice::AudioDevice(Output output) : _backend(std::make_unique<Backend>()) 
 }
 
 AudioDevice::~AudioDevice() {
+    _streams.clear();
     alDeleteSources(ALsizei(_voices.size()), _voices.data());
     for (const auto& [file, buffer] : _buffers)
         alDeleteBuffers(1, &buffer);
@@ -76,8 +80,19 @@ AudioDevice::~AudioDevice() {
 
 std::vector<float> AudioDevice::Render(double seconds) {
     std::vector<float> samples(size_t(std::lround(seconds * MemorySampleRate)));
-    alcRenderSamplesSOFT(_backend->device.get(), samples.data(), ALCsizei(samples.size()));
+    // Streams are refilled as often as a frame would, so that a long stretch does not run their queues dry.
+    const auto most = _streams.empty() ? samples.size() : size_t(MemorySampleRate / 60);
+    for (size_t done = 0; done < samples.size(); done += most) {
+        PumpStreams();
+        alcRenderSamplesSOFT(_backend->device.get(), samples.data() + done,
+                             ALCsizei(std::min(most, samples.size() - done)));
+    }
     return samples;
+}
+
+void AudioDevice::PumpStreams() {
+    for (const auto& [voice, stream] : _streams)
+        stream->Pump();
 }
 
 std::optional<unsigned> AudioDevice::TakeVoice() {
@@ -86,6 +101,7 @@ std::optional<unsigned> AudioDevice::TakeVoice() {
     if (quiet != _returnedVoices.end()) {
         voice = *quiet;
         _returnedVoices.erase(quiet);
+        _streams.erase(voice);
         return voice;
     }
     alGetError();
@@ -93,6 +109,16 @@ std::optional<unsigned> AudioDevice::TakeVoice() {
     if (alGetError() != AL_NO_ERROR)
         return std::nullopt;
     return _voices.emplace_back(voice);
+}
+
+void AudioDevice::ReturnVoice(unsigned voice, bool ringsOut) {
+    if (!ringsOut)
+        _streams.erase(voice);
+    _returnedVoices.push_back(voice);
+}
+
+AudioStream& AudioDevice::StartStream(const AudioClip& clip, unsigned voice, bool isLoop) {
+    return *(_streams[voice] = std::make_unique<AudioStream>(clip, voice, isLoop));
 }
 
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {
@@ -113,26 +139,36 @@ std::unique_ptr<AudioVoice> AudioVoice::Start(const AudioClip& clip, const Setti
         return nullptr;
     std::unique_ptr<AudioVoice> voice(new AudioVoice(device->shared_from_this(), *id));
     alSourceRewind(*id);
-    alSourcei(*id, AL_BUFFER, ALint(device->BufferOf(clip)));
+    if (clip.Length() > AudioDevice::StreamedSeconds)
+        voice->_stream = &device->StartStream(clip, *id, settings.isLoop);
+    else
+        alSourcei(*id, AL_BUFFER, ALint(device->BufferOf(clip)));
     voice->Apply(settings);
     return voice;
 }
 
 AudioVoice::~AudioVoice() {
-    if (_ringsOut)
-        alSourcei(_id, AL_LOOPING, AL_FALSE);
-    else
+    if (!_ringsOut)
         alSourceStop(_id);
-    _device->ReturnVoice(_id);
+    else if (_stream)
+        _stream->SetLoop(false);
+    else
+        alSourcei(_id, AL_LOOPING, AL_FALSE);
+    _device->ReturnVoice(_id, _ringsOut);
 }
 
 void AudioVoice::Apply(const Settings& settings) {
+    if (_stream)
+        _device->PumpStreams();
     if (_applied == settings)
         return;
     _applied = settings;
     alSourcef(_id, AL_GAIN, settings.gain);
     alSourcef(_id, AL_PITCH, settings.pitch);
-    alSourcei(_id, AL_LOOPING, settings.isLoop);
+    if (_stream)
+        _stream->SetLoop(settings.isLoop);
+    else
+        alSourcei(_id, AL_LOOPING, settings.isLoop);
 
     // Telling a voice to play while it does, or after it has run out, would start it again.
     const ALint state = StateOf(_id);

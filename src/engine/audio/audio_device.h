@@ -10,12 +10,15 @@
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 
 /// The application has one as a service only while sound is really made: `FindService<AudioDevice>()`.
 class AudioDevice : public std::enable_shared_from_this<AudioDevice> {
 public:
     enum class Output { Speakers, Memory };
     static constexpr int MemorySampleRate = 44100;
+    /// A clip longer than this, music, is read from its file as it plays; a shorter one is loaded whole once.
+    static constexpr double StreamedSeconds = 10;
 
     /// Gives the application the default device. Without one it warns, and the application stays silent.
     static void OpenSpeakers();
@@ -29,19 +32,27 @@ public:
     /// Mixes the next stretch of mono sound of a device whose output is Memory.
     std::vector<float> Render(double seconds);
 
+    /// Refills the queues of the clips that are read as they play; each frame does, as its voices are brought up to
+    /// date.
+    void PumpStreams();
+
 private:
     friend class AudioVoice;
     struct Backend;
 
     /// Empty when the device can play no more at once.
     std::optional<unsigned> TakeVoice();
-    void ReturnVoice(unsigned voice) { _returnedVoices.push_back(voice); }
+    /// A voice that rings out keeps its stream until it is quiet.
+    void ReturnVoice(unsigned voice, bool ringsOut);
     unsigned BufferOf(const AudioClip& clip);
+    AudioStream& StartStream(const AudioClip& clip, unsigned voice, bool isLoop);
 
     std::unique_ptr<Backend> _backend;
     std::vector<unsigned> _voices;
     std::vector<unsigned> _returnedVoices;
     std::map<std::filesystem::path, unsigned> _buffers;
+    /// By voice.
+    std::map<unsigned, std::unique_ptr<AudioStream>> _streams;
 };
 
 /// One playing of a clip on the device. Destroying it cuts the sound.
@@ -72,6 +83,8 @@ private:
 
     std::shared_ptr<AudioDevice> _device;
     unsigned _id;
+    /// Owned by the device; null for a clip loaded whole.
+    AudioStream* _stream = nullptr;
     std::optional<Settings> _applied;
     bool _ringsOut = false;
 };

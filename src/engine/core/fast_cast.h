@@ -51,6 +51,10 @@ private:
 
 } // namespace detail
 
+/// True in a thread that works beside the frame's. Its type tests ask the language every time: the tables that keep the
+/// answers belong to the frame's thread and take no lock.
+inline constinit thread_local bool IsWorkerThread = false;
+
 /// What `dynamic_cast<To*>(from)` gives. Within one dynamic type, the part that is a `To` always lies at the same
 /// distance from the part that is a `From`, so that distance is asked of the language once for each type, and kept.
 template <class To, class From>
@@ -62,9 +66,11 @@ To* FastCast(From* from) {
     } else {
         if (!from)
             return nullptr;
-        // Types never change while the program runs, so the table outlives every application. It is the thread's own,
-        // since a worker may cast too.
-        thread_local detail::CastOffsets offsets;
+        if (IsWorkerThread)
+            return dynamic_cast<To*>(from);
+        // Types never change while the program runs, so the table outlives every application. One table for the
+        // process, not one for each thread: every thread, the graphics driver's too, would carry a copy of all of them.
+        static detail::CastOffsets offsets;
         const auto measure = [from] {
             if (To* cast = dynamic_cast<To*>(from))
                 return reinterpret_cast<const volatile char*>(cast) - reinterpret_cast<const volatile char*>(from);

@@ -202,6 +202,9 @@ void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
     while (std::ssize(_pages) < atlas.PageCount())
         _pages.push_back(MakePage(_pageSize));
 
+    // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
+    if (!atlas.HasUploads())
+        return;
     for (const TextureAtlas::Upload& upload : atlas.TakeUploads()) {
         glBindTexture(GL_TEXTURE_2D, _pages[upload.page]);
         glTexSubImage2D(GL_TEXTURE_2D, 0, upload.position.x, upload.position.y, upload.bitmap.size.x,

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <thread>
 
+#include "engine/core/fast_cast.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 
@@ -45,7 +46,10 @@ void MakeRasters(const std::vector<RasterWish>& wishes, TextureAtlas& atlas) {
     std::vector<std::jthread> threads;
     threads.reserve(helpers);
     for (std::size_t helper = 0; helper < helpers; ++helper)
-        threads.emplace_back(work);
+        threads.emplace_back([&] {
+            IsWorkerThread = true;
+            work();
+        });
     work();
     threads.clear();
 
@@ -53,6 +57,8 @@ void MakeRasters(const std::vector<RasterWish>& wishes, TextureAtlas& atlas) {
         if (failures[wish])
             std::rethrow_exception(failures[wish]);
         wishes[wish].sprite->AddRaster(atlas, wishes[wish], bitmaps[wish]);
+        // The atlas keeps a copy with its edges until the upload, so the two need not all be kept at once.
+        bitmaps[wish] = {};
     }
 }
 

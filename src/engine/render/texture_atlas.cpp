@@ -87,7 +87,7 @@ Vector2 TextureAtlas::SolidUv() const {
     return Vector2(SolidSize / 2.0f / static_cast<float>(_pageSize));
 }
 
-std::vector<TextureAtlas::Upload> TextureAtlas::TakeUploads() {
+std::deque<TextureAtlas::Upload> TextureAtlas::TakeUploads() {
     return std::exchange(_uploads, {});
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
     int MaxPictureSize() const { return _pageSize - 8; }
     /// Where every page is white.
     Vector2 SolidUv() const;
-    std::vector<Upload> TakeUploads();
+    std::deque<Upload> TakeUploads();
     /// Whether a picture waits to be copied.
     bool HasUploads() const { return !_uploads.empty(); }
 
@@ -65,7 +66,9 @@ private:
     int _pageSize = 0;
     std::uint64_t _generation = 0;
     std::vector<Skyline> _pages;
-    std::vector<Upload> _uploads;
+    /// Not a vector: the math library's vectors are not marked as never throwing when copied, so a growing vector
+    /// would copy every waiting picture instead of moving it.
+    std::deque<Upload> _uploads;
 };
 
 } // namespace engine

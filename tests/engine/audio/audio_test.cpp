@@ -223,5 +223,27 @@ TEST_F(HeardAudioTest, ASlowFrameDoesNotCutASoundShort) {
     EXPECT_NEAR(Listen(1.2f).seconds, 1, 0.01);
 }
 
+TEST_F(HeardAudioTest, ALongClipIsHeardWholeAndLoopsWithoutAGap) {
+    sound::WriteWav(DataFolder() / "Long.wav",
+                    sound::MixDown({.layers = {{.voice = {.release = 0.005}, .notes = {{.length = 11.995}}}}}));
+    AddContent("Long.sound", "{}");
+    _source->SetClip(Load<AudioClip>("Long"));
+    ASSERT_GT(_source->Clip()->Length(), AudioDevice::StreamedSeconds);
+
+    _source->Play();
+    const Heard once = Listen(12.5f);
+    EXPECT_NEAR(once.seconds, 12, 0.01);
+    EXPECT_NEAR(once.hertz, 440, 1);
+
+    // Across the loop's seam, and past the two seconds that the device holds at a time, no stretch is silent.
+    _source->SetLoop(true);
+    _source->Play();
+    Listen(11);
+    for (int stretch = 0; stretch < 60; ++stretch)
+        EXPECT_GT(Listen(0.05f).peak, 0.05f) << "silent " << 11 + stretch * 0.05 << " s in";
+    _source->Stop();
+    EXPECT_NEAR(SettledPeak(), 0, 1e-6);
+}
+
 } // namespace
 } // namespace engine

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <memory>
 #include <string>
@@ -54,6 +55,24 @@ TEST(FastCastTest, ReachesTheRightPartsAndTakesNull) {
     EXPECT_EQ(FastCast<Named>(base)->name, "both");
     EXPECT_EQ(FastCast<Sized>(FastCast<Named>(base))->size, 3);
     EXPECT_EQ(FastCast<Named>(static_cast<Base*>(nullptr)), nullptr);
+}
+
+/// Every thread of the process, each of the graphics driver's many among them, starts with a copy of the program's own
+/// thread data, so the kept answers must not be part of it.
+TEST(FastCastTest, KeepsItsTablesOutOfEachThreadsOwnData) {
+    Both both;
+    ASSERT_EQ(FastCast<Sized>(static_cast<Named*>(&both)), &both);
+    std::size_t threadBytes = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, std::size_t, void* bytes) {
+            // The program itself has no name.
+            for (int header = 0; *object->dlpi_name == '\0' && header < object->dlpi_phnum; ++header)
+                if (object->dlpi_phdr[header].p_type == PT_TLS)
+                    *static_cast<std::size_t*>(bytes) += object->dlpi_phdr[header].p_memsz;
+            return 0;
+        },
+        &threadBytes);
+    EXPECT_LT(threadBytes, 1024u);
 }
 
 } // namespace
