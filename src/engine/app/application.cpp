@@ -173,6 +173,10 @@ const Renderer* Application::GetRenderer() const {
     return _display ? &_display->renderer : nullptr;
 }
 
+Renderer* Application::GetRenderer() {
+    return _display ? &_display->renderer : nullptr;
+}
+
 void Application::Handle(const PointerAction& action) {
     Vector2 position = action.position - Vector2(Screen::Origin());
     Input& input = Service<Input>();

@@ -70,6 +70,7 @@ public:
     void SavePng(const std::filesystem::path& file);
     /// Null until something is drawn.
     const Renderer* GetRenderer() const;
+    Renderer* GetRenderer();
 
 private:
     class Display;

@@ -60,13 +60,18 @@ std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     return visible.x * visible.y / 4;
 }
 
-bool CanShareBatch(const BatchState& batch, BatchState next) {
-    if (next.page == AtlasRegion::SolidPage || batch.page == AtlasRegion::SolidPage)
-        next.page = batch.page;
-    return next == batch;
+} // namespace
+
+bool BatchState::CanJoin(BatchState next) const {
+    if (next.page == AtlasRegion::SolidPage || page == AtlasRegion::SolidPage)
+        next.page = page;
+    return next == *this;
 }
 
-} // namespace
+PixelBox ScissorBox(const Rect& clip) {
+    const Vector2Int min{TruncateToInt(clip.x), TruncateToInt(clip.y)};
+    return {min, min + Vector2Int{TruncateToInt(clip.width), TruncateToInt(clip.height)}};
+}
 
 void DrawList::Begin(Vector2Int screenSize) {
     _screenSize = screenSize;
@@ -76,6 +81,8 @@ void DrawList::Begin(Vector2Int screenSize) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _items.clear();
+    _views.clear();
     _wishes.clear();
     SetScreenView();
 }
@@ -87,6 +94,7 @@ void DrawList::Wish(const RasterWish& wish) const {
 }
 
 void DrawList::SetView(const Matrix4& worldToClip) {
+    _views.push_back(worldToClip);
     _worldToClip = worldToClip;
     _localToClip = worldToClip;
 }
@@ -154,7 +162,7 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
                           std::ranges::any_of(packed, [](const PackedVertex& v) { return v.multiply.a < 1; });
     }
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    AddToBatch(state, 6);
+    AddToBatch(state, first, 6);
 }
 
 void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
@@ -163,15 +171,16 @@ void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& regio
     const std::uint32_t first = AddVertices(vertices, region, paint);
     for (std::uint32_t index = first + 2; index < _vertices.size(); ++index)
         _indices.insert(_indices.end(), {first, index - 1, index});
-    AddToBatch(StateFor(region), (vertices.size() - 2) * 3);
+    AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
 }
 
 void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
     if (vertices.size() < 3 || IsInvisible(paint))
         return;
-    for (std::uint32_t index = AddVertices(vertices, region, paint) + 2; index < _vertices.size(); ++index)
+    const std::uint32_t first = AddVertices(vertices, region, paint);
+    for (std::uint32_t index = first + 2; index < _vertices.size(); ++index)
         _indices.insert(_indices.end(), {index - 2, index - 1, index});
-    AddToBatch(StateFor(region), (vertices.size() - 2) * 3);
+    AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -184,7 +193,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     const std::uint32_t first = AddVertices(vertices, region, paint);
     for (const std::uint32_t index : indices.first(count))
         _indices.push_back(first + index);
-    AddToBatch(StateFor(region), count);
+    AddToBatch(StateFor(region), first, count);
 }
 
 void DrawList::PushClip(const Rect& local) {
@@ -204,23 +213,82 @@ void DrawList::PopClip() {
     _state.clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
 }
 
-bool DrawList::IsAlike(const DrawList& other) const {
-    const auto sameBatch = [](const Batch& a, const Batch& b) {
-        return a.state == b.state && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
-    };
+bool DrawList::HasSameViews(const DrawList& other) const {
+    return std::ranges::equal(_views, other._views);
+}
+
+bool DrawList::IsItemAlike(std::size_t item, const DrawList& other, std::size_t otherItem) const {
+    const DrawItem& mine = _items[item];
+    const DrawItem& theirs = other._items[otherItem];
+    if (mine.state != theirs.state || mine.vertexCount != theirs.vertexCount || mine.indexCount != theirs.indexCount)
+        return false;
     // Bit for bit, since that is what the GPU is given.
-    const auto sameBytes = [](const auto& a, const auto& b) {
-        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
-    };
-    return &_atlas == &other._atlas && _screenSize == other._screenSize &&
-           std::ranges::equal(_batches, other._batches, sameBatch) && sameBytes(_indices, other._indices) &&
-           sameBytes(_vertices, other._vertices);
+    if (mine.vertexCount != 0 && std::memcmp(&_vertices[mine.firstVertex], &other._vertices[theirs.firstVertex],
+                                             mine.vertexCount * sizeof(PackedVertex)) != 0)
+        return false;
+    const auto myIndices = std::span(_indices).subspan(mine.firstIndex, mine.indexCount);
+    const auto theirIndices = std::span(other._indices).subspan(theirs.firstIndex, theirs.indexCount);
+    return std::ranges::equal(
+        myIndices, theirIndices, {}, [&](std::uint32_t index) { return index - mine.firstVertex; },
+        [&](std::uint32_t index) { return index - theirs.firstVertex; });
+}
+
+void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) const {
+    const std::span<const DrawItem> mine = _items, theirs = shown._items;
+    const std::size_t common = std::min(mine.size(), theirs.size());
+    std::size_t prefix = 0;
+    while (prefix < common && IsItemAlike(prefix, shown, prefix))
+        ++prefix;
+    // What was added or taken away shifts the items after it, which come after it in both.
+    std::size_t suffix = 0;
+    while (suffix < common - prefix && IsItemAlike(mine.size() - 1 - suffix, shown, theirs.size() - 1 - suffix))
+        ++suffix;
+    const auto myMiddle = mine.subspan(prefix, mine.size() - suffix - prefix);
+    const auto theirMiddle = theirs.subspan(prefix, theirs.size() - suffix - prefix);
+    if (myMiddle.size() == theirMiddle.size()) {
+        for (std::size_t index = 0; index < myMiddle.size(); ++index) {
+            if (IsItemAlike(prefix + index, shown, prefix + index))
+                continue;
+            region.Add(myMiddle[index].bounds);
+            region.Add(theirMiddle[index].bounds);
+        }
+        return;
+    }
+    for (const auto& middle : {myMiddle, theirMiddle})
+        for (const DrawItem& item : middle)
+            region.Add(item.bounds);
+}
+
+PixelBox DrawList::BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const {
+    const PixelBox screen = PixelBox::Whole(_screenSize);
+    const PixelBox allowed = clip ? ScissorBox(*clip).Intersection(screen) : screen;
+    Vector2 min(std::numeric_limits<float>::max());
+    Vector2 max = -min;
+    for (const PackedVertex& vertex : vertices) {
+        // A point behind the eye or at infinity spreads its triangles anywhere.
+        constexpr float NearestDepth = 1e-6f;
+        if (!(vertex.position.w > NearestDepth))
+            return allowed;
+        const Vector2 pixel = (Vector2(vertex.position) / vertex.position.w + 1.0f) * Vector2(_screenSize) / 2.0f;
+        if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y))
+            return allowed;
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    if (vertices.empty())
+        return {};
+    // A pixel beyond the margin is never covered, whatever the rasteriser rounds.
+    const Vector2 far(4 * static_cast<float>(std::max(_screenSize.x, _screenSize.y)));
+    min = glm::clamp(min, -far, far);
+    max = glm::clamp(max, -far, far);
+    const PixelBox box{{FloorToInt(min.x) - 1, FloorToInt(min.y) - 1}, {CeilToInt(max.x) + 1, CeilToInt(max.y) + 1}};
+    return box.Intersection(allowed);
 }
 
 void DrawList::BeginMask() {
     if (_masks.size() == MaxMaskDepth)
         throw std::length_error("Masks are nested too deeply");
-    _masks.push_back({_batches.size(), _batches.size()});
+    _masks.push_back({_batches.size(), _batches.size(), _items.size(), _items.size()});
     _state.stencil = BatchState::Stencil::Write;
 }
 
@@ -228,6 +296,7 @@ void DrawList::EndMask(MaskSide side) {
     if (_masks.empty())
         return;
     _masks.back().endBatch = _batches.size();
+    _masks.back().endItem = _items.size();
     _state.stencil = BatchState::Stencil::Test;
     _state.stencilBits |= InnermostMaskBit();
     SetMaskSide(side);
@@ -247,6 +316,11 @@ void DrawList::PopMask() {
         Batch eraser = _batches[index];
         eraser.state.stencil = BatchState::Stencil::Erase;
         _batches.push_back(eraser);
+    }
+    for (std::size_t index = _masks.back().firstItem; index < _masks.back().endItem; ++index) {
+        DrawItem eraser = _items[index];
+        eraser.state.stencil = BatchState::Stencil::Erase;
+        _items.push_back(eraser);
     }
     _state.stencil = BatchState::Stencil::Test;
     _state.stencilBits &= ~InnermostMaskBit();
@@ -280,8 +354,12 @@ std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Atla
     return first;
 }
 
-void DrawList::AddToBatch(const BatchState& state, std::size_t indexCount) {
-    if (_batches.empty() || !CanShareBatch(_batches.back().state, state))
+void DrawList::AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) {
+    const auto firstIndex = static_cast<std::uint32_t>(_indices.size() - indexCount);
+    const auto vertexCount = static_cast<std::uint32_t>(_vertices.size() - firstVertex);
+    _items.push_back({state, firstVertex, vertexCount, firstIndex, static_cast<std::uint32_t>(indexCount),
+                      BoundsOf(std::span(_vertices).subspan(firstVertex), state.clip)});
+    if (_batches.empty() || !_batches.back().state.CanJoin(state))
         _batches.push_back({state, static_cast<std::uint32_t>(_indices.size() - indexCount)});
     Batch& batch = _batches.back();
     batch.indexCount += static_cast<std::uint32_t>(indexCount);

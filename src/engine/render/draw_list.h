@@ -1,5 +1,7 @@
 // One frame's triangles, in drawing order, gathered into as few batches as their state allows. Only a change of atlas
-// page, clip rectangle or mask, or a very large flat quad, starts a new batch. It makes no GL call.
+// page, clip rectangle or mask, or a very large flat quad, starts a new batch. It also keeps them item by item, with
+// the pixels that each may touch, so that a frame can tell where its picture differs from the last. It makes no GL
+// call.
 #pragma once
 
 #include <array>
@@ -7,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/dirty_region.h"
 #include "engine/render/paint.h"
 #include "engine/render/texture_atlas.h"
 
@@ -58,11 +61,25 @@ struct BatchState {
     std::uint8_t stencilBits = 0, stencilValue = 0;
 
     bool operator==(const BatchState&) const = default;
+    /// Whether what follows in `next` can be drawn in the same call.
+    bool CanJoin(BatchState next) const;
 };
+
+/// The pixels that a clip rectangle lets through, as the scissor cuts them.
+PixelBox ScissorBox(const Rect& clip);
 
 struct Batch {
     BatchState state;
     std::uint32_t firstIndex = 0, indexCount = 0;
+};
+
+/// The triangles that one call added to the list, or that erase a mask, and the screen pixels that they may touch.
+struct DrawItem {
+    BatchState state;
+    std::uint32_t firstVertex = 0, vertexCount = 0;
+    std::uint32_t firstIndex = 0, indexCount = 0;
+    /// Within the screen and the clip; the item draws nothing outside.
+    PixelBox bounds;
 };
 
 class DrawList {
@@ -125,16 +142,26 @@ public:
     std::span<const PackedVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
-    /// Whether the two lists would draw the same picture from the same atlas.
-    bool IsAlike(const DrawList& other) const;
+    /// In drawing order; the batches hold the same triangles.
+    std::span<const DrawItem> Items() const { return _items; }
+    /// Whether the two lists see the world through the same views, in the same order.
+    bool HasSameViews(const DrawList& other) const;
+    /// Adds to `region` the places where this list's picture may differ from `shown`'s, drawn through the same views:
+    /// the old and new bounds of the items that differ, item by item in drawing order. Anywhere else each pixel is
+    /// touched by the same items in the same order.
+    void AddChanges(const DrawList& shown, DirtyRegion& region) const;
 
 private:
     struct Mask {
         std::size_t firstBatch = 0, endBatch = 0;
+        std::size_t firstItem = 0, endItem = 0;
     };
 
     std::uint32_t AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
-    void AddToBatch(const BatchState& state, std::size_t indexCount);
+    /// Takes the vertices from `firstVertex` and the last `indexCount` indices as an item.
+    void AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount);
+    PixelBox BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const;
+    bool IsItemAlike(std::size_t item, const DrawList& other, std::size_t otherItem) const;
     BatchState StateFor(const AtlasRegion& region) const;
     bool IsInvisible(const Paint& paint) const;
     std::uint8_t InnermostMaskBit() const;
@@ -151,6 +178,9 @@ private:
     std::vector<PackedVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<DrawItem> _items;
+    /// Every view that was set, in order.
+    std::vector<Matrix4> _views;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -18,7 +20,8 @@ out vec4 multiply;
 flat out vec3 add;
 flat out vec3 edge;
 void main() {
-    gl_Position = inPosition;
+    // The kept picture is stored top row first, as windows are, so that copying it to one is a plain copy.
+    gl_Position = vec4(inPosition.x, -inPosition.y, inPosition.zw);
     uv = inUv;
     multiply = inMultiply;
     add = inAdd;
@@ -105,11 +108,28 @@ void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
 }
 
-void Scissor(const std::optional<Rect>& clip, Vector2Int origin) {
-    Switch(GL_SCISSOR_TEST, clip.has_value());
-    if (clip)
-        glScissor(origin.x + TruncateToInt(clip->x), origin.y + TruncateToInt(clip->y), TruncateToInt(clip->width),
-                  TruncateToInt(clip->height));
+/// `box` is in upright pixels of a picture `height` tall that is stored upside down.
+void Scissor(const std::optional<PixelBox>& box, int height) {
+    Switch(GL_SCISSOR_TEST, box.has_value());
+    if (box)
+        glScissor(box->min.x, height - box->max.y, std::max(box->max.x - box->min.x, 0),
+                  std::max(box->max.y - box->min.y, 0));
+}
+
+bool HasExtension(const char* name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    for (const char* found = extensions; found && (found = std::strstr(found, name)); found += std::strlen(name)) {
+        const char after = found[std::strlen(name)];
+        if ((found == extensions || found[-1] == ' ') && (after == ' ' || after == '\0'))
+            return true;
+    }
+    return false;
+}
+
+GLint BoundFrameBuffer() {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    return bound;
 }
 
 } // namespace
@@ -134,6 +154,9 @@ GraphicsDevice::GraphicsDevice()
 }
 
 GraphicsDevice::~GraphicsDevice() {
+    glDeleteFramebuffers(1, &_frameBuffer);
+    glDeleteTextures(1, &_colorBuffer);
+    glDeleteRenderbuffers(1, &_stencilBuffer);
     glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -142,34 +165,113 @@ GraphicsDevice::~GraphicsDevice() {
         glDeleteProgram(program);
 }
 
-int GraphicsDevice::Draw(const DrawList& list, Color background, Vector2Int origin) {
+int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegion& region) {
     UploadAtlas(list.Atlas());
+    KeepPicture(list.ScreenSize());
+    const GLint target = BoundFrameBuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
 
     const bool hasMasks =
         std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.state.stencilBits != 0; });
-    glViewport(origin.x, origin.y, list.ScreenSize().x, list.ScreenSize().y);
-    Scissor(std::nullopt, origin);
+    glViewport(0, 0, list.ScreenSize().x, list.ScreenSize().y);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xff);
-    if (origin != Vector2Int()) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        Scissor(Rect::FromCorners({}, list.ScreenSize()), origin);
-    }
     glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    const std::optional<PixelBox> whole;
+    for (const PixelBox& box : region.Boxes()) {
+        Scissor(region.IsWhole() ? whole : box, _pictureSize.y);
+        glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    }
 
+    PlanBatches(list, region);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     Fill(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), _vertexCapacity);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(list.Indices()), _indexCapacity);
-    for (const Batch& batch : list.Batches()) {
-        Apply(batch.state, origin);
+    const std::span<const std::uint32_t> indices = region.IsWhole() ? list.Indices() : _plannedIndices;
+    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexCapacity);
+    for (const PlannedBatch& batch : _planned) {
+        Apply(batch.state, batch.area);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
-    return static_cast<int>(list.Batches().size());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return static_cast<int>(_planned.size());
+}
+
+void GraphicsDevice::PlanBatches(const DrawList& list, const DirtyRegion& region) {
+    _planned.clear();
+    _plannedIndices.clear();
+    if (region.IsWhole()) {
+        for (const Batch& batch : list.Batches())
+            _planned.push_back({batch.state, batch.firstIndex, batch.indexCount, std::nullopt});
+        _sentItems = static_cast<int>(list.Items().size());
+        return;
+    }
+    _sentItems = 0;
+    const std::span<const std::uint32_t> indices = list.Indices();
+    for (const PixelBox& box : region.Boxes()) {
+        const std::size_t firstBatch = _planned.size();
+        for (const DrawItem& item : list.Items()) {
+            if (!item.bounds.Overlaps(box))
+                continue;
+            ++_sentItems;
+            // A batch keeps the page of the first picture in it, as the list's batches do.
+            if (_planned.size() == firstBatch || !_planned.back().state.CanJoin(item.state))
+                _planned.push_back({item.state, static_cast<std::uint32_t>(_plannedIndices.size()), 0, box});
+            PlannedBatch& batch = _planned.back();
+            if (item.state.page != AtlasRegion::SolidPage)
+                batch.state.page = item.state.page;
+            batch.indexCount += item.indexCount;
+            const auto run = indices.subspan(item.firstIndex, item.indexCount);
+            _plannedIndices.insert(_plannedIndices.end(), run.begin(), run.end());
+        }
+    }
+}
+
+void GraphicsDevice::Show(Vector2Int origin) const {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (origin != Vector2Int()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const GLint target = BoundFrameBuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameBuffer);
+    glBlitFramebuffer(0, _pictureSize.y, _pictureSize.x, 0, origin.x, origin.y, origin.x + _pictureSize.x,
+                      origin.y + _pictureSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void GraphicsDevice::KeepPicture(Vector2Int size) {
+    size = glm::max(size, Vector2Int(1));
+    if (_frameBuffer != 0 && size == _pictureSize)
+        return;
+    const GLint target = BoundFrameBuffer();
+    if (_frameBuffer == 0) {
+        glGenFramebuffers(1, &_frameBuffer);
+        glGenTextures(1, &_colorBuffer);
+        glGenRenderbuffers(1, &_stencilBuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    glBindTexture(GL_TEXTURE_2D, _colorBuffer);
+    // Windows are mostly blue first; a copy between like layouts needs no conversion of each pixel.
+    static const bool hasBgra = HasExtension("GL_EXT_texture_format_BGRA8888");
+    constexpr GLenum Bgra = 0x80E1;
+    const GLenum format = hasBgra ? Bgra : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorBuffer, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencilBuffer);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(
+            fmt::format("The graphics driver cannot keep a picture of {} x {} ({:#x})", size.x, size.y, status));
+    _pictureSize = size;
 }
 
 void GraphicsDevice::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity) {
@@ -212,13 +314,16 @@ void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
     }
 }
 
-void GraphicsDevice::Apply(const BatchState& state, Vector2Int origin) const {
+void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area) const {
     const bool isShown = state.stencil == BatchState::Stencil::Test;
     glUseProgram(!isShown ? _maskProgram : state.isFlat ? _flatProgram : _pictureProgram);
     glBindTexture(GL_TEXTURE_2D, _pages[std::max(state.page, 0)]);
     glColorMask(isShown, isShown, isShown, isShown);
     Switch(GL_BLEND, state.isBlended);
-    Scissor(state.clip, origin);
+    if (state.clip)
+        Scissor(area ? ScissorBox(*state.clip).Intersection(*area) : ScissorBox(*state.clip), _pictureSize.y);
+    else
+        Scissor(area, _pictureSize.y);
 
     Switch(GL_STENCIL_TEST, state.stencilBits != 0);
     glStencilFunc(isShown ? GL_EQUAL : GL_ALWAYS, state.stencilValue, state.stencilBits);

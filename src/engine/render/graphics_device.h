@@ -1,5 +1,5 @@
-// The renderer's GL side: shaders, buffers and the atlas's textures. A GL context with eight stencil bits must be
-// current for as long as it lives.
+// The renderer's GL side: shaders, buffers, the atlas's textures, and the frame buffer that keeps the picture from
+// frame to frame, so that a frame need only draw what changed. A GL context must be current for as long as it lives.
 #pragma once
 
 #include <vector>
@@ -18,13 +18,25 @@ public:
 
     int MaxTextureSize() const { return _maxTextureSize; }
 
-    /// Draws the list over `background`, at `origin` of the bound frame buffer. Returns the number of draw calls.
-    int Draw(const DrawList& list, Color background, Vector2Int origin);
+    /// Draws the list over `background` into the kept picture, within the region's boxes alone, sending only the items
+    /// that touch them. Returns the number of draw calls.
+    int Draw(const DrawList& list, Color background, const DirtyRegion& region);
+    /// How many of the list's items the last Draw sent, in all its boxes.
+    int SentItems() const { return _sentItems; }
+    /// Copies the kept picture to `origin` of the bound frame buffer. The rest of that buffer turns black.
+    void Show(Vector2Int origin) const;
+    /// Of the bound frame buffer, from its bottom-left corner.
     Bitmap ReadPixels(Vector2Int size) const;
 
 private:
     void UploadAtlas(TextureAtlas& atlas);
-    void Apply(const BatchState& state, Vector2Int origin) const;
+    /// For a picture of that size.
+    void KeepPicture(Vector2Int size);
+    /// Within `area` alone.
+    void Apply(const BatchState& state, const std::optional<PixelBox>& area) const;
+    /// The list's batches, or for each box the runs of its items that touch it, gathered before any is drawn so
+    /// that their indices are given to GL at once.
+    void PlanBatches(const DrawList& list, const DirtyRegion& region);
     /// Puts the bytes into the buffer bound there, which keeps its storage while it is large enough.
     static void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity);
 
@@ -34,6 +46,18 @@ private:
     std::vector<unsigned> _pages;
     int _pageSize = 0;
     int _maxTextureSize = 0;
+
+    unsigned _frameBuffer = 0, _colorBuffer = 0, _stencilBuffer = 0;
+    Vector2Int _pictureSize;
+
+    struct PlannedBatch {
+        BatchState state;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        std::optional<PixelBox> area;
+    };
+    std::vector<PlannedBatch> _planned;
+    std::vector<std::uint32_t> _plannedIndices;
+    int _sentItems = 0;
 };
 
 } // namespace engine

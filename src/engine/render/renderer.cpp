@@ -91,14 +91,27 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         StartAtlasAfresh(size);
         background = Gather(list, size);
     }
-    // A screen on which nothing moves costs the gathering of its list, and no drawing.
-    const Picture picture{background, origin, _atlas.Generation(), _atlas.PageCount()};
-    _hasNewPicture = isForced || picture != _shown || _atlas.HasUploads() || !list.IsAlike(_lists[_shownList]);
-    if (!_hasNewPicture)
-        return;
-    _drawCalls = _device.Draw(list, background, origin);
+    // A screen on which nothing moves costs the gathering of its list, and no drawing; one on which a few things move
+    // costs the drawing of the boxes around them. What changes how everything is seen draws the whole screen.
+    const Picture picture{background, size, origin, _atlas.Generation(), _atlas.PageCount()};
+    const DrawList& shown = _lists[_shownList];
+    _changes.Begin(size);
+    if (picture != _shown || !list.HasSameViews(shown))
+        _changes.AddWhole();
+    else
+        list.AddChanges(shown, _changes);
+    _changes.Finish();
+    _drawnBoxes.assign(_changes.Boxes().begin(), _changes.Boxes().end());
+    _hasNewPicture = isForced || !_changes.IsEmpty();
+    if (!_changes.IsEmpty()) {
+        _drawCalls = _device.Draw(list, background, _changes);
+        _sentItems = _device.SentItems();
+    }
+    // Also when nothing showed of what changed, the new list describes the picture that is kept.
     _shown = picture;
     _shownList = next;
+    if (_hasNewPicture)
+        _device.Show(origin);
     if (_neededPages == 0)
         _neededPages = _atlas.PageCount();
 }

@@ -14,18 +14,23 @@ public:
     Renderer() = default;
 
     /// Draws a picture of the screen's size with its bottom-left corner at `origin` of the bound frame buffer. The rest
-    /// of the buffer turns black. When the picture would be the one that it drew last, it makes no GL call and the
-    /// buffer keeps that picture, unless `isForced`.
+    /// of the buffer turns black. The picture is kept between frames, and only where it changed is it drawn again
+    /// before it is copied there. When it would be the one that it drew last, it makes no GL call and the buffer keeps
+    /// that picture, unless `isForced`, which copies it again.
     void Draw(Vector2Int origin = {}, bool isForced = false);
     /// Whether the last Draw put a new picture into the buffer; a window that shows the old one need not be presented.
     bool HasNewPicture() const { return _hasNewPicture; }
-    /// For a buffer that has lost its picture: the next Draw draws whatever it shows.
+    /// For a buffer that has lost its picture: the next Draw draws the whole screen.
     void ForgetPicture() { _shown.reset(); }
     /// Reads that much of the bound frame buffer, from its bottom-left corner.
     Bitmap ReadPixels(Vector2Int size) const { return _device.ReadPixels(size); }
 
-    /// Of the picture in the buffer.
+    /// Of the last drawing: the list's batches when it drew the whole screen, and when it drew a part, those of the
+    /// items that touch the part, once for each of its boxes. SentItems tells how many items that drawing sent.
     int DrawCalls() const { return _drawCalls; }
+    int SentItems() const { return _sentItems; }
+    /// Where the last drawing drew; empty when it drew nothing.
+    std::span<const PixelBox> DrawnBoxes() const { return _drawnBoxes; }
     const TextureAtlas& Atlas() const { return _atlas; }
 
 private:
@@ -37,7 +42,7 @@ private:
     /// What a picture was drawn with, beside its list.
     struct Picture {
         Color background;
-        Vector2Int origin;
+        Vector2Int size, origin;
         std::uint64_t atlasGeneration = 0;
         int atlasPages = 0;
 
@@ -52,7 +57,9 @@ private:
     std::optional<Picture> _shown;
     bool _hasNewPicture = false;
     DrawQueue _queue;
-    int _drawCalls = 0;
+    DirtyRegion _changes;
+    std::vector<PixelBox> _drawnBoxes;
+    int _drawCalls = 0, _sentItems = 0;
     /// The screen size that the atlas's pictures were made for.
     Vector2Int _atlasScreenSize;
     /// The pages that the first frame after a reset needed; 0 until that frame is drawn.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -34,6 +36,43 @@ protected:
 
     /// Draws the frame that At reads.
     void Draw() { _frame = Capture(); }
+
+    /// What a frame drew of the screen, beside a drawing of the whole of it.
+    struct PartAndWhole {
+        double drawnShare = 0;
+        int sentItems = 0, allItems = 0;
+    };
+
+    /// Draws the frame as the game does, which draws only what changed, and then the whole screen afresh; the two
+    /// pictures must be the same, pixel for pixel.
+    PartAndWhole ExpectPartLikeWhole(std::string_view what) {
+        App().Draw();
+        Renderer& renderer = *App().GetRenderer();
+        PartAndWhole drawn;
+        for (const PixelBox& box : renderer.DrawnBoxes())
+            drawn.drawnShare +=
+                static_cast<double>(box.Area()) / static_cast<double>(Screen::Size().x * Screen::Size().y);
+        drawn.sentItems = renderer.SentItems();
+        const Bitmap part = renderer.ReadPixels(Screen::WindowSize());
+        renderer.ForgetPicture();
+        App().Draw();
+        drawn.allItems = renderer.SentItems();
+        const Bitmap whole = renderer.ReadPixels(Screen::WindowSize());
+        EXPECT_EQ(renderer.DrawnBoxes().size(), 1u) << what;
+        int differing = 0;
+        std::optional<Vector2Int> first;
+        for (int y = 0; y < whole.size.y; ++y) {
+            for (int x = 0; x < whole.size.x; ++x) {
+                if (part.At(x, y) != whole.At(x, y)) {
+                    ++differing;
+                    first = first.value_or(Vector2Int{x, y});
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << what << ": the first at (" << (first ? first->x : 0) << ", "
+                                << (first ? first->y : 0) << ")";
+        return drawn;
+    }
 
     Pixel At(float x, float y) const {
         const Vector3 screen = _camera->WorldToScreenPoint({x, y, 0});

@@ -88,6 +88,28 @@ TEST_F(CanvasTest, AMaskShowsItsInsideAndAnInvertedGraphicItsOutside) {
     EXPECT_EQ(HitAt(300, 0), "Out");
 }
 
+TEST_F(CanvasTest, ADrawingOfWhatChangedInMasksAndClipsShowsWhatAWholeDrawingShows) {
+    Show(R"("Back": {"RectTransform": 1000, "Image": {"color": "#203040"}},
+            "Hole": {"RectTransform": 400, "Image": {"sprite": "Disc"}, "Mask": {}, "children": {
+                "In": {"RectTransform": 900, "Image": {"color": "#00ff00"}},
+                "Dot": {"RectTransform": 60, "position": [150, 0], "Image": {"color": "#ff0000"}}}},
+            "Window": {"RectTransform": 300, "position": [0, 600], "Mask": {}, "children": {
+                "Slider": {"RectTransform": 100, "position": [60, 0], "Image": {"sprite": "Flag"}}}})");
+    ExpectPartLikeWhole("the first picture");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move across a mask's edge", [&] { Get("Hole/Dot")->GetSceneObject().SetLocalPosition({185, 10, 0}); }},
+        {"a move out of a clip", [&] { Get("Window/Slider")->GetSceneObject().SetLocalPosition({130, 0, 0}); }},
+        {"a moved mask", [&] { Get("Hole")->GetSceneObject().SetLocalPosition({10, 0, 0}); }},
+        {"a new colour inside a mask", [&] { Get<Image>("Hole/In")->SetColor({0, 0, 1, 1}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        const double share = ExpectPartLikeWhole(name).drawnShare;
+        EXPECT_GT(share, 0) << name;
+        EXPECT_LT(share, 0.5) << name;
+    }
+}
+
 TEST_F(CanvasTest, ImagesFillAndKeepTheirAspect) {
     Show(R"("Bar": {"RectTransform": [400, 100], "position": [0, 400], "Image": {"fillAmount": 0.25}},
             "Flag": {"RectTransform": [800, 200], "Image": {"sprite": "Flag", "preserveAspect": true}})");

@@ -1,0 +1,83 @@
+#include "engine/render/dirty_region.h"
+
+namespace engine {
+
+bool PixelBox::Overlaps(const PixelBox& other) const {
+    return !Intersection(other).IsEmpty();
+}
+
+PixelBox PixelBox::Intersection(const PixelBox& other) const {
+    return {glm::max(min, other.min), glm::min(max, other.max)};
+}
+
+PixelBox PixelBox::Union(const PixelBox& other) const {
+    if (IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return *this;
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+}
+
+void DirtyRegion::Begin(Vector2Int screenSize) {
+    _screenSize = screenSize;
+    _boxes.clear();
+}
+
+void DirtyRegion::AddWhole() {
+    _boxes.assign(1, PixelBox::Whole(_screenSize));
+}
+
+void DirtyRegion::Add(const PixelBox& box) {
+    const PixelBox shown = box.Intersection(PixelBox::Whole(_screenSize));
+    if (shown.IsEmpty() || IsWhole())
+        return;
+    // Most changes lie within or beside another: the boxes stay few as they come.
+    for (std::size_t index = 0; index < _boxes.size(); ++index) {
+        if (_boxes[index].Overlaps(shown)) {
+            _boxes[index] = _boxes[index].Union(shown);
+            return Absorb(index);
+        }
+    }
+    _boxes.push_back(shown);
+}
+
+void DirtyRegion::Absorb(std::size_t index) {
+    for (bool hasGrown = true; hasGrown;) {
+        hasGrown = false;
+        for (std::size_t other = 0; other < _boxes.size(); ++other) {
+            if (other == index || !_boxes[other].Overlaps(_boxes[index]))
+                continue;
+            _boxes[index] = _boxes[index].Union(_boxes[other]);
+            _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(other));
+            if (other < index)
+                --index;
+            hasGrown = true;
+            break;
+        }
+    }
+}
+
+void DirtyRegion::Finish() {
+    while (_boxes.size() > MostBoxes) {
+        // The two whose union adds the fewest pixels that need no drawing.
+        std::size_t first = 0, second = 1;
+        long long leastWaste = std::numeric_limits<long long>::max();
+        for (std::size_t a = 0; a < _boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < _boxes.size(); ++b) {
+                const long long waste = _boxes[a].Union(_boxes[b]).Area() - _boxes[a].Area() - _boxes[b].Area();
+                if (waste < leastWaste)
+                    std::tie(leastWaste, first, second) = std::tuple(waste, a, b);
+            }
+        }
+        _boxes[first] = _boxes[first].Union(_boxes[second]);
+        _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        Absorb(first);
+    }
+    long long covered = 0;
+    for (const PixelBox& box : _boxes)
+        covered += box.Area();
+    if (static_cast<double>(covered) > WholeShare * static_cast<double>(PixelBox::Whole(_screenSize).Area()))
+        AddWhole();
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+// The part of a picture that has to be drawn again: a few upright boxes of whole pixels, gathered from the places where
+// a frame differs from the last, and merged so that the redrawing stays cheap.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// Whole pixels from `min` up to, not including, `max`; empty when either side is not positive.
+struct PixelBox {
+    Vector2Int min, max;
+
+    static PixelBox Whole(Vector2Int size) { return {{}, size}; }
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    long long Area() const { return IsEmpty() ? 0 : static_cast<long long>(max.x - min.x) * (max.y - min.y); }
+    bool Overlaps(const PixelBox& other) const;
+    /// Empty when the two do not overlap.
+    PixelBox Intersection(const PixelBox& other) const;
+    /// The least box around both.
+    PixelBox Union(const PixelBox& other) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+class DirtyRegion {
+public:
+    /// Redrawing costs a pass for each box, so there are never more.
+    static constexpr std::size_t MostBoxes = 4;
+    /// Beyond this share of the screen, one pass over the whole of it is cheaper than several.
+    static constexpr double WholeShare = 0.6;
+
+    /// Empties the region, keeping its memory, for a screen of that size.
+    void Begin(Vector2Int screenSize);
+    /// Marks the whole screen.
+    void AddWhole();
+    /// The part of `box` that lies on the screen.
+    void Add(const PixelBox& box);
+    /// Merges the boxes into at most MostBoxes, or into the whole screen when they would cover most of it.
+    void Finish();
+
+    bool IsEmpty() const { return _boxes.empty(); }
+    bool IsWhole() const { return _boxes.size() == 1 && _boxes[0] == PixelBox::Whole(_screenSize); }
+    /// Apart from each other once finished.
+    std::span<const PixelBox> Boxes() const { return _boxes; }
+
+private:
+    /// Takes in every box that the one at `index` overlaps, until none does.
+    void Absorb(std::size_t index);
+
+    Vector2Int _screenSize;
+    std::vector<PixelBox> _boxes;
+};
+
+} // namespace engine
