@@ -3,6 +3,7 @@
 #include "engine/core/context.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -33,6 +34,22 @@ void ForEachGroupAbove(const SceneObject& object, Visit visit) {
         if (const CanvasGroup* group = Enabled(PartsOf(*above).group))
             visit(*group);
 }
+
+/// Just before a frame is drawn, every canvas that covers the screen through a camera stands where that camera looks. A
+/// canvas's late update follows its camera during the frame, but one made after the late updates began has none in its
+/// first frame, and a camera may move or zoom after the canvas's own late update; either would draw that frame's
+/// pictures at a wrong size, and make them again at the right one in the next.
+class CameraFollowing : public Object {
+public:
+    CameraFollowing() { Service<FrameLoop>().On(Phase::BeforeDraw).Add(this, &CameraFollowing::FollowAll); }
+
+private:
+    void FollowAll() {
+        for (const Ref<Canvas>& canvas : Canvas::AllEnabled())
+            if (canvas)
+                canvas->FollowCamera();
+    }
+};
 
 } // namespace
 
@@ -97,6 +114,7 @@ void Canvas::WhenCreated() {
     WhenLoaded();
     WhenParentChanged();
     Screen::OnResized().Add(this, &Canvas::FitToScreen);
+    Service<CameraFollowing>();
 }
 
 const std::vector<Ref<Canvas>>& Canvas::AllEnabled() {
@@ -140,10 +158,13 @@ Vector3 Canvas::FittedPoint(Vector2 pixel) const {
     return _camera ? _camera->ScreenToWorldPoint({pixel, PlaneDistance}) : Vector3(pixel, 0);
 }
 
-void Canvas::LateUpdate() {
-    // Its camera may have moved or zoomed.
+void Canvas::FollowCamera() {
     if (_isFitted && _fittedCorners != std::pair(FittedPoint({}), FittedPoint({0, Screen::Size().y})))
         FitToScreen();
+}
+
+void Canvas::LateUpdate() {
+    FollowCamera();
 }
 
 bool Canvas::EndsAt(const RectTransform::Parts& parts) const {

@@ -28,6 +28,9 @@ public:
     void SetCamera(Ref<Camera> camera);
     /// Screen pixels to one design pixel.
     static float ScaleFactor();
+    /// A canvas that covers the screen through its camera fits itself again where that camera has moved or zoomed since
+    /// it was last fitted. It does so in its late update and once more before every drawn frame.
+    void FollowCamera();
 
     Vector2 WorldToScreen(Vector3 world) const;
     /// The point of the canvas's plane that is seen there.

@@ -14,6 +14,16 @@ class Surround : public Image {
 
 using CanvasTest = UiTest;
 
+/// Does something once, in its first late update.
+struct LateMaker : Component {
+    std::function<void()> make;
+
+    void LateUpdate() override {
+        if (make)
+            std::exchange(make, {})();
+    }
+};
+
 TEST_F(CanvasTest, NestedCanvasesKeepTheirPlaceUnlessTheyOverrideIt) {
     Show(R"("A": {"Canvas": {"sortingOrder": 5}, "Image": {"color": "#ff0000", "raycastTarget": true}},
             "B": {"Image": {"color": "#00ff00", "raycastTarget": true}})");
@@ -120,6 +130,29 @@ TEST_F(CanvasTest, ThroughACameraPointsConvertToWhereThingsAreDrawn) {
     EXPECT_EQ(HitAt(200, -300), "Dot");
     EXPECT_THAT(_canvas->WorldToScreen(Get("Dot")->Position()), IsNear(Point(200, -300)));
     EXPECT_THAT(_canvas->ScreenToLocal(Point(210, -300), Get("Dot")->GetSceneObject()), IsNear(Vector2(10, 0)));
+}
+
+TEST_F(CanvasTest, ACanvasMadeDuringTheLateUpdatesIsDrawnThroughItsCameraInItsFirstFrame) {
+    // As a level is made there and its camera framed at once: the canvas is fitted to the camera before the zoom, and
+    // has no late update of its own in that frame.
+    const Ref<Camera> camera =
+        Spawn(R"({"position": [0, 0, -10], "Camera": {"depth": 1, "cullingMask": "UI", "clearsBackground": false}})")
+            ->GetComponent<Camera>();
+    Spawn("{}")->AddComponent<LateMaker>()->make = [&] {
+        Spawn(R"({"Canvas": {}, "children": {"Dot": {"RectTransform": 200, "position": [200, -300],
+                                                         "Image": {"sprite": "Disc"}}}})")
+            ->GetComponent<Canvas>()
+            ->SetCamera(camera);
+        camera->SetViewScale(4);
+    };
+    Step();
+    Draw();
+    for (const auto [x, y, seen] : {std::tuple{200, -300, White}, {280, -300, White}, {200, -180, Black}})
+        EXPECT_EQ(Seen(static_cast<float>(x), static_cast<float>(y)), seen) << x << ", " << y;
+    // Its picture was made at the size that it keeps: the next frame has nothing new to draw.
+    Step();
+    App().Draw();
+    EXPECT_FALSE(App().GetRenderer()->HasNewPicture());
 }
 
 TEST_F(CanvasTest, WorldCanvasesBatchWithSpritesAndAnIdleFrameAllocatesNothing) {
