@@ -1,4 +1,6 @@
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "desktop.h"
@@ -31,6 +33,20 @@ protected:
         flags.insert(flags.begin(),
                      {"env", "XDG_DATA_HOME=" + _home.Path().string(), ExecutableFolder() / "chain-battler"});
         return flags;
+    }
+
+    /// Whether a save file under the data home holds `text`, within a few seconds.
+    bool SavedSoon(const std::string& text) const {
+        for (int wait = 0; wait < 100; ++wait) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(_home.Path()))
+                if (entry.is_regular_file() && entry.path().extension() == ".tolmsave") {
+                    std::ifstream in(entry.path(), std::ios::binary);
+                    if (std::string{std::istreambuf_iterator<char>(in), {}}.find(text) != std::string::npos)
+                        return true;
+                }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
     }
 
     TemporaryFolder _home;
@@ -123,6 +139,8 @@ TEST_F(ProgramTest, ALinkForTheRunningGameIsHandedOverAndTheStartEnds) {
         EXPECT_EQ(odd.Wait(), 1) << odd.Output();
         EXPECT_THAT(odd.Output(), HasSubstr("takes only links of letters"));
         EXPECT_THAT(waitFor(game, "the link welcome granted"), HasSubstr("the link welcome granted"));
+        // A kill loses what was not yet written: the grant is killed only once it is saved.
+        EXPECT_TRUE(SavedSoon("\"welcome\":true"));
         game.Signal(SIGKILL);
         EXPECT_EQ(game.Wait(), -1);
     }
