@@ -12,9 +12,13 @@ namespace game {
 void InventoryController::InitializeImpl() {
     _selectedTile = Main()->GetGridController()->GetTileAtPosition({0, 0});
     LoadData();
-    for (const auto& settings : _itemSettings)
+    for (const auto& settings : _itemSettings) {
         if (!_itemInfos.emplace(settings->Info->Type, settings->Info).second)
             throw std::invalid_argument("the inventory lists " + settings->Info->Id() + " twice");
+        // The items' infos outlive a level: an item aimed when the last level ended is dropped as this one is built,
+        // not when its buttons appear, since the first turn may come before them.
+        settings->Info->IsSelected = false;
+    }
 }
 
 void InventoryController::LoadData() const {

@@ -238,6 +238,23 @@ TEST_F(InventoryTest, TheNextLevelOfTheRunKeepsNothingOfAnAimLeftInTheLast) {
     EXPECT_EQ(Info(Bomb).ActivationsCount, 0);
 }
 
+TEST_F(InventoryTest, AnAimLeftInTheLastLevelIsDroppedBeforeAFirstTurnThatComesAtOnce) {
+    // With no wait in the intro, the first turn comes before the level's item buttons are set up.
+    AddContent("Board/Intro.prefab", R"({ "DefaultLevelStartupContainer": { "startDelay": 0 } })");
+    Start(Bomb, {"F _ _ _", "g g b g", "r y y y", "H b r b"});
+    Push(Bomb);
+    ASSERT_TRUE(Info(Bomb).IsSelected);
+    const Ref<Level> first = Level::Current();
+    first->FinishLevel(false);
+    Run(3);
+    GameStateManager::SpecificInstance<LocalGameStateManager>()->ShowTransition(GameState::Game);
+    ASSERT_TRUE(RunUntil([first] { return Level::Current() && Level::Current() != first; }) && WaitForTurn());
+
+    EXPECT_FALSE(Info(Bomb).IsSelected);
+    EXPECT_FALSE(Inventory().IsActive());
+    EXPECT_EQ(Info(Bomb).ActivationsCount, 1);
+}
+
 TEST_F(InventoryTest, UnlocksAndChargesSurviveARestart) {
     Start(Bomb, {"F _", "H r"});
     Inventory().AddInventoryResource(Bomb, 2);
