@@ -42,6 +42,7 @@ public:
     void Finish();
 
     bool IsEmpty() const { return _boxes.empty(); }
+    Vector2Int ScreenSize() const { return _screenSize; }
     bool IsWhole() const { return _boxes.size() == 1 && _boxes[0] == PixelBox::Whole(_screenSize); }
     /// Apart from each other once finished.
     std::span<const PixelBox> Boxes() const { return _boxes; }

@@ -15,13 +15,15 @@ layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inMultiply;
 layout(location = 3) in vec3 inAdd;
 layout(location = 4) in vec3 inEdge;
+uniform float flip;
 out vec2 uv;
 out vec4 multiply;
 flat out vec3 add;
 flat out vec3 edge;
 void main() {
-    // The kept picture is stored top row first, as windows are, so that copying it to one is a plain copy.
-    gl_Position = vec4(inPosition.x, -inPosition.y, inPosition.zw);
+    // The kept picture is stored top row first, as windows are, so that copying it to one is a plain copy; a window's
+    // own buffer is stored bottom row first.
+    gl_Position = vec4(inPosition.x, inPosition.y * flip, inPosition.zw);
     uv = inUv;
     multiply = inMultiply;
     add = inAdd;
@@ -108,14 +110,6 @@ void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
 }
 
-/// `box` is in upright pixels of a picture `height` tall that is stored upside down.
-void Scissor(const std::optional<PixelBox>& box, int height) {
-    Switch(GL_SCISSOR_TEST, box.has_value());
-    if (box)
-        glScissor(box->min.x, height - box->max.y, std::max(box->max.x - box->min.x, 0),
-                  std::max(box->max.y - box->min.y, 0));
-}
-
 bool HasExtension(const char* name) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     for (const char* found = extensions; found && (found = std::strstr(found, name)); found += std::strlen(name)) {
@@ -170,20 +164,41 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
     KeepPicture(list.ScreenSize());
     const GLint target = BoundFrameBuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    _destination = {.isKept = true, .size = _pictureSize};
+    glViewport(0, 0, list.ScreenSize().x, list.ScreenSize().y);
+    const int drawCalls = DrawRegion(list, background, region);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return drawCalls;
+}
 
+int GraphicsDevice::DrawStraight(const DrawList& list, Color background, Vector2Int origin) {
+    UploadAtlas(list.Atlas());
+    _destination = {.isKept = false, .origin = origin, .size = glm::max(list.ScreenSize(), Vector2Int(1))};
+    glDisable(GL_SCISSOR_TEST);
+    if (origin != Vector2Int()) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(origin.x, origin.y, _destination.size.x, _destination.size.y);
+    _straightRegion.Begin(list.ScreenSize());
+    _straightRegion.AddWhole();
+    return DrawRegion(list, background, _straightRegion);
+}
+
+int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const DirtyRegion& region) {
     const bool hasMasks =
         std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.state.stencilBits != 0; });
-    glViewport(0, 0, list.ScreenSize().x, list.ScreenSize().y);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xff);
     glClearColor(background.r, background.g, background.b, 1);
-    const std::optional<PixelBox> whole;
     for (const PixelBox& box : region.Boxes()) {
-        Scissor(region.IsWhole() ? whole : box, _pictureSize.y);
+        Scissor(region.IsWhole() ? std::nullopt : std::optional(box));
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
     }
 
     PlanBatches(list, region);
+    SetFlip(_destination.isKept ? -1.f : 1.f);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -195,8 +210,32 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     return static_cast<int>(_planned.size());
+}
+
+void GraphicsDevice::SetFlip(float flip) {
+    if (flip == _flip)
+        return;
+    for (GLuint program : {_pictureProgram, _flatProgram, _maskProgram}) {
+        glUseProgram(program);
+        glUniform1f(glGetUniformLocation(program, "flip"), flip);
+    }
+    _flip = flip;
+}
+
+void GraphicsDevice::Scissor(std::optional<PixelBox> box) const {
+    // Straight into a window, the picture may lie inside a larger buffer, and nothing is drawn beside it.
+    if (!_destination.isKept)
+        box = box ? box->Intersection(PixelBox::Whole(_destination.size)) : PixelBox::Whole(_destination.size);
+    Switch(GL_SCISSOR_TEST, box.has_value());
+    if (!box)
+        return;
+    const int width = std::max(box->max.x - box->min.x, 0), height = std::max(box->max.y - box->min.y, 0);
+    // Boxes are in upright pixels; the kept picture is stored upside down.
+    if (_destination.isKept)
+        glScissor(box->min.x, _destination.size.y - box->max.y, width, height);
+    else
+        glScissor(_destination.origin.x + box->min.x, _destination.origin.y + box->min.y, width, height);
 }
 
 void GraphicsDevice::PlanBatches(const DrawList& list, const DirtyRegion& region) {
@@ -321,9 +360,9 @@ void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox
     glColorMask(isShown, isShown, isShown, isShown);
     Switch(GL_BLEND, state.isBlended);
     if (state.clip)
-        Scissor(area ? ScissorBox(*state.clip).Intersection(*area) : ScissorBox(*state.clip), _pictureSize.y);
+        Scissor(area ? ScissorBox(*state.clip).Intersection(*area) : ScissorBox(*state.clip));
     else
-        Scissor(area, _pictureSize.y);
+        Scissor(area);
 
     Switch(GL_STENCIL_TEST, state.stencilBits != 0);
     glStencilFunc(isShown ? GL_EQUAL : GL_ALWAYS, state.stencilValue, state.stencilBits);

@@ -1,5 +1,6 @@
 // The renderer's GL side: shaders, buffers, the atlas's textures, and the frame buffer that keeps the picture from
-// frame to frame, so that a frame need only draw what changed. A GL context must be current for as long as it lives.
+// frame to frame, so that a frame need only draw what changed. A frame that draws everything anyway can go straight to
+// the window. A GL context must be current for as long as it lives.
 #pragma once
 
 #include <vector>
@@ -21,7 +22,10 @@ public:
     /// Draws the list over `background` into the kept picture, within the region's boxes alone, sending only the items
     /// that touch them. Returns the number of draw calls.
     int Draw(const DrawList& list, Color background, const DirtyRegion& region);
-    /// How many of the list's items the last Draw sent, in all its boxes.
+    /// Draws the whole list over `background` straight into the bound frame buffer, as Show would copy it there, and
+    /// leaves the kept picture as it was. Returns the number of draw calls.
+    int DrawStraight(const DrawList& list, Color background, Vector2Int origin);
+    /// How many of the list's items the last drawing sent, in all its boxes.
     int SentItems() const { return _sentItems; }
     /// Copies the kept picture to `origin` of the bound frame buffer. The rest of that buffer turns black.
     void Show(Vector2Int origin) const;
@@ -32,6 +36,12 @@ private:
     void UploadAtlas(TextureAtlas& atlas);
     /// For a picture of that size.
     void KeepPicture(Vector2Int size);
+    /// Into the destination, which is bound and whose viewport is set.
+    int DrawRegion(const DrawList& list, Color background, const DirtyRegion& region);
+    /// `box`, in upright pixels of the picture, in the destination; none is the whole destination.
+    void Scissor(std::optional<PixelBox> box) const;
+    /// Whether the programs turn the picture upside down, as the kept one is stored.
+    void SetFlip(float flip);
     /// Within `area` alone.
     void Apply(const BatchState& state, const std::optional<PixelBox>& area) const;
     /// The list's batches, or for each box the runs of its items that touch it, gathered before any is drawn so
@@ -49,6 +59,16 @@ private:
 
     unsigned _frameBuffer = 0, _colorBuffer = 0, _stencilBuffer = 0;
     Vector2Int _pictureSize;
+
+    /// Where the drawing goes: the kept picture, or a window's buffer with the picture's bottom-left at `origin`.
+    struct Destination {
+        bool isKept = true;
+        Vector2Int origin, size;
+    };
+    Destination _destination;
+    /// What the programs were last told; none at first.
+    float _flip = 0;
+    DirtyRegion _straightRegion;
 
     struct PlannedBatch {
         BatchState state;

@@ -101,19 +101,64 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     else
         list.AddChanges(shown, _changes);
     _changes.Finish();
-    _drawnBoxes.assign(_changes.Boxes().begin(), _changes.Boxes().end());
     _hasNewPicture = isForced || !_changes.IsEmpty();
-    if (!_changes.IsEmpty()) {
-        _drawCalls = _device.Draw(list, background, _changes);
+    ChooseStraight(_changes, origin);
+    if (_hasNewPicture && _isStraight) {
+        // The window's buffer holds no known picture, so all of it is drawn.
+        _drawCalls = _device.DrawStraight(list, background, origin);
         _sentItems = _device.SentItems();
+        _drawnBoxes.assign(1, PixelBox::Whole(size));
+        _isKeptStale = true;
+    } else {
+        if (_hasNewPicture && _isKeptStale) {
+            _changes.Begin(size);
+            _changes.AddWhole();
+        }
+        _drawnBoxes.assign(_changes.Boxes().begin(), _changes.Boxes().end());
+        if (!_changes.IsEmpty()) {
+            _drawCalls = _device.Draw(list, background, _changes);
+            _sentItems = _device.SentItems();
+            _isKeptStale = false;
+        }
+        if (_hasNewPicture)
+            _device.Show(origin);
     }
-    // Also when nothing showed of what changed, the new list describes the picture that is kept.
+    // Also when nothing showed of what changed, the new list describes the picture that is shown.
     _shown = picture;
     _shownList = next;
-    if (_hasNewPicture)
-        _device.Show(origin);
     if (_neededPages == 0)
         _neededPages = _atlas.PageCount();
+}
+
+void Renderer::SetStraightFrames(const StraightFrames& straight) {
+    _straight = straight;
+    _isStraight = false;
+    _busyFrames = _quietFrames = 0;
+}
+
+void Renderer::ChooseStraight(const DirtyRegion& changes, Vector2Int origin) {
+    long long changed = 0;
+    for (const PixelBox& box : changes.Boxes())
+        changed += box.Area();
+    const long long screen = std::max(PixelBox::Whole(changes.ScreenSize()).Area(), 1LL);
+    if (static_cast<double>(changed) > _straight.busyShare * static_cast<double>(screen)) {
+        ++_busyFrames;
+        _quietFrames = 0;
+    } else {
+        ++_quietFrames;
+        _busyFrames = 0;
+    }
+    // A frame that draws nothing changes nothing on the window, so the choice waits for one that draws.
+    if (changes.IsEmpty())
+        return;
+    // Drawn at an offset into a larger buffer, a picture's edges can round to other pixels than in the kept picture,
+    // and frames would differ by where they were drawn; a window with margins is always drawn through the kept one.
+    if (origin != Vector2Int())
+        _isStraight = false;
+    else if (!_isStraight && _busyFrames >= _straight.busyFrames)
+        _isStraight = true;
+    else if (_isStraight && _quietFrames >= _straight.quietFrames)
+        _isStraight = false;
 }
 
 void Renderer::TidyAtlas(Vector2Int screenSize) {

@@ -8,6 +8,20 @@
 
 namespace engine {
 
+/// When frames go straight to the window rather than into the kept picture and then to the window. Drawing all of a
+/// screen straight costs no more than drawing all of it into the kept picture, and saves the copy; but the window's
+/// buffer holds no known picture afterwards, so every frame drawn straight draws all of the screen, and the first one
+/// back through the kept picture draws all of that. Only a window that the picture fills is drawn straight.
+struct StraightFrames {
+    /// A frame that changes more than this share of the screen is a busy one.
+    double busyShare = 0.4;
+    /// After this many busy frames in a row, frames go straight.
+    int busyFrames = 2;
+    /// After this many frames in a row that are not busy, frames go through the kept picture again. Frames in which
+    /// nothing changed count among them.
+    int quietFrames = 8;
+};
+
 class Renderer {
 public:
     /// Throws when the graphics driver cannot build the shaders.
@@ -15,13 +29,18 @@ public:
 
     /// Draws a picture of the screen's size with its bottom-left corner at `origin` of the bound frame buffer. The rest
     /// of the buffer turns black. The picture is kept between frames, and only where it changed is it drawn again
-    /// before it is copied there. When it would be the one that it drew last, it makes no GL call and the buffer keeps
-    /// that picture, unless `isForced`, which copies it again.
+    /// before it is copied there; while frames change most of the screen, it is drawn whole straight there instead
+    /// (see StraightFrames). When it would be the one that it drew last, it makes no GL call and the buffer keeps
+    /// that picture, unless `isForced`, which puts it there again.
     void Draw(Vector2Int origin = {}, bool isForced = false);
     /// Whether the last Draw put a new picture into the buffer; a window that shows the old one need not be presented.
     bool HasNewPicture() const { return _hasNewPicture; }
     /// For a buffer that has lost its picture: the next Draw draws the whole screen.
     void ForgetPicture() { _shown.reset(); }
+    /// Frames then start afresh through the kept picture.
+    void SetStraightFrames(const StraightFrames& straight);
+    /// Whether the last Draw that put a picture into the buffer drew it straight there.
+    bool IsStraight() const { return _isStraight; }
     /// Reads that much of the bound frame buffer, from its bottom-left corner.
     Bitmap ReadPixels(Vector2Int size) const { return _device.ReadPixels(size); }
 
@@ -38,6 +57,8 @@ private:
     Color Gather(DrawList& list, Vector2Int screenSize);
     void TidyAtlas(Vector2Int screenSize);
     void StartAtlasAfresh(Vector2Int screenSize);
+    /// Counts the frame as busy or quiet, and when it draws, chooses whether it goes straight.
+    void ChooseStraight(const DirtyRegion& changes, Vector2Int origin);
 
     /// What a picture was drawn with, beside its list.
     struct Picture {
@@ -58,6 +79,11 @@ private:
     bool _hasNewPicture = false;
     DrawQueue _queue;
     DirtyRegion _changes;
+    StraightFrames _straight;
+    bool _isStraight = false;
+    /// Whether the kept picture is not the one on the window, since frames went straight.
+    bool _isKeptStale = true;
+    int _busyFrames = 0, _quietFrames = 0;
     std::vector<PixelBox> _drawnBoxes;
     int _drawCalls = 0, _sentItems = 0;
     /// The screen size that the atlas's pictures were made for.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <span>
+
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -48,6 +51,9 @@ protected:
     PartAndWhole ExpectPartLikeWhole(std::string_view what) {
         App().Draw();
         Renderer& renderer = *App().GetRenderer();
+        // What is drawn whole for the check is no frame of the game's, and must not count toward going straight.
+        renderer.SetStraightFrames(NeverStraight);
+        EXPECT_FALSE(renderer.IsStraight()) << what;
         PartAndWhole drawn;
         for (const PixelBox& box : renderer.DrawnBoxes())
             drawn.drawnShare +=
@@ -59,6 +65,57 @@ protected:
         drawn.allItems = renderer.SentItems();
         const Bitmap whole = renderer.ReadPixels(Screen::WindowSize());
         EXPECT_EQ(renderer.DrawnBoxes().size(), 1u) << what;
+        ExpectSamePixels(part, whole, what);
+        return drawn;
+    }
+
+    static constexpr StraightFrames NeverStraight{.busyFrames = std::numeric_limits<int>::max()};
+
+    /// A frame of a sequence: `set` puts the scene as it stands in that frame, whatever came before.
+    struct Frame {
+        const char* name;
+        std::function<void()> set;
+    };
+    /// How a frame of the sequence was drawn.
+    struct Drawn {
+        bool isNew = false, isStraight = false;
+        double drawnShare = 0;
+    };
+
+    /// Draws the frames one after another as the game does, with those choices of going straight, and then each again
+    /// on its own, whole, through the kept picture: the window must show the same pixels, frame by frame.
+    std::vector<Drawn> ExpectFramesLikeWhole(std::span<const Frame> frames, const StraightFrames& straight) {
+        std::vector<Drawn> drawn;
+        std::vector<Bitmap> shown;
+        if (!App().GetRenderer())
+            App().Draw();
+        Renderer& renderer = *App().GetRenderer();
+        renderer.SetStraightFrames(straight);
+        renderer.ForgetPicture();
+        for (const Frame& frame : frames) {
+            frame.set();
+            App().Draw();
+            Drawn& one =
+                drawn.emplace_back(Drawn{.isNew = renderer.HasNewPicture(), .isStraight = renderer.IsStraight()});
+            for (const PixelBox& box : renderer.DrawnBoxes())
+                one.drawnShare +=
+                    static_cast<double>(box.Area()) / static_cast<double>(Screen::Size().x * Screen::Size().y);
+            shown.push_back(renderer.ReadPixels(Screen::WindowSize()));
+        }
+        renderer.SetStraightFrames(NeverStraight);
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            frames[index].set();
+            renderer.ForgetPicture();
+            App().Draw();
+            EXPECT_FALSE(renderer.IsStraight());
+            ExpectSamePixels(shown[index], renderer.ReadPixels(Screen::WindowSize()), frames[index].name);
+        }
+        renderer.SetStraightFrames(straight);
+        return drawn;
+    }
+
+    static void ExpectSamePixels(const Bitmap& part, const Bitmap& whole, std::string_view what) {
+        ASSERT_EQ(part.size, whole.size) << what;
         int differing = 0;
         std::optional<Vector2Int> first;
         for (int y = 0; y < whole.size.y; ++y) {
@@ -71,7 +128,6 @@ protected:
         }
         EXPECT_EQ(differing, 0) << what << ": the first at (" << (first ? first->x : 0) << ", "
                                 << (first ? first->y : 0) << ")";
-        return drawn;
     }
 
     Pixel At(float x, float y) const {

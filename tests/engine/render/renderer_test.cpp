@@ -93,6 +93,59 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhereItChangedAndShowsWhatAWholeDrawingShows
     EXPECT_NEAR(ExpectPartLikeWhole("a moved camera").drawnShare, 1, 1e-9);
 }
 
+TEST_F(RendererTest, FramesThatChangeMostOfTheScreenGoStraightToTheWindowAndShowWhatAWholeDrawingShows) {
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    // The wide picture covers most of the screen; the band, under half of it, as a breathing board does.
+    const Ref<SceneObject> wide = Spawn(R"({"scale": [5, 8, 1], "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> band = Spawn(
+        R"({"position": [0, -2.4], "scale": [5.4, 4.4, 1], "SpriteRenderer": {"sprite": "Disc", "color": "#ff00ff80"}})");
+    const Ref<SceneObject> dot = Spawn(R"({"position": [1, 3.5], "SpriteRenderer": {"sprite": "Disc"}})");
+    struct State {
+        float wideX = 0, bandAlpha = 0.5f, dotX = 1;
+        Color background{0.2f, 0.3f, 0.4f, 1};
+    };
+    std::vector<std::pair<const char*, State>> states{
+        {"the first picture", {}},
+        {"a change of under half the screen", {.bandAlpha = 0.6f}},
+        {"a change of most of it", {.wideX = 0.1f, .bandAlpha = 0.6f}},
+        {"a small change", {.wideX = 0.1f, .bandAlpha = 0.6f, .dotX = 1.2f}},
+        {"no change", {.wideX = 0.1f, .bandAlpha = 0.6f, .dotX = 1.2f}},
+        {"the last small change before going back", {.wideX = 0.1f, .bandAlpha = 0.6f, .dotX = 1.1f}},
+        {"a small change drawn in part", {.wideX = 0.1f, .bandAlpha = 0.6f, .dotX = 0.9f}},
+        {"a change of under half the screen drawn in part", {.wideX = 0.1f, .bandAlpha = 0.7f, .dotX = 0.9f}},
+        {"going straight again", {.wideX = 0.1f, .bandAlpha = 0.8f, .dotX = 0.9f}},
+        {"a new background", {.wideX = 0.1f, .bandAlpha = 0.8f, .dotX = 0.9f, .background = {0.5f, 0.1f, 0.1f, 1}}},
+        {"a small change drawn straight",
+         {.wideX = 0.1f, .bandAlpha = 0.8f, .dotX = 1, .background = {0.5f, 0.1f, 0.1f, 1}}},
+    };
+    std::vector<Frame> frames;
+    for (const auto& [name, state] : states)
+        frames.push_back({name, [&, state] {
+                              wide->SetPosition({state.wideX, 0, 0});
+                              band->GetComponent<SpriteRenderer>()->SetColor({1, 0, 1, state.bandAlpha});
+                              dot->SetPosition({state.dotX, 3.5f, 0});
+                              _camera->SetBackgroundColor(state.background);
+                          }});
+    const StraightFrames straight{.busyShare = 0.4, .busyFrames = 2, .quietFrames = 3};
+    const std::vector<bool> expected{false, true, true, true, true, false, false, false, true, true, true};
+    // A letterboxed window puts the picture inside a larger buffer, with black beside it, and never goes straight.
+    for (const Vector2Int& window : {Screen::DefaultSize, Vector2Int(560, 1400)}) {
+        SCOPED_TRACE(fmt::format("a window of {} x {}", window.x, window.y));
+        App().Resize(window);
+        const bool isLetterboxed = window != Screen::DefaultSize;
+        const std::vector<Drawn> drawn = ExpectFramesLikeWhole(frames, straight);
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            EXPECT_EQ(drawn[index].isStraight, expected[index] && !isLetterboxed) << frames[index].name;
+            EXPECT_EQ(drawn[index].isNew, index != 4) << frames[index].name;
+        }
+        if (!isLetterboxed)
+            EXPECT_NEAR(drawn[5].drawnShare, 1, 1e-9) << "the kept picture is drawn whole as frames go back to it";
+        EXPECT_LT(drawn[6].drawnShare, 0.1);
+        EXPECT_GT(drawn[7].drawnShare, 0.4);
+        EXPECT_LT(drawn[7].drawnShare, 0.6);
+    }
+}
+
 TEST_F(RendererTest, ChangesMergeIntoAFewBoxesOrTheWholeScreen) {
     DirtyRegion region;
     const Vector2Int screen{500, 1000};

@@ -108,6 +108,25 @@ TEST_F(CanvasTest, ADrawingOfWhatChangedInMasksAndClipsShowsWhatAWholeDrawingSho
         EXPECT_GT(share, 0) << name;
         EXPECT_LT(share, 0.5) << name;
     }
+
+    // Drawn straight to the window, masks and clips show as they do in the kept picture.
+    const auto place = [&](float dotX, float sliderX, float holeX) {
+        return [=, this] {
+            Get("Hole/Dot")->GetSceneObject().SetLocalPosition({dotX, 10, 0});
+            Get("Window/Slider")->GetSceneObject().SetLocalPosition({sliderX, 0, 0});
+            Get("Hole")->GetSceneObject().SetLocalPosition({holeX, 0, 0});
+        };
+    };
+    const Frame frames[] = {
+        {"the first picture", place(185, 130, 10)},
+        {"a move across a mask's edge", place(170, 130, 10)},
+        {"a move out of a clip", place(170, 100, 10)},
+        {"a moved mask", place(170, 100, -20)},
+        {"all at once", place(150, 60, 0)},
+    };
+    const std::vector<Drawn> drawn = ExpectFramesLikeWhole(frames, {.busyShare = 0, .busyFrames = 1});
+    for (std::size_t index = 0; index < std::size(frames); ++index)
+        EXPECT_TRUE(drawn[index].isStraight) << frames[index].name;
 }
 
 TEST_F(CanvasTest, ImagesFillAndKeepTheirAspect) {
