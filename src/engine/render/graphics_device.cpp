@@ -133,6 +133,13 @@ GraphicsDevice::GraphicsDevice()
       _flatProgram(BuildProgram(FlatShader)),
       _maskProgram(BuildProgram(MaskShader)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
+    // Masks need a stencil where they are drawn; a window made without one is only ever copied to.
+    if (BoundFrameBuffer() == 0) {
+        GLint stencilBits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &stencilBits);
+        _canDrawStraight = stencilBits >= 8;
+    }
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);

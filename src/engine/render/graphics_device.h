@@ -18,6 +18,8 @@ public:
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
     int MaxTextureSize() const { return _maxTextureSize; }
+    /// Whether the window's buffer, bound as the device was made, can be drawn into straight: it has a stencil.
+    bool CanDrawStraight() const { return _canDrawStraight; }
 
     /// Draws the list over `background` into the kept picture, within the region's boxes alone, sending only the items
     /// that touch them. Returns the number of draw calls.
@@ -56,6 +58,7 @@ private:
     std::vector<unsigned> _pages;
     int _pageSize = 0;
     int _maxTextureSize = 0;
+    bool _canDrawStraight = false;
 
     unsigned _frameBuffer = 0, _colorBuffer = 0, _stencilBuffer = 0;
     Vector2Int _pictureSize;

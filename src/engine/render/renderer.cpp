@@ -153,7 +153,7 @@ void Renderer::ChooseStraight(const DirtyRegion& changes, Vector2Int origin) {
         return;
     // Drawn at an offset into a larger buffer, a picture's edges can round to other pixels than in the kept picture,
     // and frames would differ by where they were drawn; a window with margins is always drawn through the kept one.
-    if (origin != Vector2Int())
+    if (origin != Vector2Int() || !_device.CanDrawStraight())
         _isStraight = false;
     else if (!_isStraight && _busyFrames >= _straight.busyFrames)
         _isStraight = true;

@@ -11,10 +11,13 @@ namespace engine {
 /// When frames go straight to the window rather than into the kept picture and then to the window. Drawing all of a
 /// screen straight costs no more than drawing all of it into the kept picture, and saves the copy; but the window's
 /// buffer holds no known picture afterwards, so every frame drawn straight draws all of the screen, and the first one
-/// back through the kept picture draws all of that. Only a window that the picture fills is drawn straight.
+/// back through the kept picture draws all of that. Only a window that the picture fills, and that has a stencil for
+/// masks, is drawn straight.
 struct StraightFrames {
-    /// A frame that changes more than this share of the screen is a busy one.
-    double busyShare = 0.4;
+    /// A frame that changes more than this share of the screen is a busy one. With this driver, a board whose robots
+    /// all breathe (44% of the screen) costs less drawn in part and copied than drawn whole: only the frames that
+    /// draw the whole screen anyway are busy.
+    double busyShare = DirtyRegion::WholeShare;
     /// After this many busy frames in a row, frames go straight.
     int busyFrames = 2;
     /// After this many frames in a row that are not busy, frames go through the kept picture again. Frames in which
