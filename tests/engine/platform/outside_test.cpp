@@ -31,8 +31,8 @@ TEST_F(WebTest, LoadsTheTransferLibraryOnlyAtTheFirstDownload) {
             dlclose(library);
         return library != nullptr;
     };
-    if (isLoaded())
-        GTEST_SKIP() << "an earlier test of this process has downloaded";
+    // No test before this one in the program downloads.
+    EXPECT_FALSE(isLoaded()) << "at the start";
     Service<WebClient>().Poll();
     EXPECT_FALSE(isLoaded()) << "a client that has not downloaded";
     _server.Serve("/first", "first");
