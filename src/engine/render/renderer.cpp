@@ -101,6 +101,7 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     else
         list.AddChanges(shown, _changes);
     _changes.Finish();
+    list.KeepUnseenChanges(shown, _changes);
     _drawnBoxes.assign(_changes.Boxes().begin(), _changes.Boxes().end());
     _hasNewPicture = isForced || !_changes.IsEmpty();
     if (!_changes.IsEmpty()) {
