@@ -21,6 +21,8 @@ PixelBox PixelBox::Union(const PixelBox& other) const {
 void DirtyRegion::Begin(Vector2Int screenSize) {
     _screenSize = screenSize;
     _boxes.clear();
+    // Room for as many as are ever gathered, once, so that a busier frame than the last allocates nothing.
+    _boxes.reserve(MostGathered + 1);
 }
 
 void DirtyRegion::AddWhole() {

@@ -282,6 +282,9 @@ bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t oth
 
 void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
     _unseen.clear();
+    // A frame in which more items than ever change by too little to see allocates nothing while the list keeps its
+    // size.
+    _unseen.reserve(_items.size());
     const std::span<const DrawItem> mine = _items, theirs = shown._items;
     const std::size_t common = std::min(mine.size(), theirs.size());
     std::size_t prefix = 0;

@@ -188,6 +188,10 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
     _markVertices.clear();
     _planned.clear();
     _plannedIndices.clear();
+    // Room for the most that a part can send, so that a frame that sends more than the last allocates nothing.
+    _markVertices.reserve(4 * DirtyRegion::MostBoxes);
+    _planned.reserve(list.Items().size() + 1);
+    _plannedIndices.reserve(list.Indices().size() + 6 * DirtyRegion::MostBoxes);
     if (region.IsWhole()) {
         Scissor(std::nullopt, _pictureSize.y);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
@@ -209,6 +213,11 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     const std::span<const PackedVertex> vertices = list.Vertices();
+    // Room for the most that a part can add, whichever way this frame draws, so that a frame with more boxes than
+    // the last makes the driver allocate nothing while the list keeps its size.
+    Reserve(GL_ARRAY_BUFFER, vertices.size_bytes() + 4 * DirtyRegion::MostBoxes * sizeof(PackedVertex),
+            _vertexCapacity);
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, _plannedIndices.capacity() * sizeof(std::uint32_t), _indexCapacity);
     if (_markVertices.empty()) {
         Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices), _vertexCapacity);
     } else {

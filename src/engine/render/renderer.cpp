@@ -102,6 +102,8 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         list.AddChanges(shown, _changes);
     _changes.Finish();
     list.KeepUnseenChanges(shown, _changes);
+    // Room for the most boxes there can be, once, so that a frame with more than the last allocates nothing.
+    _drawnBoxes.reserve(DirtyRegion::MostBoxes);
     _drawnBoxes.assign(_changes.Boxes().begin(), _changes.Boxes().end());
     _hasNewPicture = isForced || !_changes.IsEmpty();
     if (!_changes.IsEmpty()) {
