@@ -230,6 +230,9 @@ void Meter::HoldBack(Application& application) {
             CountDrawn(application, Now() - start, ThreadNow() - threadStart);
         }
     }
+    // The bench's own lists of the frames must not grow while the game's allocations are counted.
+    _figures.Frames.reserve(_figures.Frames.size() + _run.HeldIdleFrames);
+    _figures.MainThread.reserve(_figures.MainThread.size() + _run.HeldIdleFrames);
     for (int frame = 0; frame < _run.HeldIdleFrames; ++frame) {
         StartCountingAllocations();
         const std::int64_t start = Now(), threadStart = ThreadNow();

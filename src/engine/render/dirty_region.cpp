@@ -21,6 +21,8 @@ PixelBox PixelBox::Union(const PixelBox& other) const {
 void DirtyRegion::Begin(Vector2Int screenSize) {
     _screenSize = screenSize;
     _boxes.clear();
+    // Room for as many as are ever gathered, once, so that a busier frame than the last allocates nothing.
+    _boxes.reserve(MostGathered + 1);
 }
 
 void DirtyRegion::AddWhole() {
@@ -38,7 +40,24 @@ void DirtyRegion::Add(const PixelBox& box) {
             return Absorb(index);
         }
     }
-    _boxes.push_back(shown);
+    if (_boxes.size() < MostGathered) {
+        _boxes.push_back(shown);
+        return;
+    }
+    const std::size_t nearest = Nearest(shown, 0);
+    _boxes[nearest] = _boxes[nearest].Union(shown);
+    Absorb(nearest);
+}
+
+std::size_t DirtyRegion::Nearest(const PixelBox& box, std::size_t from) const {
+    std::size_t nearest = from;
+    long long leastWaste = std::numeric_limits<long long>::max();
+    for (std::size_t other = from; other < _boxes.size(); ++other) {
+        const long long waste = _boxes[other].Union(box).Area() - _boxes[other].Area() - box.Area();
+        if (waste < leastWaste)
+            std::tie(leastWaste, nearest) = std::tuple(waste, other);
+    }
+    return nearest;
 }
 
 void DirtyRegion::Absorb(std::size_t index) {
@@ -62,12 +81,11 @@ void DirtyRegion::Finish() {
         // The two whose union adds the fewest pixels that need no drawing.
         std::size_t first = 0, second = 1;
         long long leastWaste = std::numeric_limits<long long>::max();
-        for (std::size_t a = 0; a < _boxes.size(); ++a) {
-            for (std::size_t b = a + 1; b < _boxes.size(); ++b) {
-                const long long waste = _boxes[a].Union(_boxes[b]).Area() - _boxes[a].Area() - _boxes[b].Area();
-                if (waste < leastWaste)
-                    std::tie(leastWaste, first, second) = std::tuple(waste, a, b);
-            }
+        for (std::size_t a = 0; a + 1 < _boxes.size(); ++a) {
+            const std::size_t b = Nearest(_boxes[a], a + 1);
+            const long long waste = _boxes[a].Union(_boxes[b]).Area() - _boxes[a].Area() - _boxes[b].Area();
+            if (waste < leastWaste)
+                std::tie(leastWaste, first, second) = std::tuple(waste, a, b);
         }
         _boxes[first] = _boxes[first].Union(_boxes[second]);
         _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));

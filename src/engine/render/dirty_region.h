@@ -22,13 +22,21 @@ struct PixelBox {
     PixelBox Intersection(const PixelBox& other) const;
     /// The least box around both.
     PixelBox Union(const PixelBox& other) const;
+    /// Whether every pixel of `other` is one of this box's; an empty box lies within any.
+    bool Contains(const PixelBox& other) const {
+        return other.IsEmpty() ||
+               (glm::all(glm::lessThanEqual(min, other.min)) && glm::all(glm::lessThanEqual(other.max, max)));
+    }
     bool operator==(const PixelBox&) const = default;
 };
 
 class DirtyRegion {
 public:
-    /// Redrawing costs a pass for each box, so there are never more.
-    static constexpr std::size_t MostBoxes = 4;
+    /// The boxes are drawn together, but each one more costs a little to find what touches it, so there are never more.
+    static constexpr std::size_t MostBoxes = 32;
+    /// While changes come in, as many boxes are kept before the next is merged into the nearest at once, so that
+    /// finishing stays quick however many came.
+    static constexpr std::size_t MostGathered = 2 * MostBoxes;
     /// Beyond this share of the screen, one pass over the whole of it is cheaper than several.
     static constexpr double WholeShare = 0.6;
 
@@ -50,6 +58,8 @@ public:
 private:
     /// Takes in every box that the one at `index` overlaps, until none does.
     void Absorb(std::size_t index);
+    /// Of the boxes from `from` on, the one whose union with `box` adds the fewest pixels that need no drawing.
+    std::size_t Nearest(const PixelBox& box, std::size_t from) const;
 
     Vector2Int _screenSize;
     std::vector<PixelBox> _boxes;

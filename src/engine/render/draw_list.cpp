@@ -84,6 +84,7 @@ void DrawList::Begin(Vector2Int screenSize) {
     _items.clear();
     _views.clear();
     _wishes.clear();
+    _unseen.clear();
     SetScreenView();
 }
 
@@ -233,21 +234,71 @@ bool DrawList::IsItemAlike(std::size_t item, const DrawList& other, std::size_t 
         [&](std::uint32_t index) { return index - theirs.firstVertex; });
 }
 
-void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) const {
+bool DrawList::IsUnseenChange(const PackedVertex& mine, const PackedVertex& theirs) const {
+    // The texture and the distance field are read alike only when they are the same, bit for bit.
+    if (mine.uv != theirs.uv || mine.edge != theirs.edge)
+        return false;
+    // A point behind the eye or at infinity may be anywhere.
+    constexpr float NearestDepth = 1e-6f;
+    if (!(mine.position.w > NearestDepth) || !(theirs.position.w > NearestDepth))
+        return false;
+    const Vector3 myPoint = Vector3(mine.position) / mine.position.w;
+    const Vector3 theirPoint = Vector3(theirs.position) / theirs.position.w;
+    const Vector2 shift = (Vector2(myPoint) - Vector2(theirPoint)) * Vector2(_screenSize) / 2.0f;
+    // Depth decides only what the view cuts away, and a step of it that small cuts nothing that shows.
+    constexpr float MostDepthShift = 1e-5f;
+    if (!(std::abs(shift.x) <= MostUnseenShift && std::abs(shift.y) <= MostUnseenShift &&
+          std::abs(myPoint.z - theirPoint.z) <= MostDepthShift))
+        return false;
+    // A texel of at most 1 is multiplied by one and gains the other, so the two changes add up on each channel. Less
+    // than a step of eight bits, all told, rounds to the same pixel or to the one beside it.
+    constexpr float Step = 1.0f / 255;
+    const Vector4 multiply = glm::abs(mine.multiply - theirs.multiply);
+    const Vector3 add = glm::abs(mine.add - theirs.add);
+    return multiply.r + add.r < Step && multiply.g + add.g < Step && multiply.b + add.b < Step && multiply.a < Step;
+}
+
+bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t otherItem) {
+    if (IsItemAlike(item, other, otherItem))
+        return true;
+    const DrawItem& mine = _items[item];
+    const DrawItem& theirs = other._items[otherItem];
+    // A mask's shape shares its vertices with the item that erases it, so both must stay as they are.
+    if (mine.state != theirs.state || mine.state.stencil != BatchState::Stencil::Test ||
+        mine.vertexCount != theirs.vertexCount || mine.indexCount != theirs.indexCount)
+        return false;
+    const auto myIndices = std::span(_indices).subspan(mine.firstIndex, mine.indexCount);
+    const auto theirIndices = std::span(other._indices).subspan(theirs.firstIndex, theirs.indexCount);
+    const bool isSameShape = std::ranges::equal(
+        myIndices, theirIndices, {}, [&](std::uint32_t index) { return index - mine.firstVertex; },
+        [&](std::uint32_t index) { return index - theirs.firstVertex; });
+    if (!isSameShape || !std::ranges::equal(std::span(_vertices).subspan(mine.firstVertex, mine.vertexCount),
+                                            std::span(other._vertices).subspan(theirs.firstVertex, theirs.vertexCount),
+                                            [&](const auto& a, const auto& b) { return IsUnseenChange(a, b); }))
+        return false;
+    _unseen.emplace_back(static_cast<std::uint32_t>(item), static_cast<std::uint32_t>(otherItem));
+    return true;
+}
+
+void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
+    _unseen.clear();
+    // A frame in which more items than ever change by too little to see allocates nothing while the list keeps its
+    // size.
+    _unseen.reserve(_items.size());
     const std::span<const DrawItem> mine = _items, theirs = shown._items;
     const std::size_t common = std::min(mine.size(), theirs.size());
     std::size_t prefix = 0;
-    while (prefix < common && IsItemAlike(prefix, shown, prefix))
+    while (prefix < common && IsUnseen(prefix, shown, prefix))
         ++prefix;
     // What was added or taken away shifts the items after it, which come after it in both.
     std::size_t suffix = 0;
-    while (suffix < common - prefix && IsItemAlike(mine.size() - 1 - suffix, shown, theirs.size() - 1 - suffix))
+    while (suffix < common - prefix && IsUnseen(mine.size() - 1 - suffix, shown, theirs.size() - 1 - suffix))
         ++suffix;
     const auto myMiddle = mine.subspan(prefix, mine.size() - suffix - prefix);
     const auto theirMiddle = theirs.subspan(prefix, theirs.size() - suffix - prefix);
     if (myMiddle.size() == theirMiddle.size()) {
         for (std::size_t index = 0; index < myMiddle.size(); ++index) {
-            if (IsItemAlike(prefix + index, shown, prefix + index))
+            if (IsUnseen(prefix + index, shown, prefix + index))
                 continue;
             region.Add(myMiddle[index].bounds);
             region.Add(theirMiddle[index].bounds);
@@ -257,6 +308,22 @@ void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) const {
     for (const auto& middle : {myMiddle, theirMiddle})
         for (const DrawItem& item : middle)
             region.Add(item.bounds);
+}
+
+void DrawList::KeepUnseenChanges(const DrawList& shown, const DirtyRegion& region) {
+    for (const auto [item, shownItem] : _unseen) {
+        DrawItem& mine = _items[item];
+        const DrawItem& theirs = shown._items[shownItem];
+        const auto isWithin = [&](const PixelBox& box) {
+            return box.Contains(mine.bounds) && box.Contains(theirs.bounds);
+        };
+        if (std::ranges::any_of(region.Boxes(), isWithin))
+            continue;
+        std::ranges::copy(std::span(shown._vertices).subspan(theirs.firstVertex, theirs.vertexCount),
+                          _vertices.begin() + mine.firstVertex);
+        mine.bounds = theirs.bounds;
+    }
+    _unseen.clear();
 }
 
 PixelBox DrawList::BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const {

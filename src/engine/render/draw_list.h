@@ -148,8 +148,20 @@ public:
     bool HasSameViews(const DrawList& other) const;
     /// Adds to `region` the places where this list's picture may differ from `shown`'s, drawn through the same views:
     /// the old and new bounds of the items that differ, item by item in drawing order. Anywhere else each pixel is
-    /// touched by the same items in the same order.
-    void AddChanges(const DrawList& shown, DirtyRegion& region) const;
+    /// touched by the same items in the same order, once KeepUnseenChanges has been told the finished region.
+    ///
+    /// An item that is `shown`'s but for a change too small to see (no corner moved by more than MostUnseenShift and
+    /// no colour by as much as a step of eight bits) does not count as changed.
+    void AddChanges(const DrawList& shown, DirtyRegion& region);
+    /// Of the items whose changes were too small to see: one that lies, old and new, within a box of the finished
+    /// region is drawn there as it is now; any other takes the pose and colour that `shown` drew it with, so that the
+    /// list still tells what the kept picture holds. A slow motion thus shows once it has added up to more than the
+    /// least that counts, or sooner when something beside it is drawn anyway, and a drawing of the whole list
+    /// matches the kept picture pixel for pixel.
+    void KeepUnseenChanges(const DrawList& shown, const DirtyRegion& region);
+
+    /// Screen pixels that an item's corners may move, all told since it was last drawn, before it is drawn again.
+    static constexpr float MostUnseenShift = 0.25f;
 
 private:
     struct Mask {
@@ -162,6 +174,10 @@ private:
     void AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount);
     PixelBox BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const;
     bool IsItemAlike(std::size_t item, const DrawList& other, std::size_t otherItem) const;
+    /// Whether the item is the other's or differs from it by too little to see; that it does is noted in _unseen.
+    bool IsUnseen(std::size_t item, const DrawList& other, std::size_t otherItem);
+    /// Whether the two vertices differ by too little to see.
+    bool IsUnseenChange(const PackedVertex& mine, const PackedVertex& theirs) const;
     BatchState StateFor(const AtlasRegion& region) const;
     bool IsInvisible(const Paint& paint) const;
     std::uint8_t InnermostMaskBit() const;
@@ -181,6 +197,8 @@ private:
     std::vector<DrawItem> _items;
     /// Every view that was set, in order.
     std::vector<Matrix4> _views;
+    /// The items that AddChanges found to differ too little to see, beside the shown list's items.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _unseen;
 };
 
 } // namespace engine

@@ -120,6 +120,9 @@ bool HasExtension(const char* name) {
     return false;
 }
 
+/// The stencil bit that marks the boxes of a part that is drawn again; masks nested eight deep need it too.
+constexpr std::uint8_t RegionMark = 0x80;
+
 GLint BoundFrameBuffer() {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -196,24 +199,66 @@ int GraphicsDevice::DrawStraight(const DrawList& list, Color background, Vector2
 int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const DirtyRegion& region) {
     const bool hasMasks =
         std::ranges::any_of(list.Batches(), [](const Batch& batch) { return batch.state.stencilBits != 0; });
+    const bool canMark = std::ranges::none_of(
+        list.Batches(), [](const Batch& batch) { return (batch.state.stencilBits & RegionMark) != 0; });
+    PixelBox around;
+    for (const PixelBox& box : region.Boxes())
+        around = around.Union(box);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xff);
     glClearColor(background.r, background.g, background.b, 1);
-    for (const PixelBox& box : region.Boxes()) {
-        Scissor(region.IsWhole() ? std::nullopt : std::optional(box));
+    _markVertices.clear();
+    _planned.clear();
+    _plannedIndices.clear();
+    // Room for the most that a part can send, so that a frame that sends more than the last allocates nothing.
+    _markVertices.reserve(4 * DirtyRegion::MostBoxes);
+    _planned.reserve(list.Items().size() + 1);
+    _plannedIndices.reserve(list.Indices().size() + 6 * DirtyRegion::MostBoxes);
+    if (region.IsWhole()) {
+        Scissor(std::nullopt);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+        PlanBatches(list, {}, std::nullopt, false);
+    } else if (canMark && region.Boxes().size() > 1) {
+        // The marks of earlier frames and the masks' bits go, within the box around this frame's boxes, which
+        // bounds everything that is drawn.
+        Scissor(around);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        PlanMarking(list, background, region.Boxes(), around);
+        PlanBatches(list, region.Boxes(), around, true);
+    } else {
+        Scissor(around);
+        glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+        PlanBatches(list, std::span(&around, 1), around, false);
     }
 
-    PlanBatches(list, region);
     SetFlip(_destination.isKept ? -1.f : 1.f);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    Fill(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), _vertexCapacity);
+    const std::span<const PackedVertex> vertices = list.Vertices();
+    // Room for the most that a part can add, whichever way this frame draws, so that a frame with more boxes than
+    // the last makes the driver allocate nothing while the list keeps its size.
+    Reserve(GL_ARRAY_BUFFER, vertices.size_bytes() + 4 * DirtyRegion::MostBoxes * sizeof(PackedVertex),
+            _vertexCapacity);
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, _plannedIndices.capacity() * sizeof(std::uint32_t), _indexCapacity);
+    if (_markVertices.empty()) {
+        Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices), _vertexCapacity);
+    } else {
+        // The quads follow the list's vertices, so the buffer is filled in two parts.
+        const std::size_t bytes = vertices.size_bytes(), markBytes = _markVertices.size() * sizeof(PackedVertex);
+        Reserve(GL_ARRAY_BUFFER, bytes + markBytes, _vertexCapacity);
+        if (bytes != 0)
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes), static_cast<GLsizeiptr>(markBytes),
+                        _markVertices.data());
+    }
     const std::span<const std::uint32_t> indices = region.IsWhole() ? list.Indices() : _plannedIndices;
     Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexCapacity);
     for (const PlannedBatch& batch : _planned) {
-        Apply(batch.state, batch.area);
+        if (batch.isMarking)
+            ApplyMarking(*batch.area);
+        else
+            Apply(batch.state, batch.area, batch.isMarked);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
@@ -245,33 +290,51 @@ void GraphicsDevice::Scissor(std::optional<PixelBox> box) const {
         glScissor(_destination.origin.x + box->min.x, _destination.origin.y + box->min.y, width, height);
 }
 
-void GraphicsDevice::PlanBatches(const DrawList& list, const DirtyRegion& region) {
-    _planned.clear();
-    _plannedIndices.clear();
-    if (region.IsWhole()) {
+void GraphicsDevice::PlanMarking(const DrawList& list, Color background, std::span<const PixelBox> boxes,
+                                 const PixelBox& area) {
+    const Vector2 toClip = 2.0f / Vector2(list.ScreenSize());
+    PackedVertex corner;
+    corner.multiply = {background.r, background.g, background.b, 1};
+    corner.add = {};
+    corner.edge = {1, 0, 0};
+    const auto first = static_cast<std::uint32_t>(list.Vertices().size());
+    _planned.push_back({{}, 0, 0, area, false, true});
+    for (const PixelBox& box : boxes) {
+        const auto quad = first + static_cast<std::uint32_t>(_markVertices.size());
+        for (const Vector2Int& point :
+             {box.min, Vector2Int{box.max.x, box.min.y}, box.max, Vector2Int{box.min.x, box.max.y}}) {
+            corner.position = {Vector2(point) * toClip - 1.0f, 0, 1};
+            _markVertices.push_back(corner);
+        }
+        _plannedIndices.insert(_plannedIndices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+    }
+    _planned.back().indexCount = static_cast<std::uint32_t>(_plannedIndices.size());
+}
+
+void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox> boxes,
+                                 const std::optional<PixelBox>& area, bool isMarked) {
+    if (!area) {
         for (const Batch& batch : list.Batches())
             _planned.push_back({batch.state, batch.firstIndex, batch.indexCount, std::nullopt});
         _sentItems = static_cast<int>(list.Items().size());
         return;
     }
     _sentItems = 0;
+    const std::size_t firstBatch = _planned.size();
     const std::span<const std::uint32_t> indices = list.Indices();
-    for (const PixelBox& box : region.Boxes()) {
-        const std::size_t firstBatch = _planned.size();
-        for (const DrawItem& item : list.Items()) {
-            if (!item.bounds.Overlaps(box))
-                continue;
-            ++_sentItems;
-            // A batch keeps the page of the first picture in it, as the list's batches do.
-            if (_planned.size() == firstBatch || !_planned.back().state.CanJoin(item.state))
-                _planned.push_back({item.state, static_cast<std::uint32_t>(_plannedIndices.size()), 0, box});
-            PlannedBatch& batch = _planned.back();
-            if (item.state.page != AtlasRegion::SolidPage)
-                batch.state.page = item.state.page;
-            batch.indexCount += item.indexCount;
-            const auto run = indices.subspan(item.firstIndex, item.indexCount);
-            _plannedIndices.insert(_plannedIndices.end(), run.begin(), run.end());
-        }
+    for (const DrawItem& item : list.Items()) {
+        if (std::ranges::none_of(boxes, [&](const PixelBox& box) { return item.bounds.Overlaps(box); }))
+            continue;
+        ++_sentItems;
+        // A batch keeps the page of the first picture in it, as the list's batches do.
+        if (_planned.size() == firstBatch || !_planned.back().state.CanJoin(item.state))
+            _planned.push_back({item.state, static_cast<std::uint32_t>(_plannedIndices.size()), 0, area, isMarked});
+        PlannedBatch& batch = _planned.back();
+        if (item.state.page != AtlasRegion::SolidPage)
+            batch.state.page = item.state.page;
+        batch.indexCount += item.indexCount;
+        const auto run = indices.subspan(item.firstIndex, item.indexCount);
+        _plannedIndices.insert(_plannedIndices.end(), run.begin(), run.end());
     }
 }
 
@@ -320,12 +383,16 @@ void GraphicsDevice::KeepPicture(Vector2Int size) {
     _pictureSize = size;
 }
 
-void GraphicsDevice::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity) {
+void GraphicsDevice::Reserve(unsigned target, std::size_t bytes, std::size_t& capacity) {
     // New storage in every frame costs the driver an allocation, and the system fresh pages to fill.
-    if (bytes.size() > capacity) {
-        capacity = std::max(bytes.size(), capacity + capacity / 2);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity + capacity / 2);
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
     }
+}
+
+void GraphicsDevice::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity) {
+    Reserve(target, bytes.size(), capacity);
     if (!bytes.empty())
         glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
@@ -360,7 +427,7 @@ void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
     }
 }
 
-void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area) const {
+void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const {
     const bool isShown = state.stencil == BatchState::Stencil::Test;
     glUseProgram(!isShown ? _maskProgram : state.isFlat ? _flatProgram : _pictureProgram);
     glBindTexture(GL_TEXTURE_2D, _pages[std::max(state.page, 0)]);
@@ -371,10 +438,26 @@ void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox
     else
         Scissor(area);
 
-    Switch(GL_STENCIL_TEST, state.stencilBits != 0);
-    glStencilFunc(isShown ? GL_EQUAL : GL_ALWAYS, state.stencilValue, state.stencilBits);
+    // Through the mark, a mask's shape is made and erased only within the boxes, and what it shapes is tested there.
+    const std::uint8_t mark = isMarked ? RegionMark : 0;
+    Switch(GL_STENCIL_TEST, (state.stencilBits | mark) != 0);
+    if (isShown)
+        glStencilFunc(GL_EQUAL, state.stencilValue | mark, state.stencilBits | mark);
+    else
+        glStencilFunc(isMarked ? GL_EQUAL : GL_ALWAYS, state.stencilValue | mark, mark);
     glStencilMask(isShown ? 0 : state.stencilBits);
     glStencilOp(GL_KEEP, GL_KEEP, state.stencil == BatchState::Stencil::Erase ? GL_ZERO : GL_REPLACE);
+}
+
+void GraphicsDevice::ApplyMarking(const PixelBox& area) const {
+    glUseProgram(_flatProgram);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Switch(GL_BLEND, false);
+    Scissor(area);
+    Switch(GL_STENCIL_TEST, true);
+    glStencilFunc(GL_ALWAYS, RegionMark, RegionMark);
+    glStencilMask(RegionMark);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 } // namespace engine

@@ -23,6 +23,10 @@ public:
 
     /// Draws the list over `background` into the kept picture, within the region's boxes alone, sending only the items
     /// that touch them. Returns the number of draw calls.
+    ///
+    /// The boxes of a part are marked in the stencil's highest bit, with one call that also clears them, and the items
+    /// that touch any of them are drawn once, through that mark. A list whose masks nest so deep that they need that
+    /// bit draws the one box around them all instead.
     int Draw(const DrawList& list, Color background, const DirtyRegion& region);
     /// Draws the whole list over `background` straight into the bound frame buffer, as Show would copy it there, and
     /// leaves the kept picture as it was. Returns the number of draw calls.
@@ -44,13 +48,21 @@ private:
     void Scissor(std::optional<PixelBox> box) const;
     /// Whether the programs turn the picture upside down, as the kept one is stored.
     void SetFlip(float flip);
-    /// Within `area` alone.
-    void Apply(const BatchState& state, const std::optional<PixelBox>& area) const;
-    /// The list's batches, or for each box the runs of its items that touch it, gathered before any is drawn so
-    /// that their indices are given to GL at once.
-    void PlanBatches(const DrawList& list, const DirtyRegion& region);
+    /// Within `area` alone, and where the stencil holds the mark if `isMarked`.
+    void Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const;
+    /// Fills the boxes with the background and marks them in the stencil.
+    void ApplyMarking(const PixelBox& area) const;
+    /// The list's batches, or the runs of its items that touch any of the boxes, gathered before any is drawn so
+    /// that their indices are given to GL at once. Each run is drawn within `area`, and through the mark if
+    /// `isMarked`.
+    void PlanBatches(const DrawList& list, std::span<const PixelBox> boxes, const std::optional<PixelBox>& area,
+                     bool isMarked);
+    /// A quad over each box, in the background's colour, after the list's vertices.
+    void PlanMarking(const DrawList& list, Color background, std::span<const PixelBox> boxes, const PixelBox& area);
     /// Puts the bytes into the buffer bound there, which keeps its storage while it is large enough.
     static void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity);
+    /// Gives the buffer bound there room for that many bytes.
+    static void Reserve(unsigned target, std::size_t bytes, std::size_t& capacity);
 
     unsigned _pictureProgram = 0, _flatProgram = 0, _maskProgram = 0;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
@@ -77,9 +89,14 @@ private:
         BatchState state;
         std::uint32_t firstIndex = 0, indexCount = 0;
         std::optional<PixelBox> area;
+        /// Drawn only where the stencil holds the mark.
+        bool isMarked = false;
+        /// The quads that clear and mark the boxes.
+        bool isMarking = false;
     };
     std::vector<PlannedBatch> _planned;
     std::vector<std::uint32_t> _plannedIndices;
+    std::vector<PackedVertex> _markVertices;
     int _sentItems = 0;
 };
 

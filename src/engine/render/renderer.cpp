@@ -227,6 +227,9 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     else
         list.AddChanges(shown, _changes);
     _changes.Finish();
+    list.KeepUnseenChanges(shown, _changes);
+    // Room for the most boxes there can be, once, so that a frame with more than the last allocates nothing.
+    _drawnBoxes.reserve(DirtyRegion::MostBoxes);
     _hasNewPicture = isForced || !_changes.IsEmpty();
     ChooseStraight(_changes, origin);
     if (_hasNewPicture && _isStraight) {

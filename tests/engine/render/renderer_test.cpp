@@ -146,6 +146,62 @@ TEST_F(RendererTest, FramesThatChangeMostOfTheScreenGoStraightToTheWindowAndShow
     }
 }
 
+TEST_F(RendererTest, ChangesFarApartAreDrawnInBoxesOfTheirOwnInAFewCalls) {
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    Spawn(R"({"scale": [9, 9, 1], "SpriteRenderer": {"sprite": "Disc", "color": "#80808080"}})");
+    std::vector<Ref<SceneObject>> movers;
+    for (int mover = 0; mover < 6; ++mover)
+        movers.push_back(Spawn(fmt::format(R"({{"position": [{}, {}], "scale": [0.3, 0.3, 1],
+                                                "SpriteRenderer": {{"sprite": "{}"}}}})",
+                                           mover % 2 * 3 - 1.5, mover / 2 * 3 - 3, mover % 2 ? "Flag" : "Disc")));
+    ExpectPartLikeWhole("the first picture");
+    for (const Ref<SceneObject>& mover : movers)
+        mover->SetPosition(mover->Position() + Vector3(0.05f, 0.02f, 0));
+    const PartAndWhole drawn = ExpectPartLikeWhole("six moves");
+    EXPECT_LT(drawn.drawnShare, 0.05);
+    EXPECT_EQ(drawn.sentItems, drawn.allItems) << "the backdrop touches every box, and is sent once";
+    App().Draw();
+    for (const Ref<SceneObject>& mover : movers)
+        mover->SetPosition(mover->Position() - Vector3(0.05f, 0.02f, 0));
+    App().Draw();
+    EXPECT_EQ(App().GetRenderer()->DrawnBoxes().size(), movers.size());
+    // The boxes are marked in one call, and the items are drawn once through the mark.
+    EXPECT_LE(App().GetRenderer()->DrawCalls(), 3);
+}
+
+TEST_F(RendererTest, AChangeTooSmallToSeeWaitsUntilItAddsUp) {
+    // At 100 pixels to the unit.
+    constexpr float Pixel = 0.01f;
+    const Ref<SceneObject> flag = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
+    ExpectPartLikeWhole("the first picture");
+
+    flag->SetPosition({0.1f * Pixel, 0, 0});
+    EXPECT_FALSE(DrawsNewPicture()) << "a tenth of a pixel";
+    // The picture keeps the pose that it drew, and the next steps are told from there.
+    int drawn = 0;
+    for (int frame = 2; frame <= 11; ++frame) {
+        flag->SetPosition({0.1f * Pixel * static_cast<float>(frame), 0, 0});
+        drawn += DrawsNewPicture() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 3) << "a tenth of a pixel a frame for ten frames";
+    flag->SetPosition(flag->Position() + Vector3(Pixel, 0, 0));
+    EXPECT_GT(ExpectPartLikeWhole("a pixel at once").drawnShare, 0);
+
+    const Ref<SpriteRenderer> sprite = flag->GetComponent<SpriteRenderer>();
+    sprite->SetColor({1, 1, 1 - 0.5f / 255, 1});
+    EXPECT_FALSE(DrawsNewPicture()) << "half a step of colour";
+    sprite->SetColor({1, 1, 1 - 2.0f / 255, 1});
+    EXPECT_TRUE(DrawsNewPicture()) << "two steps of colour";
+
+    // What is drawn anyway around it takes it at its pose of now: a whole drawing shows the same.
+    const Ref<SceneObject> cover = Spawn(
+        R"({"position": [0, 0, -1], "scale": [3, 3, 1], "SpriteRenderer": {"sprite": "Disc", "color": "#ffffff40"}})");
+    ExpectPartLikeWhole("a cover");
+    flag->SetPosition(flag->Position() + Vector3(0.1f * Pixel, 0, 0));
+    cover->SetPosition({0.05f, 0, -1});
+    ExpectPartLikeWhole("a tenth of a pixel under a move");
+}
+
 TEST_F(RendererTest, ChangesMergeIntoAFewBoxesOrTheWholeScreen) {
     DirtyRegion region;
     const Vector2Int screen{500, 1000};
@@ -166,16 +222,32 @@ TEST_F(RendererTest, ChangesMergeIntoAFewBoxesOrTheWholeScreen) {
     // Two boxes that grow into a third take it in too.
     EXPECT_EQ(finished({{{0, 0}, {10, 10}}, {{20, 0}, {30, 10}}, {{5, 0}, {25, 10}}}), Boxes({{{0, 0}, {30, 10}}}));
 
-    const Boxes many = finished({{{0, 0}, {10, 10}},
-                                 {{12, 0}, {22, 10}},
-                                 {{400, 0}, {410, 10}},
-                                 {{0, 900}, {10, 910}},
-                                 {{400, 900}, {410, 910}}});
+    // One box more than there may be, far apart but for the first two.
+    region.Begin(screen);
+    region.Add({{0, 0}, {10, 10}});
+    region.Add({{12, 0}, {22, 10}});
+    for (int box = 0; box + 1 < static_cast<int>(DirtyRegion::MostBoxes); ++box)
+        region.Add({{box % 8 * 60, 100 + box / 8 * 100}, {box % 8 * 60 + 10, 110 + box / 8 * 100}});
+    region.Finish();
+    const Boxes many(region.Boxes().begin(), region.Boxes().end());
     EXPECT_EQ(many.size(), DirtyRegion::MostBoxes);
     EXPECT_EQ(many[0], PixelBox({{0, 0}, {22, 10}})) << "the nearest are merged";
     for (std::size_t a = 0; a < many.size(); ++a)
         for (std::size_t b = a + 1; b < many.size(); ++b)
             EXPECT_FALSE(many[a].Overlaps(many[b]));
+
+    // However many come, they end in a few boxes that hold them all.
+    Boxes added;
+    for (int box = 0; box < 300; ++box)
+        added.push_back({{box * 37 % 490, box * 53 % 990}, {box * 37 % 490 + 3, box * 53 % 990 + 2}});
+    region.Begin(screen);
+    for (const PixelBox& box : added)
+        region.Add(box);
+    region.Finish();
+    EXPECT_LE(region.Boxes().size(), DirtyRegion::MostBoxes);
+    for (const PixelBox& box : added)
+        EXPECT_TRUE(std::ranges::any_of(region.Boxes(), [&](const PixelBox& kept) { return kept.Contains(box); }))
+            << box.min.x << ", " << box.min.y;
 
     EXPECT_EQ(finished({{{0, 0}, {500, 400}}, {{0, 500}, {500, 800}}}), Boxes({PixelBox::Whole(screen)}))
         << "most of the screen";

@@ -101,6 +101,11 @@ TEST_F(CanvasTest, ADrawingOfWhatChangedInMasksAndClipsShowsWhatAWholeDrawingSho
         {"a move out of a clip", [&] { Get("Window/Slider")->GetSceneObject().SetLocalPosition({130, 0, 0}); }},
         {"a moved mask", [&] { Get("Hole")->GetSceneObject().SetLocalPosition({10, 0, 0}); }},
         {"a new colour inside a mask", [&] { Get<Image>("Hole/In")->SetColor({0, 0, 1, 1}); }},
+        {"moves inside a mask and in a clip at once",
+         [&] {
+             Get("Hole/Dot")->GetSceneObject().SetLocalPosition({-150, 20, 0});
+             Get("Window/Slider")->GetSceneObject().SetLocalPosition({-60, 0, 0});
+         }},
     };
     for (const auto& [name, change] : changes) {
         change();
@@ -127,6 +132,24 @@ TEST_F(CanvasTest, ADrawingOfWhatChangedInMasksAndClipsShowsWhatAWholeDrawingSho
     const std::vector<Drawn> drawn = ExpectFramesLikeWhole(frames, {.busyShare = 0, .busyFrames = 1});
     for (std::size_t index = 0; index < std::size(frames); ++index)
         EXPECT_TRUE(drawn[index].isStraight) << frames[index].name;
+}
+
+TEST_F(CanvasTest, ChangesApartInMasksNestedAsDeepAsTheyGoShowWhatAWholeDrawingShows) {
+    // Each mask a little smaller than the one around it, and two dots at its two sides in the innermost.
+    std::string masks = R"("Left": {"RectTransform": 20, "position": [-60, 0], "Image": {"color": "#ff0000"}},
+                           "Right": {"RectTransform": 20, "position": [60, 0], "Image": {"color": "#00ff00"}})";
+    for (int depth = 8; depth >= 1; --depth)
+        masks = fmt::format(R"("Mask{}": {{"RectTransform": {}, "Image": {{"sprite": "Disc"}}, "Mask": {{}},
+                                           "children": {{{}}}}})",
+                            depth, 200 + depth * 20, masks);
+    Show(R"("Back": {"RectTransform": 1000, "Image": {"color": "#203040"}}, )" + masks);
+    ExpectPartLikeWhole("the first picture");
+    std::string path;
+    for (int depth = 1; depth <= 8; ++depth)
+        path += fmt::format("Mask{}/", depth);
+    Get(path + "Left")->GetSceneObject().SetLocalPosition({-70, 5, 0});
+    Get(path + "Right")->GetSceneObject().SetLocalPosition({70, -5, 0});
+    EXPECT_LT(ExpectPartLikeWhole("two moves").drawnShare, 0.2);
 }
 
 TEST_F(CanvasTest, ImagesFillAndKeepTheirAspect) {
