@@ -1,11 +1,20 @@
 #include "game/characters/character_animation.h"
 
+#include "engine/core/context.h"
+#include "engine/core/random.h"
 #include "framework/utils/math_utils.h"
 
 namespace game {
 
+namespace {
+
+/// How fast each robot breathes is only for show, so it never draws from the game's own stream.
+const AppStatic<RandomStream> IdleSpeeds;
+
+} // namespace
+
 void CharacterAnimation::RefreshIdleSpeed() {
-    SetSpeed(_idleSpeedRange.RandomValue());
+    SetSpeed(IdleSpeeds->Range(_idleSpeedRange.Min, _idleSpeedRange.Max));
     SetColorIndex(_currentColorIndex);
     SetHealth(_currentHealthState);
 }

@@ -36,7 +36,10 @@ void GameGameStateEntity::Show() {
 void GameGameStateEntity::ShowGameScreen() const {
     const auto info = std::make_shared<GameScreenShowInfo>();
     info->Level = Level::Current();
-    ScreensManager::Instance()->ShowScreen<GameScreen>(info);
+    Action shown;
+    if (info->Level)
+        shown = {info->Level, &Level::HudShown};
+    ScreensManager::Instance()->ShowScreen<GameScreen>(info, std::move(shown));
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/board/loot/level_loot_controller.h"
 #include "game/board/turn/level_state_controller.h"
 #include "game/characters/kinds/enemy_implementation.h"
+#include "game/local_game_state_manager.h"
 #include "support/board_test.h"
 
 #include "engine/assets/content.h"
@@ -202,6 +203,28 @@ TEST_F(TurnTest, ALongChainEarnsLoot) {
     EXPECT_EQ(CountShown('o'), 0);
     Move({{2, 0}, {3, 0}});
     EXPECT_EQ(Picture().back(), ". . . H o");
+}
+
+// With no wait in the intro, a level's first turn can come before the game screen is up: after a lost level, that
+// screen follows the lose screen's leaving. The touch that the player gives as soon as the turn is open must draw.
+TEST_F(TurnTest, TheFirstTouchOfAFirstTurnThatComesAtOnceMakesAMove) {
+    AddContent("Board/Intro.prefab", R"({ "DefaultLevelStartupContainer": { "startDelay": 0 } })");
+    ASSERT_TRUE(Board({"_ _ _ F", "H r r b"}));
+    const Ref<Level> first = Level::Current();
+    first->FinishLevel(false);
+    Run(3);
+    GameStateManager::SpecificInstance<LocalGameStateManager>()->ShowTransition(GameState::Game);
+    ASSERT_TRUE(RunUntil([first] {
+        const Ref<Level> level = Level::Current();
+        return level && level != first && !level->IsLockInput().Value();
+    }));
+
+    Drag({{1, 0}, {2, 0}});
+    EXPECT_EQ(ChainLength(), 2);
+    Lift();
+    ASSERT_TRUE(WaitForTurn());
+    EXPECT_EQ(TheLevel().Moves(), 1);
+    EXPECT_THAT(Picture(), ElementsAre("_ _ _ F", ". . H b"));
 }
 
 } // namespace

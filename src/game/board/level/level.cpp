@@ -105,6 +105,8 @@ void Level::ShowLevelTargetsPopup() const {
 
 Task Level::CloseLevelInfoPopup() {
     co_await _gridController->StartActions();
+    // A turn that opened before the HUD would lose its first touch.
+    co_await _hudShown.Wait();
     OnLevelInfoPopupClosed.Raise();
 }
 

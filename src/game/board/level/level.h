@@ -49,7 +49,11 @@ public:
     /// `callback` runs when the intro ends.
     void PlayStartup(Action callback) const;
     void ShowLevelTargetsPopup() const;
+    /// Plays the opening actions, and then begins the first turn once the HUD is up.
     Task CloseLevelInfoPopup();
+    /// The HUD is up, and passes the touches on the board to the level. A quick intro can end before that, while the
+    /// screen that was up before is still leaving.
+    void HudShown() { _hudShown.Set(); }
 
     Ref<SpawnerController> GetSpawnerController() const;
     Ref<GridController> GetGridController() const;
@@ -113,6 +117,7 @@ private:
     float _buildingCurrencyReward = 0;
 
     ChangeableValue<bool> _isLockInput;
+    Latch _hudShown;
     int _moves = 0;
     bool _lastActionIsInventory = false, _isAllRewardsFinished = true;
 
