@@ -13,6 +13,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 # The standard library of Debian 12 trips this warning itself, in std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
+# A library that nothing calls is not loaded; in a release, code that nothing reaches is dropped, and functions that are
+# alike and whose addresses are never taken are kept once. Code and libraries are resident memory too.
+add_link_options(-Wl,--as-needed "$<$<CONFIG:Release>:-Wl,--icf=safe;-Wl,--gc-sections>")
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZE

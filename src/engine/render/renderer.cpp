@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <numeric>
+#include <span>
 #include <thread>
 
+#include "engine/core/context.h"
 #include "engine/core/fast_cast.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
@@ -17,32 +19,37 @@ int PageSizeFor(Vector2Int screenSize) {
     return screenSize.y <= 1400 ? 2048 : 4096;
 }
 
-/// Makes the wished rasters side by side, on a few threads, and adds them to the atlas in the order
-/// in which they were wished, so that the atlas is laid out as if each had been made where it was drawn. A raster is
-/// made from the picture's text alone, and touches nothing that the frame's one thread owns.
-void MakeRasters(const std::vector<RasterWish>& wishes, TextureAtlas& atlas) {
-    std::vector<Bitmap> bitmaps(wishes.size());
-    std::vector<std::exception_ptr> failures(wishes.size());
+/// The renderer that draws the application's frames.
+AppStatic<Renderer*> current;
+
+/// Makes the pictures side by side, on a few threads; `picture(index)` is the one to make at `sizes[index]`. A raster
+/// is made from the picture's text alone, and touches nothing that the frame's one thread owns.
+template <class PictureOf>
+void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vector<Bitmap>& bitmaps,
+                 std::vector<std::exception_ptr>& failures) {
+    bitmaps.assign(sizes.size(), {});
+    failures.assign(sizes.size(), nullptr);
+    if (sizes.empty())
+        return;
     // The largest first, so that no thread is left with a large one at the end.
-    std::vector<std::size_t> order(wishes.size());
+    std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(),
-                             [&](std::size_t wish) { return wishes[wish].size.x * wishes[wish].size.y; });
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return sizes[index].x * sizes[index].y; });
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t taken = next++; taken < order.size(); taken = next++) {
-            const std::size_t wish = order[taken];
+            const std::size_t index = order[taken];
             try {
-                bitmaps[wish] = wishes[wish].sprite->Rasterise(wishes[wish].size);
+                bitmaps[index] = picture(index).Rasterise(sizes[index]);
             } catch (...) {
-                failures[wish] = std::current_exception();
+                failures[index] = std::current_exception();
             }
         }
     };
     // A few threads already wait on the largest picture; each thread more keeps a heap of its own.
     constexpr std::size_t MostThreads = 4;
     const std::size_t helpers =
-        std::min({wishes.size(), MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)}}) - 1;
+        std::min({sizes.size(), MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)}}) - 1;
     std::vector<std::jthread> threads;
     threads.reserve(helpers);
     for (std::size_t helper = 0; helper < helpers; ++helper)
@@ -51,18 +58,134 @@ void MakeRasters(const std::vector<RasterWish>& wishes, TextureAtlas& atlas) {
             work();
         });
     work();
-    threads.clear();
+}
 
+std::vector<Vector2Int> SizesOf(const std::vector<RasterWish>& wishes) {
+    std::vector<Vector2Int> sizes;
+    sizes.reserve(wishes.size());
+    for (const RasterWish& wish : wishes)
+        sizes.push_back(wish.size);
+    return sizes;
+}
+
+} // namespace
+
+/// Rasters that a thread of their own makes while the frame goes on. The pictures are copies, so the work outlives
+/// nothing that it reads.
+struct Renderer::Ahead {
+    std::vector<RasterWish> wishes;
+    std::vector<SvgPicture> pictures;
+    std::vector<Bitmap> bitmaps;
+    std::vector<std::exception_ptr> failures;
+    std::jthread maker;
+
+    /// Waits until they are made.
+    void Finish() {
+        if (maker.joinable())
+            maker.join();
+    }
+    /// The raster made for that wish, if there is one that nobody took.
+    Bitmap* Made(const RasterWish& wish) {
+        for (std::size_t index = 0; index < wishes.size(); ++index)
+            if (wishes[index].sprite == wish.sprite && wishes[index].step == wish.step &&
+                wishes[index].size == wish.size && !failures[index] && !bitmaps[index].pixels.empty())
+                return &bitmaps[index];
+        return nullptr;
+    }
+};
+
+Renderer::Renderer() {
+    *current = this;
+}
+
+Renderer::~Renderer() {
+    // The makers are waited for before anything else of the renderer goes.
+    _ahead.clear();
+    if (Context::Exists() && *current == this)
+        *current = nullptr;
+}
+
+void StartRastersAhead() {
+    Renderer* renderer = *current;
+    if (!renderer)
+        return;
+    try {
+        renderer->StartRasters();
+    } catch (...) {
+        // Only a head start: what fails here fails again in the Draw, which tells of it.
+    }
+}
+
+void Renderer::StartRasters() {
+    const Vector2Int size = Screen::Size();
+    TidyAtlas(size);
+    DrawList& list = _lists[1 - _shownList];
+    list.Begin(size);
+    list.SetDefersRasters(true);
+    _queue.Build(list);
+    list.SetDefersRasters(false);
+    std::vector<RasterWish> wishes = list.TakeWishes();
+    // What an earlier call has in hand is not made twice.
+    std::erase_if(wishes, [&](const RasterWish& wish) {
+        return std::ranges::any_of(_ahead, [&](const std::unique_ptr<Ahead>& ahead) {
+            return std::ranges::any_of(ahead->wishes, [&](const RasterWish& other) {
+                return other.sprite == wish.sprite && other.step == wish.step && other.size == wish.size;
+            });
+        });
+    });
+    if (wishes.empty())
+        return;
+    auto ahead = std::make_unique<Ahead>();
+    ahead->wishes = std::move(wishes);
+    for (const RasterWish& wish : ahead->wishes)
+        ahead->pictures.push_back(wish.sprite->Picture());
+    ahead->maker = std::jthread([made = ahead.get()] {
+        IsWorkerThread = true;
+        MakeBitmaps(
+            SizesOf(made->wishes), [made](std::size_t index) -> const SvgPicture& { return made->pictures[index]; },
+            made->bitmaps, made->failures);
+    });
+    _ahead.push_back(std::move(ahead));
+}
+
+void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
+    // Adds them in the order in which they were wished, so that the atlas is laid out as if each had been made where
+    // it was drawn.
+    std::vector<Bitmap> bitmaps(wishes.size());
+    std::vector<std::size_t> left;
+    for (std::size_t index = 0; index < wishes.size(); ++index) {
+        Bitmap* made = nullptr;
+        for (const std::unique_ptr<Ahead>& ahead : _ahead)
+            if (!made)
+                made = ahead->Made(wishes[index]);
+        if (made) {
+            bitmaps[index] = std::move(*made);
+            *made = {};
+            ++_rastersTakenAhead;
+        } else {
+            left.push_back(index);
+        }
+    }
+    std::vector<Vector2Int> sizes;
+    for (const std::size_t index : left)
+        sizes.push_back(wishes[index].size);
+    std::vector<Bitmap> madeNow;
+    std::vector<std::exception_ptr> failuresNow;
+    MakeBitmaps(
+        sizes, [&](std::size_t index) -> const Sprite& { return *wishes[left[index]].sprite; }, madeNow, failuresNow);
+    std::vector<std::exception_ptr> failures(wishes.size());
+    for (std::size_t index = 0; index < left.size(); ++index) {
+        bitmaps[left[index]] = std::move(madeNow[index]);
+        failures[left[index]] = failuresNow[index];
+    }
     for (std::size_t wish = 0; wish < wishes.size(); ++wish) {
         if (failures[wish])
             std::rethrow_exception(failures[wish]);
-        wishes[wish].sprite->AddRaster(atlas, wishes[wish], bitmaps[wish]);
+        wishes[wish].sprite->AddRaster(_atlas, wishes[wish], bitmaps[wish]);
         // The atlas keeps a copy with its edges until the upload, so the two need not all be kept at once.
         bitmaps[wish] = {};
     }
 }
-
-} // namespace
 
 Color Renderer::Gather(DrawList& list, Vector2Int screenSize) {
     list.Begin(screenSize);
@@ -72,12 +195,15 @@ Color Renderer::Gather(DrawList& list, Vector2Int screenSize) {
     const std::vector<RasterWish> wishes = list.TakeWishes();
     if (wishes.empty())
         return background;
-    MakeRasters(wishes, _atlas);
+    MakeRasters(wishes);
     list.Begin(screenSize);
     return _queue.Build(list);
 }
 
 void Renderer::Draw(Vector2Int origin, bool isForced) {
+    for (const std::unique_ptr<Ahead>& ahead : _ahead)
+        ahead->Finish();
+    _rastersTakenAhead = 0;
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
     const std::size_t next = 1 - _shownList;
@@ -114,6 +240,8 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         _device.Show(origin);
     if (_neededPages == 0)
         _neededPages = _atlas.PageCount();
+    // What the frame did not take was made for sizes that it does not show.
+    _ahead.clear();
 }
 
 void Renderer::TidyAtlas(Vector2Int screenSize) {

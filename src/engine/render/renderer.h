@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/graphics_device.h"
@@ -11,7 +12,10 @@ namespace engine {
 class Renderer {
 public:
     /// Throws when the graphics driver cannot build the shaders.
-    Renderer() = default;
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// Draws a picture of the screen's size with its bottom-left corner at `origin` of the bound frame buffer. The rest
     /// of the buffer turns black. The picture is kept between frames, and only where it changed is it drawn again
@@ -20,6 +24,13 @@ public:
     void Draw(Vector2Int origin = {}, bool isForced = false);
     /// Whether the last Draw put a new picture into the buffer; a window that shows the old one need not be presented.
     bool HasNewPicture() const { return _hasNewPicture; }
+    /// Gathers the scene as it stands and starts making, beside the frame's own work, the pictures that it shows for
+    /// the first time at their size; the next Draw takes them up, once they are made. A frame that builds much of what
+    /// it shows calls it as soon as the first of it is in place, so that those pictures are made while it builds the
+    /// rest. One whose size changes before the Draw is made there at its new size, and the early one is dropped.
+    void StartRasters();
+    /// How many of the pictures that the last Draw added to the atlas had been made ahead.
+    int RastersTakenAhead() const { return _rastersTakenAhead; }
     /// For a buffer that has lost its picture: the next Draw draws the whole screen.
     void ForgetPicture() { _shown.reset(); }
     /// Reads that much of the bound frame buffer, from its bottom-left corner.
@@ -36,6 +47,8 @@ public:
 private:
     /// Gathers the frame's list; the pictures that it shows for the first time at their size are rasterised together.
     Color Gather(DrawList& list, Vector2Int screenSize);
+    /// Makes the wished rasters, or takes those made ahead, and adds them to the atlas in the order of the wishes.
+    void MakeRasters(const std::vector<RasterWish>& wishes);
     void TidyAtlas(Vector2Int screenSize);
     void StartAtlasAfresh(Vector2Int screenSize);
 
@@ -64,6 +77,13 @@ private:
     Vector2Int _atlasScreenSize;
     /// The pages that the first frame after a reset needed; 0 until that frame is drawn.
     int _neededPages = 0;
+    /// Pictures made beside the frame since the last Draw.
+    struct Ahead;
+    std::vector<std::unique_ptr<Ahead>> _ahead;
+    int _rastersTakenAhead = 0;
 };
+
+/// Has the renderer of the application's frames, if it has made one, start the rasters of the scene as it stands.
+void StartRastersAhead();
 
 } // namespace engine

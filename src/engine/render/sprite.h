@@ -35,6 +35,8 @@ public:
     void AddRaster(TextureAtlas& atlas, const RasterWish& wish, const Bitmap& bitmap) const;
     /// The picture stretched over `size` pixels, for what reads its colours.
     Bitmap Rasterise(Vector2Int size) const { return _picture.Rasterise(size); }
+    /// The picture that its rasters are made from.
+    const SvgPicture& Picture() const { return _picture; }
 
 private:
     struct Raster {

@@ -1,5 +1,7 @@
 #include "framework/levels/common_levels_manager.h"
 
+#include "engine/render/renderer.h"
+
 #include "framework/player/statistics_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/analytics/level_parameters.h"
@@ -108,6 +110,8 @@ Task CommonLevelsManager::CreateNewLevel(CommonCreateLevelInfo request) {
         throw ContentError("the level \"" + request.LevelInfo->Name + "\" has no template");
 
     _currentLevel = Instantiate(original);
+    // The pictures of the level's own frame, its backdrop among them, are made while its board is built.
+    StartRastersAhead();
     _currentLevel->GetSceneObject().SetName(LowerCase(original->Name()));
     _currentLevel->OnLevelFinished.Add(this, &CommonLevelsManager::CurrentLevelOnOnLevelFinished);
     _currentLevel->SetLevelIndex(
@@ -124,6 +128,8 @@ Task CommonLevelsManager::CreateNewLevel(CommonCreateLevelInfo request) {
     }
     *Statistics::LastLevelAnalyticsInfo = _currentLevelAnalytics = DescribeCurrentLevel();
     PostLevelCreated();
+    // And those of its board, while the frame goes on.
+    StartRastersAhead();
 }
 
 CurrentLevelAnalyticsInfo CommonLevelsManager::DescribeCurrentLevel() const {

@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include "engine/platform/frame_pacing.h"
 #include "engine/platform/screen.h"
 #include "support/engine_test.h"
@@ -21,6 +23,22 @@ protected:
 
     HttpServer _server;
 };
+
+TEST_F(WebTest, LoadsTheTransferLibraryOnlyAtTheFirstDownload) {
+    const auto isLoaded = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+        if (library)
+            dlclose(library);
+        return library != nullptr;
+    };
+    // No test before this one in the program downloads.
+    EXPECT_FALSE(isLoaded()) << "at the start";
+    Service<WebClient>().Poll();
+    EXPECT_FALSE(isLoaded()) << "a client that has not downloaded";
+    _server.Serve("/first", "first");
+    EXPECT_EQ(Download(_server.Url("/first")).text, "first");
+    EXPECT_TRUE(isLoaded());
+}
 
 TEST_F(WebTest, FollowsARedirectAndKeepsAnErrorPage) {
     _server.Redirect("/old", "/new");

@@ -162,5 +162,35 @@ TEST_F(RendererTest, PicturesThatSpillOntoANewPageStartTheAtlasAfreshInTheSameFr
     EXPECT_THAT(Buffer().At(270, 480), Shows(Pixel{100, 0, 0, 255}));
 }
 
+TEST_F(RendererTest, PicturesMadeAheadAreTakenUpByTheNextDrawUnlessTheirSizeChanged) {
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    const Ref<SceneObject> flag = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> disc = Spawn(R"({"position": [2, 0], "SpriteRenderer": {"sprite": "Disc"}})");
+    StartRastersAhead();
+    // A second call while they are being made leaves them to the first.
+    StartRastersAhead();
+    Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 2);
+    EXPECT_EQ(At(-0.25f, 0.25f), Red);
+    EXPECT_EQ(At(0.25f, 0.25f), Green);
+    EXPECT_EQ(At(0, -0.25f), Blue);
+    EXPECT_EQ(At(2, 0), White);
+
+    // A picture that grows before it is drawn is made there at its new size.
+    const Ref<SceneObject> large = Spawn(R"({"position": [-2, -2], "SpriteRenderer": {"sprite": "Flag"}})");
+    StartRastersAhead();
+    large->SetLocalScale(Vector3(3));
+    Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+    EXPECT_EQ(At(-2.5f, -1.5f), Red);
+    EXPECT_EQ(At(-1.5f, -1.5f), Green);
+    EXPECT_EQ(At(-2, -2.5f), Blue);
+    // What was made for the old size is gone with that draw.
+    StartRastersAhead();
+    Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+}
+
 } // namespace
 } // namespace engine

@@ -40,12 +40,17 @@ TEST_F(HardCasesTest, ADasherThatPassesASurvivorEndsDrawnOnTheCellThatItHolds) {
     EXPECT_TRUE(IsDrawnOnItsCell({3, 0}));
     EXPECT_TRUE(IsDrawnOnItsCell({2, 0}));
 
-    // With a free cell beyond the survivor, it lands there.
-    TheLevel().GetSpawnerController()->DestroyCharacter(At({1, 0}));
+}
+
+TEST_F(HardCasesTest, ADasherThatPassesASurvivorLandsOnAFreeCellBeyondIt) {
+    // At the row's end it can only dash toward the hero.
+    ASSERT_TRUE(BoardOf("Dasher", {"H . r E"}));
+    MakeImmortal({2, 0});
     Warn({3, 0});
     ASSERT_TRUE(Act({3, 0}));
-    EXPECT_EQ(Picture(), Rows{"H S r . ."});
+    EXPECT_EQ(Picture(), Rows{"H S r ."});
     EXPECT_TRUE(IsDrawnOnItsCell({1, 0}));
+    EXPECT_TRUE(IsDrawnOnItsCell({2, 0}));
 }
 
 TEST_F(HardCasesTest, TheDashBossPointsWhereItWillGoAndHidesItsPointerWhenItCannotGo) {

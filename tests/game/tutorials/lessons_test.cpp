@@ -170,6 +170,12 @@ TEST_F(LessonTest, TheThirdLessonBringsTheTargetTheGateAndTheSkipButton) {
     Chain(playtest::PlanGreedily(TheLevel()));
     EXPECT_FALSE(skip->IsTutorLock());
     EXPECT_EQ(TheLevel().Moves(), moves + 1);
+    // The board is drawn at random, so the gate may take more than one chain to reach.
+    for (int more = 0; more < 10 && !TheLevel().IsLevelFinished(); ++more) {
+        WaitForTurn();
+        if (!TheLevel().IsLevelFinished())
+            Chain(playtest::PlanGreedily(TheLevel()));
+    }
     ASSERT_TRUE(RunUntil([] { return TheLevel().IsLevelFinished(); }));
     EXPECT_TRUE(TheLevel().FinishInfo().IsWin);
     EXPECT_FALSE(IsAvailable("lesson_store"));
