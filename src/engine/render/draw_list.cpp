@@ -162,7 +162,9 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
         state.isBlended = !(state.isFlat || region.isOpaque) ||
                           std::ranges::any_of(packed, [](const PackedVertex& v) { return v.multiply.a < 1; });
     }
-    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    std::uint32_t* index = GrowIndices(6);
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+        *index++ = first + corner;
     AddToBatch(state, first, 6);
 }
 
@@ -170,8 +172,12 @@ void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& regio
     if (vertices.size() < 3 || IsInvisible(paint))
         return;
     const std::uint32_t first = AddVertices(vertices, region, paint);
-    for (std::uint32_t index = first + 2; index < _vertices.size(); ++index)
-        _indices.insert(_indices.end(), {first, index - 1, index});
+    std::uint32_t* index = GrowIndices((vertices.size() - 2) * 3);
+    for (std::uint32_t vertex = first + 2; vertex < _vertices.size(); ++vertex) {
+        *index++ = first;
+        *index++ = vertex - 1;
+        *index++ = vertex;
+    }
     AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
 }
 
@@ -179,8 +185,12 @@ void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& reg
     if (vertices.size() < 3 || IsInvisible(paint))
         return;
     const std::uint32_t first = AddVertices(vertices, region, paint);
-    for (std::uint32_t index = first + 2; index < _vertices.size(); ++index)
-        _indices.insert(_indices.end(), {index - 2, index - 1, index});
+    std::uint32_t* index = GrowIndices((vertices.size() - 2) * 3);
+    for (std::uint32_t vertex = first + 2; vertex < _vertices.size(); ++vertex) {
+        *index++ = vertex - 2;
+        *index++ = vertex - 1;
+        *index++ = vertex;
+    }
     AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
 }
 
@@ -192,8 +202,9 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     if (std::ranges::any_of(indices.first(count), [&](std::uint32_t index) { return index >= vertices.size(); }))
         throw std::out_of_range("A triangle names a vertex that the list was not given");
     const std::uint32_t first = AddVertices(vertices, region, paint);
+    std::uint32_t* added = GrowIndices(count);
     for (const std::uint32_t index : indices.first(count))
-        _indices.push_back(first + index);
+        *added++ = first + index;
     AddToBatch(StateFor(region), first, count);
 }
 
@@ -402,6 +413,12 @@ void DrawList::PopAll() {
     _state.clip.reset();
 }
 
+std::uint32_t* DrawList::GrowIndices(std::size_t count) {
+    const std::size_t first = _indices.size();
+    _indices.resize(first + count);
+    return _indices.data() + first;
+}
+
 std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const bool isSolid = region.page == AtlasRegion::SolidPage;
@@ -410,13 +427,15 @@ std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Atla
 
     PackedVertex packed;
     std::optional<Color> lastColor;
+    _vertices.resize(first + vertices.size());
+    PackedVertex* added = _vertices.data() + first;
     for (const Vertex& vertex : vertices) {
         if (vertex.color != lastColor)
             SetColor(packed, vertex.color * paint.tint, paint);
         lastColor = vertex.color;
         packed.position = _localToClip * Vector4(vertex.position, 1);
         packed.uv = origin + extent * vertex.uv;
-        _vertices.push_back(packed);
+        *added++ = packed;
     }
     return first;
 }

@@ -170,6 +170,8 @@ private:
     };
 
     std::uint32_t AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+    /// Makes room for that many indices at the end, and returns where they go.
+    std::uint32_t* GrowIndices(std::size_t count);
     /// Takes the vertices from `firstVertex` and the last `indexCount` indices as an item.
     void AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount);
     PixelBox BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const;

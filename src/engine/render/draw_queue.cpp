@@ -111,10 +111,12 @@ bool DrawQueue::IsGuest(const Drawable& drawable, const Inherited& inherited) co
 }
 
 int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
+    const SceneObject& object = drawable.GetSceneObject();
     Item item{.drawable = &drawable,
+              .object = &object,
               .group = drawable.IgnoresGroups() ? NoGroup : inherited.group,
               .sorting = drawable.EffectiveSorting(),
-              .audience = {drawable.GetSceneObject().GetLayer(), drawable.OnlyCamera(), drawable.IsOverlay()},
+              .audience = {object.GetLayer(), drawable.OnlyCamera(), drawable.IsOverlay()},
               .isGroup = drawable.GetRole() == Drawable::Role::Group,
               .sortsByHeight = drawable.SortsByHeight(),
               .firstGuest = _guests.size()};
@@ -131,12 +133,12 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
 }
 
 float DrawQueue::LownessOf(const Item& item) {
-    return item.sortsByHeight ? Coarse(-item.drawable->Position().y) : std::numeric_limits<float>::lowest();
+    return item.sortsByHeight ? Coarse(-item.object->Position().y) : std::numeric_limits<float>::lowest();
 }
 
 void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     const Vector3 forward = camera ? camera->GetSceneObject().Forward() : Vector3();
-    const auto nearness = [&](const Item& item) { return Coarse(-glm::dot(item.drawable->Position(), forward)); };
+    const auto nearness = [&](const Item& item) { return Coarse(-glm::dot(item.object->Position(), forward)); };
     // Who sees what changes only with the arrangement; where things stand may change in every frame.
     auto view = std::ranges::find_if(_views, [&](const View& kept) { return kept.isFilled && kept.camera == camera; });
     const bool isNew = view == _views.end();
@@ -154,10 +156,13 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
             ++index;
         }
     } else {
+        // Seen from no camera, everything is equally near.
         for (Place& place : places) {
             const Item& item = _items[place.item];
-            place.nearness = nearness(item);
-            place.lowness = LownessOf(item);
+            if (camera)
+                place.nearness = nearness(item);
+            if (item.sortsByHeight)
+                place.lowness = LownessOf(item);
         }
     }
     if (!std::ranges::is_sorted(places, std::less()))
@@ -175,7 +180,7 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             DrawGroup(list, place.item, own);
             continue;
         }
-        list.SetTransform(drawable.GetSceneObject().LocalToWorld());
+        list.SetTransform(item.object->LocalToWorld());
         try {
             drawable.DrawWithGuests(list, own, std::span(_guests).subspan(item.firstGuest, item.guestCount));
         } catch (...) {

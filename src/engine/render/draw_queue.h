@@ -41,6 +41,8 @@ private:
 
     struct Item {
         Drawable* drawable = nullptr;
+        /// The drawable's, which stays while the arrangement does.
+        const SceneObject* object = nullptr;
         int group = NoGroup;
         Sorting sorting;
         Audience audience;

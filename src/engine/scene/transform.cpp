@@ -1,6 +1,18 @@
 #include "engine/scene/transform.h"
 
+#include <cstring>
+
 namespace engine {
+
+namespace {
+
+/// Bit for bit, so that a write of -0 over 0 is kept, and one of the same NaN is not.
+template <class Value>
+bool IsSame(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+} // namespace
 
 Vector3 Transform::LocalPosition() const {
     return _anchor ? _offset + Vector3(_anchor->AnchorPoint(), 0) : _offset;
@@ -11,6 +23,9 @@ void Transform::SetLocalPosition(Vector3 position) {
 }
 
 void Transform::SetOffset(Vector3 offset) {
+    // Writing the pose that is there keeps the cached world poses below, as animations do in every frame.
+    if (IsSame(offset, _offset))
+        return;
     _offset = offset;
     InvalidatePose();
 }
@@ -21,6 +36,8 @@ void Transform::SetAnchor(TransformAnchor* anchor) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
+    if (IsSame(rotation, _rotation))
+        return;
     _areAnglesCurrent = _areAnglesCurrent && rotation == _rotation;
     _rotation = rotation;
     InvalidatePose();
@@ -37,6 +54,8 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (IsSame(scale, _scale))
+        return;
     _scale = scale;
     InvalidatePose();
 }

@@ -113,6 +113,33 @@ TEST_F(DrawListTest, ADistanceFieldHasASharpEdgeAndAnOutline) {
     EXPECT_THAT(At(-0.23f, 0), Shows(Black));
 }
 
+TEST_F(DrawListTest, EachShapeIndexesItsOwnVerticesAfterThoseBefore) {
+    TextureAtlas atlas;
+    DrawList list(atlas);
+    list.Begin({100, 100});
+    const auto corners = [](int count) {
+        std::vector<Vertex> vertices;
+        for (float corner = 0; corner < static_cast<float>(count); ++corner)
+            vertices.push_back({{10 + 5 * corner, 10 + 3 * corner * corner, 0}});
+        return vertices;
+    };
+    list.AddQuad({10, 10, 20, 20}, {}, RedPaint);
+    list.AddFan(corners(5), {}, RedPaint);
+    list.AddStrip(corners(4), {}, RedPaint);
+    const std::array<std::uint32_t, 7> triangles{0, 1, 2, 2, 3, 0, 1};
+    list.AddTriangles(corners(4), triangles, {}, RedPaint);
+
+    using testing::ElementsAre;
+    EXPECT_THAT(list.Indices(), ElementsAre(0, 1, 2, 0, 2, 3,          // the quad
+                                            4, 5, 6, 4, 6, 7, 4, 7, 8, // the fan, from its first vertex
+                                            9, 10, 11, 10, 11, 12,     // the strip, pair by pair
+                                            13, 14, 15, 15, 16, 13));  // whole triangles only
+    EXPECT_EQ(list.Vertices().size(), 17);
+    EXPECT_EQ(list.Items().size(), 4);
+    EXPECT_EQ(list.Items()[2].firstIndex, 15);
+    EXPECT_EQ(list.Items()[3].indexCount, 6);
+}
+
 } // namespace
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/platform/screen.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_test.h"
@@ -58,6 +59,8 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhereItChangedAndShowsWhatAWholeDrawingShows
     const Ref<SceneObject> edge = Spawn(R"({"position": [2.2, -2], "SpriteRenderer": {"sprite": "Disc"}})");
     const Ref<SceneObject> hidden =
         Spawn(R"({"position": [-1, -3], "active": false, "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> line = Spawn(R"({"LineRenderer": {"positions": [[-2.5, -1], [-2, -1.5], [-1.5, -1]],
+                                                            "width": 0.2, "startColor": "#00ff00c0"}})");
     ExpectPartLikeWhole("the first picture");
 
     Ref<SceneObject> added;
@@ -74,6 +77,11 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhereItChangedAndShowsWhatAWholeDrawingShows
         {"a picture that comes between others",
          [&] { added = Spawn(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "Disc"}})"); }},
         {"a picture that goes", [&] { under->DestroyNow(); }},
+        {"a line that bends",
+         [&] {
+             const std::array<Vector3, 3> bent{{{-2.5f, -1, 0}, {-2, -1.7f, 0}, {-1.5f, -1, 0}}};
+             line->GetComponent<LineRenderer>()->SetPositions(bent);
+         }},
     };
     for (const auto& [name, change] : changes) {
         change();

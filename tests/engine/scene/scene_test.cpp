@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -167,6 +169,25 @@ TEST_F(SceneTest, PosesComposeAndSurviveANewParent) {
     child->SetEulerAngles({20, 300, 45});
     ExpectNear(child->EulerAngles(), {20, 300, 45});
     EXPECT_THROW(parent->SetParent(parent), std::logic_error);
+}
+
+TEST_F(SceneTest, APoseWrittenAgainKeepsWhatIsBelowAndASignedZeroIsKept) {
+    child->SetLocalPosition({1, 0, 0});
+    parent->SetLocalScale(Vector3(2));
+    ExpectNear(child->Position(), {2, 0, 0});
+    // The same pose, written as an animation does in every frame, and then a new one.
+    parent->SetLocalScale(Vector3(2));
+    parent->SetLocalEulerAngles({0, 0, 0});
+    ExpectNear(child->Position(), {2, 0, 0});
+    parent->SetLocalScale(Vector3(3));
+    ExpectNear(child->Position(), {3, 0, 0});
+
+    // Equal but not the same: what is read back is what was written last.
+    child->SetLocalPosition({0, 0, 0});
+    child->SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_TRUE(std::signbit(child->LocalPosition().x));
+    parent->SetLocalEulerAngles({0, 0, 360});
+    EXPECT_EQ(parent->LocalEulerAngles().z, 360);
 }
 
 TEST_F(SceneTest, ComponentsOfAClassAreFoundInTheOrderOfAWalkFromTheRoots) {
