@@ -10,6 +10,7 @@
 #include "game/flow/game_game_state_entity.h"
 #include "game/flow/hud_conditions.h"
 #include "game/flow/levels_manager.h"
+#include "game/hud/game_screen.h"
 #include "game/hud/level_info_popup.h"
 #include "game/local_game_state_manager.h"
 #include "game/music/music_controller.h"
@@ -175,6 +176,26 @@ TEST_F(FlowTest, AWonLessonLeadsStraightToTheNextLevel) {
         EXPECT_EQ(States().GetGameState(), GameState::Game);
         EXPECT_FALSE(level);
     }
+}
+
+// The level card tells of an item that the HUD has put forward, and flies it to the HUD's button. After a lost
+// level the HUD comes up only once the lose screen has left, which can be after the board's robots have landed.
+TEST_F(FlowTest, TheLevelCardOpensOnlyOnceTheHudIsUp) {
+    const auto card = [] { return ScreensManager::Instance()->GetScreen<LevelInfoPopup>(); };
+    ASSERT_TRUE(RunUntil([] { return IsUp<LevelInfoPopup>(); }));
+    TapOn(*card()->GetSceneObject().Find("Frame/Body/Go"));
+    ASSERT_TRUE(RunUntil([] { return !IsUp<LevelInfoPopup>(); }));
+    const Ref<CommonLevel> lost = Levels().CurrentLevel();
+    lost->FinishLevel(false);
+    ASSERT_TRUE(RunUntil([] { return IsUp<LoseScreen>(); }));
+    Run(1);
+    States().ShowTransition(GameState::Game);
+    ASSERT_TRUE(RunUntil([lost] { return Levels().CurrentLevel() && Levels().CurrentLevel() != lost; }));
+
+    const Ref<GameScreen> hud = ScreensManager::Instance()->GetScreen<GameScreen>();
+    ASSERT_TRUE(RunUntil([] { return IsUp<LevelInfoPopup>(); }));
+    EXPECT_TRUE(hud->IsActive() && !hud->IsHiding());
+    EXPECT_FALSE(IsUp<LoseScreen>());
 }
 
 TEST_F(FlowTest, NothingFollowsALevelThatWasReplacedWhileItsEndPlayed) {

@@ -99,14 +99,15 @@ void Level::PlayStartup(Action callback) const {
     _startupController->Play(std::move(callback));
 }
 
-void Level::ShowLevelTargetsPopup() const {
+Task Level::ShowLevelTargetsPopup() const {
+    // The card tells of the item that the HUD puts forward and flies it to its button, and the first turn, which
+    // follows the card, would lose its first touch without the HUD.
+    co_await _hudShown.Wait();
     _levelTargetController->ShowPopup();
 }
 
 Task Level::CloseLevelInfoPopup() {
     co_await _gridController->StartActions();
-    // A turn that opened before the HUD would lose its first touch.
-    co_await _hudShown.Wait();
     OnLevelInfoPopupClosed.Raise();
 }
 

@@ -48,8 +48,9 @@ public:
     void StartLevel() override;
     /// `callback` runs when the intro ends.
     void PlayStartup(Action callback) const;
-    void ShowLevelTargetsPopup() const;
-    /// Plays the opening actions, and then begins the first turn once the HUD is up.
+    /// Shows the level's card once the HUD is up, or goes on without one.
+    Task ShowLevelTargetsPopup() const;
+    /// Plays the opening actions, and then begins the first turn.
     Task CloseLevelInfoPopup();
     /// The HUD is up, and passes the touches on the board to the level. A quick intro can end before that, while the
     /// screen that was up before is still leaving.
