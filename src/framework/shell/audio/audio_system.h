@@ -49,7 +49,7 @@ class AudioSystemBase : public SingletonMonoBehaviour<T> {
 public:
     void Initialize() override;
 
-    /// No source when the system is off, or the unit is empty or has no clips.
+    /// No source when the system is off, the unit is empty or has no clips, or the pool has just started it.
     virtual Ref<AudioSystemAudioSource> Play(Ref<AudioSystemUnit> unit);
     /// Stops one source of the unit.
     void Stop(Ref<AudioSystemUnit> unit);

@@ -23,6 +23,7 @@ void AudioSystemAudioSource::Play(Ref<AudioSystemUnit> unit) {
     _audioSource->SetVolume(unit->Volume);
     _audioSource->SetLoop(unit->IsLoop);
     _audioSource->Play();
+    _startedAt = Time::UnscaledNow();
 }
 
 void AudioSystemAudioSource::Stop() {
@@ -72,7 +73,19 @@ Ref<AudioSystemAudioSource> AudioSystemPool::FreeSource() {
     return found != _sources.end() ? *found : CreateSource();
 }
 
+bool AudioSystemPool::IsRepeat(const Ref<AudioSystemUnit>& unit) const {
+    if (_repeatWindow <= 0 || unit->IsLoop || unit->HasPitch)
+        return false;
+    const double now = Time::UnscaledNow();
+    return std::ranges::any_of(_sources, [&](const auto& source) {
+        return source->CurrentUnit() == unit && source->IsPlaying() && !source->IsStopping() &&
+               now - source->StartedAt() < _repeatWindow;
+    });
+}
+
 Ref<AudioSystemAudioSource> AudioSystemPool::Play(Ref<AudioSystemUnit> unit) {
+    if (IsRepeat(unit))
+        return {};
     if (unit->Replace)
         ReleaseSource(unit->Replace);
     Ref<AudioSystemAudioSource> source = FreeSource();

@@ -46,6 +46,30 @@ TEST_F(AudioSystemTest, BusySourcesMakeThePoolGrowAndStoppedOnesAreReused) {
     EXPECT_FALSE(Music().Play(nullptr));
 }
 
+TEST_F(AudioSystemTest, AnEffectStartedAgainAtOnceIsHeardAsOne) {
+    const auto unit = Unit("Landing"), loop = Unit("Hum", R"("isLoop": true)");
+    const auto playing = [&](const Ref<AudioSystemUnit>& of) {
+        return std::ranges::count_if(Sfx().Pool().Sources(), [&](const auto& source) {
+            return source->CurrentUnit() == of && source->IsPlaying();
+        });
+    };
+    const auto first = Sfx().Play(unit);
+    ASSERT_TRUE(first);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FALSE(Sfx().Play(unit));
+    Sfx().Play(loop);
+    Sfx().Play(loop);
+    EXPECT_EQ(playing(unit), 1);
+    EXPECT_EQ(playing(loop), 2);
+
+    // A loop is held on purpose, and a start after the window sounds beside the first.
+    Run(0.1f);
+    const auto later = Sfx().Play(unit);
+    ASSERT_TRUE(later);
+    EXPECT_NE(later, first);
+    EXPECT_EQ(playing(unit), 2);
+}
+
 TEST_F(AudioSystemTest, AReplacedSoundFadesButNotWhilePaused) {
     const auto source = Sfx().Play(Unit("Old", R"("volume": 0.5, "stopFactor": 0.25)"));
     int stops = 0;
