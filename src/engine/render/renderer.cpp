@@ -60,6 +60,11 @@ void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vect
     work();
 }
 
+/// The same picture of the same sprite at the same size.
+bool IsSameWish(const RasterWish& one, const RasterWish& other) {
+    return one.sprite == other.sprite && one.step == other.step && one.size == other.size;
+}
+
 std::vector<Vector2Int> SizesOf(const std::vector<RasterWish>& wishes) {
     std::vector<Vector2Int> sizes;
     sizes.reserve(wishes.size());
@@ -87,8 +92,7 @@ struct Renderer::Ahead {
     /// The raster made for that wish, if there is one that nobody took.
     Bitmap* Made(const RasterWish& wish) {
         for (std::size_t index = 0; index < wishes.size(); ++index)
-            if (wishes[index].sprite == wish.sprite && wishes[index].step == wish.step &&
-                wishes[index].size == wish.size && !failures[index] && !bitmaps[index].pixels.empty())
+            if (IsSameWish(wishes[index], wish) && !failures[index] && !bitmaps[index].pixels.empty())
                 return &bitmaps[index];
         return nullptr;
     }
@@ -128,9 +132,7 @@ void Renderer::StartRasters() {
     // What an earlier call has in hand is not made twice.
     std::erase_if(wishes, [&](const RasterWish& wish) {
         return std::ranges::any_of(_ahead, [&](const std::unique_ptr<Ahead>& ahead) {
-            return std::ranges::any_of(ahead->wishes, [&](const RasterWish& other) {
-                return other.sprite == wish.sprite && other.step == wish.step && other.size == wish.size;
-            });
+            return std::ranges::any_of(ahead->wishes, [&](const RasterWish& other) { return IsSameWish(other, wish); });
         });
     });
     if (wishes.empty())
