@@ -1,5 +1,7 @@
 #include "engine/render/dirty_region.h"
 
+#include <array>
+
 namespace engine {
 
 bool PixelBox::Overlaps(const PixelBox& other) const {
@@ -47,6 +49,38 @@ void DirtyRegion::Add(const PixelBox& box) {
     const std::size_t nearest = Nearest(shown, 0);
     _boxes[nearest] = _boxes[nearest].Union(shown);
     Absorb(nearest);
+}
+
+void DirtyRegion::Add(const PixelBox& box, std::span<const PixelBox> covers) {
+    std::array<PixelBox, MostPieces> pieces;
+    std::size_t count = 0;
+    pieces[count++] = box.Intersection(PixelBox::Whole(_screenSize));
+    for (const PixelBox& cover : covers) {
+        for (std::size_t index = 0; index < count;) {
+            const PixelBox piece = pieces[index];
+            if (!piece.Overlaps(cover)) {
+                ++index;
+                continue;
+            }
+            // What lies below and above the cover, and beside it between those.
+            const int low = std::max(piece.min.y, cover.min.y), high = std::min(piece.max.y, cover.max.y);
+            const std::array<PixelBox, 4> outside{{{piece.min, {piece.max.x, cover.min.y}},
+                                                   {{piece.min.x, cover.max.y}, piece.max},
+                                                   {{piece.min.x, low}, {cover.min.x, high}},
+                                                   {{cover.max.x, low}, {piece.max.x, high}}}};
+            pieces[index] = pieces[--count];
+            for (const PixelBox& part : outside) {
+                if (part.IsEmpty())
+                    continue;
+                if (count == pieces.size())
+                    return Add(box);
+                // After the pieces still to be cut: the cover overlaps none of these.
+                pieces[count++] = part;
+            }
+        }
+    }
+    for (const PixelBox& piece : std::span(pieces).first(count))
+        Add(piece);
 }
 
 std::size_t DirtyRegion::Nearest(const PixelBox& box, std::size_t from) const {

@@ -39,6 +39,8 @@ public:
     static constexpr std::size_t MostGathered = 2 * MostBoxes;
     /// Beyond this share of the screen, one pass over the whole of it is cheaper than several.
     static constexpr double WholeShare = 0.6;
+    /// The most pieces that covers may cut one box into.
+    static constexpr std::size_t MostPieces = 16;
 
     /// Empties the region, keeping its memory, for a screen of that size.
     void Begin(Vector2Int screenSize);
@@ -46,6 +48,10 @@ public:
     void AddWhole();
     /// The part of `box` that lies on the screen.
     void Add(const PixelBox& box);
+    /// The part of `box` that lies on the screen and outside every one of `covers`: what something opaque and
+    /// unchanged is drawn over needs no drawing again. A box that the covers would cut into too many pieces is added
+    /// whole.
+    void Add(const PixelBox& box, std::span<const PixelBox> covers);
     /// Merges the boxes into at most MostBoxes, or into the whole screen when they would cover most of it.
     void Finish();
 

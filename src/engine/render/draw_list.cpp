@@ -85,6 +85,8 @@ void DrawList::Begin(Vector2Int screenSize) {
     _views.clear();
     _wishes.clear();
     _unseen.clear();
+    _covering.clear();
+    _found.clear();
     SetScreenView();
 }
 
@@ -166,6 +168,7 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
     for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
         *index++ = first + corner;
     AddToBatch(state, first, 6);
+    _items.back().cover = CoverOf(packed.first<4>(), region, state);
 }
 
 void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
@@ -270,8 +273,11 @@ bool DrawList::IsUnseenChange(const PackedVertex& mine, const PackedVertex& thei
 }
 
 bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t otherItem) {
-    if (IsItemAlike(item, other, otherItem))
+    if (IsItemAlike(item, other, otherItem)) {
+        if (!_items[item].cover.IsEmpty())
+            _covering.push_back(static_cast<std::uint32_t>(item));
         return true;
+    }
     const DrawItem& mine = _items[item];
     const DrawItem& theirs = other._items[otherItem];
     // A mask's shape shares its vertices with the item that erases it, so both must stay as they are.
@@ -293,9 +299,13 @@ bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t oth
 
 void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
     _unseen.clear();
-    // A frame in which more items than ever change by too little to see allocates nothing while the list keeps its
-    // size.
+    _covering.clear();
+    _found.clear();
+    // A frame in which more items than ever change allocates nothing while the lists keep their sizes.
     _unseen.reserve(_items.size());
+    _covering.reserve(_items.size());
+    _found.reserve(_items.size() + shown._items.size());
+    _covers.reserve(_items.size());
     const std::span<const DrawItem> mine = _items, theirs = shown._items;
     const std::size_t common = std::min(mine.size(), theirs.size());
     std::size_t prefix = 0;
@@ -307,18 +317,38 @@ void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
         ++suffix;
     const auto myMiddle = mine.subspan(prefix, mine.size() - suffix - prefix);
     const auto theirMiddle = theirs.subspan(prefix, theirs.size() - suffix - prefix);
+    // The items pair off in order, so what comes after an item in this list comes after its pair in the shown one.
+    // A mask's shape decides what shows of the items that it shapes, wherever they are drawn, so what covers it
+    // hides nothing of its change.
+    const auto firstAbove = [&](const DrawItem& item, std::size_t index) {
+        return item.state.stencil == BatchState::Stencil::Test ? static_cast<std::uint32_t>(index)
+                                                               : std::numeric_limits<std::uint32_t>::max();
+    };
     if (myMiddle.size() == theirMiddle.size()) {
         for (std::size_t index = 0; index < myMiddle.size(); ++index) {
             if (IsUnseen(prefix + index, shown, prefix + index))
                 continue;
-            region.Add(myMiddle[index].bounds);
-            region.Add(theirMiddle[index].bounds);
+            for (const DrawItem* item : {&myMiddle[index], &theirMiddle[index]})
+                _found.push_back({item->bounds, firstAbove(*item, prefix + index + 1)});
         }
-        return;
+    } else {
+        // Items that pair with none come before all that follow them in both lists.
+        for (const auto& middle : {myMiddle, theirMiddle})
+            for (const DrawItem& item : middle)
+                _found.push_back({item.bounds, firstAbove(item, mine.size() - suffix)});
     }
-    for (const auto& middle : {myMiddle, theirMiddle})
-        for (const DrawItem& item : middle)
-            region.Add(item.bounds);
+    std::ranges::sort(_covering);
+    for (const Change& change : _found)
+        AddUncovered(change.box, change.firstAbove, region);
+    _found.clear();
+}
+
+void DrawList::AddUncovered(const PixelBox& box, std::size_t firstCovering, DirtyRegion& region) {
+    _covers.clear();
+    for (auto covering = std::ranges::lower_bound(_covering, firstCovering); covering != _covering.end(); ++covering)
+        if (const PixelBox& cover = _items[*covering].cover; cover.Overlaps(box))
+            _covers.push_back(cover);
+    region.Add(box, _covers);
 }
 
 void DrawList::KeepUnseenChanges(const DrawList& shown, const DirtyRegion& region) {
@@ -361,6 +391,68 @@ PixelBox DrawList::BoundsOf(std::span<const PackedVertex> vertices, const std::o
     max = glm::clamp(max, -far, far);
     const PixelBox box{{FloorToInt(min.x) - 1, FloorToInt(min.y) - 1}, {CeilToInt(max.x) + 1, CeilToInt(max.y) + 1}};
     return box.Intersection(allowed);
+}
+
+PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const AtlasRegion& region,
+                           const BatchState& state) const {
+    // Under a mask or while one is made, what shows depends on the stencil.
+    if (state.stencil != BatchState::Stencil::Test || state.stencilBits != 0)
+        return {};
+    const bool isFlat = region.page == AtlasRegion::SolidPage;
+    if (!isFlat && !(region.opaqueMin.x < region.opaqueMax.x && region.opaqueMin.y < region.opaqueMax.y))
+        return {};
+    const float depth = corners[0].position.w;
+    constexpr float NearestDepth = 1e-6f;
+    if (!(depth > NearestDepth))
+        return {};
+    // Only an opaque colour, read plain, leaves nothing of what lies below: the alpha that a pixel is drawn with is
+    // then the texel's, and blending keeps none of the old colour.
+    std::array<Vector2, 4> pixels;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const PackedVertex& vertex = corners[corner];
+        if (vertex.position.w != depth || !(vertex.multiply.a >= 1) || vertex.edge != Vector3(1, 0, 0))
+            return {};
+        pixels[corner] = (Vector2(vertex.position) / depth + 1.0f) * Vector2(_screenSize) / 2.0f;
+    }
+    // Upright on the screen, and in the picture: each side runs along one axis in both, across and up in turn.
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const std::size_t next = (corner + 1) % corners.size();
+        const bool isAcross = corner % 2 == (pixels[0].y == pixels[1].y ? 0u : 1u);
+        const int axis = isAcross ? 1 : 0;
+        if (pixels[corner][axis] != pixels[next][axis] || pixels[corner][1 - axis] == pixels[next][1 - axis])
+            return {};
+        if (!isFlat && corners[corner].uv[axis] != corners[next].uv[axis])
+            return {};
+    }
+    Vector2 low = glm::min(pixels[0], pixels[2]), high = glm::max(pixels[0], pixels[2]);
+    if (!isFlat) {
+        // Along each axis the picture is read in proportion: where on the screen its opaque part lies.
+        for (int axis = 0; axis < 2; ++axis) {
+            const std::size_t other = pixels[1][axis] != pixels[0][axis] ? 1 : 3;
+            const float from = corners[0].uv[axis], to = corners[other].uv[axis];
+            if (from == to) {
+                if (!(region.opaqueMin[axis] <= from && from <= region.opaqueMax[axis]))
+                    return {};
+                continue;
+            }
+            const auto toScreen = [&](float uv) {
+                return pixels[0][axis] + (uv - from) / (to - from) * (pixels[other][axis] - pixels[0][axis]);
+            };
+            const float one = toScreen(region.opaqueMin[axis]), two = toScreen(region.opaqueMax[axis]);
+            low[axis] = std::max(low[axis], std::min(one, two));
+            high[axis] = std::min(high[axis], std::max(one, two));
+        }
+    }
+    if (!(low.x < high.x && low.y < high.y))
+        return {};
+    const Vector2 far(4 * static_cast<float>(std::max(_screenSize.x, _screenSize.y)));
+    low = glm::clamp(low, -far, far);
+    high = glm::clamp(high, -far, far);
+    const PixelBox screen = PixelBox::Whole(_screenSize);
+    const PixelBox allowed = state.clip ? ScissorBox(*state.clip).Intersection(screen) : screen;
+    // A pixel that lies wholly within has its centre there, which is what the rasteriser fills.
+    const PixelBox cover{{CeilToInt(low.x), CeilToInt(low.y)}, {FloorToInt(high.x), FloorToInt(high.y)}};
+    return cover.Intersection(allowed);
 }
 
 void DrawList::BeginMask() {

@@ -80,6 +80,9 @@ struct DrawItem {
     std::uint32_t firstIndex = 0, indexCount = 0;
     /// Within the screen and the clip; the item draws nothing outside.
     PixelBox bounds;
+    /// Whole pixels within the bounds that the item paints opaque, whatever lies below: nothing drawn before it
+    /// shows there. Empty for all but upright quads of an opaque colour or an opaque part of a picture.
+    PixelBox cover;
 };
 
 class DrawList {
@@ -151,7 +154,8 @@ public:
     /// touched by the same items in the same order, once KeepUnseenChanges has been told the finished region.
     ///
     /// An item that is `shown`'s but for a change too small to see (no corner moved by more than MostUnseenShift and
-    /// no colour by as much as a step of eight bits) does not count as changed.
+    /// no colour by as much as a step of eight bits) does not count as changed. Nor does a change where an item that
+    /// comes after it in both lists, and is `shown`'s bit for bit, covers it: there, both pictures show that item.
     void AddChanges(const DrawList& shown, DirtyRegion& region);
     /// Of the items whose changes were too small to see: one that lies, old and new, within a box of the finished
     /// region is drawn there as it is now; any other takes the pose and colour that `shown` drew it with, so that the
@@ -175,6 +179,11 @@ private:
     /// Takes the vertices from `firstVertex` and the last `indexCount` indices as an item.
     void AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount);
     PixelBox BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const;
+    /// The pixels that the quad paints opaque (DrawItem::cover).
+    PixelBox CoverOf(std::span<const PackedVertex, 4> corners, const AtlasRegion& region,
+                     const BatchState& state) const;
+    /// Adds to the region the part of `box` that no item from `firstCovering` on covers, of those in _covering.
+    void AddUncovered(const PixelBox& box, std::size_t firstCovering, DirtyRegion& region);
     bool IsItemAlike(std::size_t item, const DrawList& other, std::size_t otherItem) const;
     /// Whether the item is the other's or differs from it by too little to see; that it does is noted in _unseen.
     bool IsUnseen(std::size_t item, const DrawList& other, std::size_t otherItem);
@@ -201,6 +210,15 @@ private:
     std::vector<Matrix4> _views;
     /// The items that AddChanges found to differ too little to see, beside the shown list's items.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _unseen;
+    /// Of the items that AddChanges found to be the shown list's bit for bit, those that cover something.
+    std::vector<std::uint32_t> _covering;
+    /// A change that AddChanges found: the pixels, and the first item that may cover them.
+    struct Change {
+        PixelBox box;
+        std::uint32_t firstAbove = 0;
+    };
+    std::vector<Change> _found;
+    std::vector<PixelBox> _covers;
 };
 
 } // namespace engine

@@ -42,6 +42,66 @@ std::optional<Vector2Int> Place(std::vector<int>& skyline, Vector2Int size, int 
     return Vector2Int{best.x * CellWidth, best.y};
 }
 
+/// Whole pixels from `min` up to, not including, `max`, in rows from the top.
+struct PictureBox {
+    Vector2Int min, max;
+
+    long long Area() const { return static_cast<long long>(max.x - min.x) * (max.y - min.y); }
+};
+
+/// A large upright part of the picture, around its middle, in which every pixel is opaque: the rows through the middle
+/// are taken one by one, on the side where the part stays wider, and the largest part seen is kept. Each row is read
+/// only as far as the part's width, so a picture with transparent corners costs little more than its opaque middle.
+PictureBox OpaqueBox(const Bitmap& bitmap) {
+    const Vector2Int size = bitmap.size;
+    const int middleX = size.x / 2, middleY = size.y / 2;
+    const auto isOpaque = [&](int x, int y) {
+        return bitmap.pixels[static_cast<std::size_t>(y) * size.x + x].a == 255;
+    };
+    // The opaque run of a row through the middle column, within the columns from `left` up to `right`.
+    const auto runIn = [&](int y, int left, int right) -> std::optional<std::pair<int, int>> {
+        if (!isOpaque(middleX, y))
+            return std::nullopt;
+        int first = middleX, end = middleX + 1;
+        while (first > left && isOpaque(first - 1, y))
+            --first;
+        while (end < right && isOpaque(end, y))
+            ++end;
+        return std::pair(first, end);
+    };
+    const std::optional<std::pair<int, int>> middle = runIn(middleY, 0, size.x);
+    if (!middle)
+        return {};
+    PictureBox part{{middle->first, middleY}, {middle->second, middleY + 1}};
+    PictureBox best = part;
+    const auto readAbove = [&] {
+        return part.min.y > 0 ? runIn(part.min.y - 1, part.min.x, part.max.x) : std::nullopt;
+    };
+    const auto readBelow = [&] {
+        return part.max.y < size.y ? runIn(part.max.y, part.min.x, part.max.x) : std::nullopt;
+    };
+    std::optional<std::pair<int, int>> above = readAbove(), below = readBelow();
+    const auto widthOf = [](const std::optional<std::pair<int, int>>& run) {
+        return run ? run->second - run->first : -1;
+    };
+    while (above || below) {
+        const bool isUp = widthOf(above) >= widthOf(below);
+        std::tie(part.min.x, part.max.x) = isUp ? *above : *below;
+        if (isUp)
+            --part.min.y;
+        else
+            ++part.max.y;
+        if (part.Area() > best.Area())
+            best = part;
+        // The row on the other side was read within a part at least as wide, and holds the middle column.
+        std::optional<std::pair<int, int>>& other = isUp ? below : above;
+        if (other)
+            other = std::pair(std::max(other->first, part.min.x), std::min(other->second, part.max.x));
+        (isUp ? above : below) = isUp ? readAbove() : readBelow();
+    }
+    return best;
+}
+
 } // namespace
 
 TextureAtlas::TextureAtlas(int pageSize) {
@@ -57,13 +117,16 @@ AtlasRegion TextureAtlas::Add(const Bitmap& bitmap) {
     const auto [page, position] = Allocate(size + 2);
     _uploads.push_back({page, position, WithRepeatedEdges(bitmap)});
 
-    const Vector2 topLeft = Vector2(position + 1) / static_cast<float>(_pageSize);
-    const Vector2 bottomRight = Vector2(position + 1 + size) / static_cast<float>(_pageSize);
+    const auto toUv = [&](Vector2Int pixel) { return Vector2(position + 1 + pixel) / static_cast<float>(_pageSize); };
+    const Vector2 topLeft = toUv({}), bottomRight = toUv(size);
+    const PictureBox opaque = OpaqueBox(bitmap);
     return {.page = page,
             .bottomLeft = {topLeft.x, bottomRight.y},
             .topRight = {bottomRight.x, topLeft.y},
             .size = size,
-            .isOpaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; }),
+            .isOpaque = opaque.min == Vector2Int() && opaque.max == size,
+            .opaqueMin = toUv(opaque.min + 1),
+            .opaqueMax = toUv(opaque.max - 1),
             .generation = _generation};
 }
 

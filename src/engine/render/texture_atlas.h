@@ -20,6 +20,10 @@ struct AtlasRegion {
     Vector2 bottomLeft, topRight;
     Vector2Int size;
     bool isOpaque = false;
+    /// Texture coordinates of an upright part of the picture that is opaque throughout, less a texel on each side so
+    /// that a filtered read anywhere within it is opaque too; empty (min not below max) when the picture has none.
+    /// A flat colour, on the solid page, is opaque everywhere.
+    Vector2 opaqueMin, opaqueMax;
     std::uint64_t generation = 0;
 };
 

@@ -101,6 +101,62 @@ TEST_F(RendererTest, AFrameDrawsOnlyWhereItChangedAndShowsWhatAWholeDrawingShows
     EXPECT_NEAR(ExpectPartLikeWhole("a moved camera").drawnShare, 1, 1e-9);
 }
 
+TEST_F(RendererTest, WhatAnOpaquePictureThatStaysCoversIsNotDrawnAgain) {
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    // Opaque but for its round corners.
+    AddPicture("Card", R"(viewBox="0 0 160 160")", R"(<rect width="160" height="160" rx="40" fill="#fc8"/>)");
+    const Ref<SceneObject> mover =
+        Spawn(R"({"position": [0, -2.5], "scale": [0.3, 0.3, 1], "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> card =
+        Spawn(R"({"position": [0, 2], "scale": [3, 3, 1], "SpriteRenderer": {"sprite": "Card", "sortingOrder": 1}})");
+    const Ref<SceneObject> flat = Spawn(
+        R"({"position": [-1.2, -1], "SpriteRenderer": {"size": [1.5, 1.5], "color": "#336699", "sortingOrder": 1}})");
+    const Ref<SpriteRenderer> cardSprite = card->GetComponent<SpriteRenderer>();
+    ExpectPartLikeWhole("the first picture");
+    const auto moveTo = [&](Vector2 to, const char* what) {
+        mover->SetPosition({to, 0});
+        return ExpectPartLikeWhole(what).drawnShare;
+    };
+    const double open = moveTo({0.05f, -2.5f}, "a move in the open");
+    EXPECT_GT(open, 0);
+    moveTo({0, 2}, "a move in under the card");
+
+    const auto moveWithin = [&](Vector2 to, const char* what) {
+        mover->SetPosition({to, 0});
+        EXPECT_FALSE(DrawsNewPicture()) << what;
+        mover->SetPosition({to + Vector2(0.05f, 0), 0});
+        EXPECT_EQ(ExpectPartLikeWhole(what).drawnShare, 0) << what;
+    };
+    moveWithin({0, 2}, "a move wholly under an opaque picture");
+    cardSprite->SetFlipX(true);
+    ExpectPartLikeWhole("a mirrored card");
+    moveWithin({0.3f, 2.2f}, "a move wholly under an opaque mirrored picture");
+    moveTo({-1.2f, -1}, "a move in under a flat colour");
+    moveWithin({-1.2f, -1}, "a move wholly under a flat colour");
+
+    // The card's opaque part ends some way before its round corners begin, 1.27 units from its middle.
+    moveTo({1.2f, 2}, "a move to the edge of the card's opaque part");
+    const double edge = moveTo({1.25f, 2}, "a move out of the card's opaque part");
+    EXPECT_GT(edge, 0);
+    EXPECT_LT(edge, open * 0.8) << "only what the opaque part leaves is drawn";
+
+    cardSprite->SetColor({1, 1, 1, 0.9f});
+    ExpectPartLikeWhole("a card that lets some through");
+    EXPECT_GT(moveTo({0, 2}, "a move under a partly transparent picture"), open * 0.9);
+    cardSprite->SetColor(Color::White());
+    ExpectPartLikeWhole("an opaque card again");
+    card->SetLocalScale({3, 3.05f, 1});
+    ExpectPartLikeWhole("a card that grows");
+    card->SetRotation(glm::angleAxis(0.01f, Vector3(0, 0, 1)));
+    ExpectPartLikeWhole("a card that turns");
+    EXPECT_GT(moveTo({0.05f, 2}, "a move under a turned picture"), open * 0.9) << "only upright pictures cover";
+    card->SetRotation({});
+    card->SetPosition(Vector3(0, 3, 0));
+    EXPECT_GT(ExpectPartLikeWhole("the card moves away").drawnShare, 0);
+    mover->GetComponent<SpriteRenderer>()->SetSortingOrder(2);
+    EXPECT_GT(moveTo({0, 2.5f}, "a move above the card"), open * 0.9);
+}
+
 TEST_F(RendererTest, FramesThatChangeMostOfTheScreenGoStraightToTheWindowAndShowWhatAWholeDrawingShows) {
     _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
     // The wide picture covers most of the screen; the band, under half of it, as a breathing board does.
