@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <cstring>
+#include <ranges>
 
 namespace engine {
 
@@ -275,7 +276,7 @@ bool DrawList::IsUnseenChange(const PackedVertex& mine, const PackedVertex& thei
 bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t otherItem) {
     if (IsItemAlike(item, other, otherItem)) {
         if (!_items[item].cover.IsEmpty())
-            _covering.push_back(static_cast<std::uint32_t>(item));
+            _covering.emplace_back(static_cast<std::uint32_t>(item), _items[item].cover);
         return true;
     }
     const DrawItem& mine = _items[item];
@@ -294,6 +295,9 @@ bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t oth
                                             [&](const auto& a, const auto& b) { return IsUnseenChange(a, b); }))
         return false;
     _unseen.emplace_back(static_cast<std::uint32_t>(item), static_cast<std::uint32_t>(otherItem));
+    // It covers what it covered: unless it lies within a box that is drawn again, it keeps that pose.
+    if (!theirs.cover.IsEmpty())
+        _covering.emplace_back(static_cast<std::uint32_t>(item), theirs.cover);
     return true;
 }
 
@@ -337,7 +341,7 @@ void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
             for (const DrawItem& item : middle)
                 _found.push_back({item.bounds, firstAbove(item, mine.size() - suffix)});
     }
-    std::ranges::sort(_covering);
+    std::ranges::sort(_covering, {}, &std::pair<std::uint32_t, PixelBox>::first);
     for (const Change& change : _found)
         AddUncovered(change.box, change.firstAbove, region);
     _found.clear();
@@ -345,8 +349,10 @@ void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
 
 void DrawList::AddUncovered(const PixelBox& box, std::size_t firstCovering, DirtyRegion& region) {
     _covers.clear();
-    for (auto covering = std::ranges::lower_bound(_covering, firstCovering); covering != _covering.end(); ++covering)
-        if (const PixelBox& cover = _items[*covering].cover; cover.Overlaps(box))
+    const auto first =
+        std::ranges::lower_bound(_covering, firstCovering, {}, &std::pair<std::uint32_t, PixelBox>::first);
+    for (const PixelBox& cover : std::ranges::subrange(first, _covering.end()) | std::views::values)
+        if (cover.Overlaps(box))
             _covers.push_back(cover);
     region.Add(box, _covers);
 }
@@ -363,6 +369,7 @@ void DrawList::KeepUnseenChanges(const DrawList& shown, const DirtyRegion& regio
         std::ranges::copy(std::span(shown._vertices).subspan(theirs.firstVertex, theirs.vertexCount),
                           _vertices.begin() + mine.firstVertex);
         mine.bounds = theirs.bounds;
+        mine.cover = theirs.cover;
     }
     _unseen.clear();
 }

@@ -155,7 +155,8 @@ public:
     ///
     /// An item that is `shown`'s but for a change too small to see (no corner moved by more than MostUnseenShift and
     /// no colour by as much as a step of eight bits) does not count as changed. Nor does a change where an item that
-    /// comes after it in both lists, and is `shown`'s bit for bit, covers it: there, both pictures show that item.
+    /// comes after it in both lists, and is `shown`'s or differs from it by too little to see, covers it in the kept
+    /// picture: there, both pictures show that item.
     void AddChanges(const DrawList& shown, DirtyRegion& region);
     /// Of the items whose changes were too small to see: one that lies, old and new, within a box of the finished
     /// region is drawn there as it is now; any other takes the pose and colour that `shown` drew it with, so that the
@@ -210,8 +211,9 @@ private:
     std::vector<Matrix4> _views;
     /// The items that AddChanges found to differ too little to see, beside the shown list's items.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _unseen;
-    /// Of the items that AddChanges found to be the shown list's bit for bit, those that cover something.
-    std::vector<std::uint32_t> _covering;
+    /// Of the items that AddChanges found to be the shown list's, or to differ too little to see, those that cover
+    /// something, with what they cover in the kept picture.
+    std::vector<std::pair<std::uint32_t, PixelBox>> _covering;
     /// A change that AddChanges found: the pixels, and the first item that may cover them.
     struct Change {
         PixelBox box;

@@ -128,6 +128,12 @@ TEST_F(RendererTest, WhatAnOpaquePictureThatStaysCoversIsNotDrawnAgain) {
         EXPECT_EQ(ExpectPartLikeWhole(what).drawnShare, 0) << what;
     };
     moveWithin({0, 2}, "a move wholly under an opaque picture");
+    // A picture that moves by too little to see keeps its pose in the kept picture, and covers what it covered there.
+    card->SetPosition(Vector3(0.001f, 2, 0));
+    mover->SetPosition(Vector3(0.1f, 2, 0));
+    EXPECT_FALSE(DrawsNewPicture()) << "a move under an opaque picture that moves by too little to see";
+    card->SetPosition(Vector3(0, 2, 0));
+    EXPECT_EQ(ExpectPartLikeWhole("the opaque picture back where it was drawn").drawnShare, 0);
     cardSprite->SetFlipX(true);
     ExpectPartLikeWhole("a mirrored card");
     moveWithin({0.3f, 2.2f}, "a move wholly under an opaque mirrored picture");
