@@ -414,6 +414,10 @@ Bitmap GraphicsDevice::ReadPixels(Vector2Int size) const {
     return frame;
 }
 
+void GraphicsDevice::Finish() const {
+    glFinish();
+}
+
 void GraphicsDevice::UpdateAtlas(AtlasUpdate& update) {
     const auto keptPages = static_cast<std::size_t>(update.pageSize == _pageSize ? update.pageCount : 0);
     for (; _pages.size() > keptPages; _pages.pop_back())

@@ -48,6 +48,9 @@ public:
     void Show(Vector2Int origin) const;
     /// Of the bound frame buffer, from its bottom-left corner.
     Bitmap ReadPixels(Vector2Int size) const;
+    /// Waits until the driver has done all that it was asked: a driver that draws later, on threads of its own,
+    /// holds what it was given until then.
+    void Finish() const;
 
 private:
     /// For a picture of that size.

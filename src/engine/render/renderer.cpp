@@ -297,6 +297,9 @@ void Renderer::DrawJob() {
             }
             _device->Show(_job.origin);
         }
+        // The frame is drawn when the job ends, so that whoever waits for it waits for all of its drawing, and the
+        // driver keeps no frame queued behind it.
+        _device->Finish();
     } catch (...) {
         _isDrawingLost = true;
         throw;
