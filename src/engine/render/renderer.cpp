@@ -267,7 +267,6 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         _job.region = _changes;
         _job.origin = origin;
         _job.isStraight = _isStraight;
-        _job.isShown = true;
         _job.atlas.pageSize = _atlas.PageSize();
         _job.atlas.pageCount = _atlas.PageCount();
         // Taking the list makes a new one, which allocates, and most frames have nothing to copy.

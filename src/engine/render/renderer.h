@@ -97,7 +97,7 @@ private:
         /// Where the kept picture is drawn again; none when it is only copied to the buffer.
         DirtyRegion region;
         Vector2Int origin;
-        bool isStraight = false, isShown = false;
+        bool isStraight = false;
         AtlasUpdate atlas;
     };
 
