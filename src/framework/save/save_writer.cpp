@@ -16,10 +16,10 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::Add(Job job) {
     {
         const std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
         // Started at the first write: a game that never saves aside has no thread for it.
         if (!_thread.joinable())
             _thread = std::thread(&SaveWriter::Work, this);
+        _jobs.push_back(std::move(job));
     }
     _wake.notify_one();
 }

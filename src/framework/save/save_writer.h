@@ -33,6 +33,7 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
+    /// Throws std::system_error, and takes nothing, when no thread can be started for the writes.
     void Add(Job job);
     /// Whether a write is waiting or under way.
     bool IsBusy() const;

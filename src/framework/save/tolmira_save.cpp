@@ -184,17 +184,18 @@ void TolmiraSave::Save(const SaveInfo* info) {
     if (!info)
         return;
     FinishWrites();
-    std::optional<SaveWriter::Job> job = Prepare(*info);
-    if (!job)
-        return;
+    if (std::optional<SaveWriter::Job> job = Prepare(*info))
+        Write(*info, *job);
+}
+
+void TolmiraSave::Write(const SaveInfo& info, SaveWriter::Job& job) {
     try {
         // What the file holds now is its last good copy; a write that is cut short leaves either generation whole.
-        if (!job->BackupText.empty())
-            _fileProxy.Save(job->BackupText, job->BackupPath);
-        _fileProxy.Save(job->Text, job->Path);
+        if (!job.BackupText.empty())
+            _fileProxy.Save(job.BackupText, job.BackupPath);
+        _fileProxy.Save(job.Text, job.Path);
         // Only the save system writes through the record, and the whole pass runs on one thread.
-        const_cast<SaveInfo*>(info)->LastWritten =
-            std::move(job->Text); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        const_cast<SaveInfo&>(info).LastWritten = std::move(job.Text); // NOLINT(cppcoreguidelines-pro-type-const-cast)
     } catch (const std::system_error& error) {
         ReportFailure(error.what());
     }
@@ -228,8 +229,15 @@ void TolmiraSave::SaveAllAside() {
         if (!job)
             return;
         // Later passes compare with what the file will hold once the writes are done.
-        const_cast<SaveInfo&>(info).LastWritten = job->Text; // NOLINT(cppcoreguidelines-pro-type-const-cast)
-        _writer.Add(std::move(*job));
+        auto& known = const_cast<SaveInfo&>(info).LastWritten; // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        known = job->Text;
+        try {
+            _writer.Add(*job);
+        } catch (const std::system_error&) {
+            // The system gives no thread for the writes: this one is made at once, as SaveAll would.
+            known = job->BackupText;
+            Write(info, *job);
+        }
     });
     if (_writer.IsBusy())
         WatchWrites();

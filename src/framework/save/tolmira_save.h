@@ -99,6 +99,8 @@ private:
     void RunHook(const std::function<void(const SaveInfo&)>& hook) const;
     /// The file that `info` should now hold, unless it holds that already.
     std::optional<SaveWriter::Job> Prepare(const SaveInfo& info) const;
+    /// Writes the job's files now, and reports a failure.
+    void Write(const SaveInfo& info, SaveWriter::Job& job);
     static void ReportFailure(std::string_view reason);
     void ReportFailedWrites();
     /// Reports the failures of the writes aside once they are all done.
