@@ -136,6 +136,9 @@ GraphicsDevice::GraphicsDevice()
       _flatProgram(BuildProgram(FlatShader)),
       _maskProgram(BuildProgram(MaskShader)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
+    GLint maxRenderbufferSize = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize);
+    _maxPictureSize = std::min(_maxTextureSize, static_cast<int>(maxRenderbufferSize));
     // Masks need a stencil where they are drawn; a window made without one is only ever copied to.
     if (BoundFrameBuffer() == 0) {
         GLint stencilBits = 0;
@@ -170,7 +173,6 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegion& region) {
-    UploadAtlas(list.Atlas());
     KeepPicture(list.ScreenSize());
     const GLint target = BoundFrameBuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
@@ -182,7 +184,6 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
 }
 
 int GraphicsDevice::DrawStraight(const DrawList& list, Color background, Vector2Int origin) {
-    UploadAtlas(list.Atlas());
     _destination = {.isKept = false, .origin = origin, .size = glm::max(list.ScreenSize(), Vector2Int(1))};
     glDisable(GL_SCISSOR_TEST);
     if (origin != Vector2Int()) {
@@ -356,6 +357,10 @@ void GraphicsDevice::KeepPicture(Vector2Int size) {
     size = glm::max(size, Vector2Int(1));
     if (_frameBuffer != 0 && size == _pictureSize)
         return;
+    // The driver would refuse the storage and keep the old, too small, and the frame would be drawn cut off.
+    if (size.x > _maxPictureSize || size.y > _maxPictureSize)
+        throw std::runtime_error(fmt::format("The graphics driver cannot keep a picture of {} x {} (at most {} a side)",
+                                             size.x, size.y, _maxPictureSize));
     const GLint target = BoundFrameBuffer();
     if (_frameBuffer == 0) {
         glGenFramebuffers(1, &_frameBuffer);
@@ -409,22 +414,25 @@ Bitmap GraphicsDevice::ReadPixels(Vector2Int size) const {
     return frame;
 }
 
-void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
-    const auto keptPages = static_cast<std::size_t>(atlas.PageSize() == _pageSize ? atlas.PageCount() : 0);
+void GraphicsDevice::Finish() const {
+    glFinish();
+}
+
+void GraphicsDevice::UpdateAtlas(AtlasUpdate& update) {
+    const auto keptPages = static_cast<std::size_t>(update.pageSize == _pageSize ? update.pageCount : 0);
     for (; _pages.size() > keptPages; _pages.pop_back())
         glDeleteTextures(1, &_pages.back());
-    _pageSize = atlas.PageSize();
-    while (std::ssize(_pages) < atlas.PageCount())
+    _pageSize = update.pageSize;
+    while (std::ssize(_pages) < update.pageCount)
         _pages.push_back(MakePage(_pageSize));
 
-    // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
-    if (!atlas.HasUploads())
-        return;
-    for (const TextureAtlas::Upload& upload : atlas.TakeUploads()) {
+    for (const TextureAtlas::Upload& upload : update.uploads) {
         glBindTexture(GL_TEXTURE_2D, _pages[upload.page]);
         glTexSubImage2D(GL_TEXTURE_2D, 0, upload.position.x, upload.position.y, upload.bitmap.size.x,
                         upload.bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, upload.bitmap.pixels.data());
     }
+    // The pictures go once the driver holds them; the list keeps its room.
+    update.uploads.clear();
 }
 
 void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const {

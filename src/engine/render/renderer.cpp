@@ -8,6 +8,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/fast_cast.h"
+#include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 
@@ -134,13 +135,24 @@ struct Renderer::Ahead {
     }
 };
 
-Renderer::Renderer() {
+Renderer::Renderer(RenderThread& thread)
+    : _thread(thread), _device(thread.Call([] { return std::make_unique<GraphicsDevice>(); })) {
     *current = this;
 }
 
 Renderer::~Renderer() {
-    // The makers are waited for before anything else of the renderer goes.
+    // The makers and the drawing are waited for before anything else of the renderer goes.
     _ahead.clear();
+    try {
+        _thread.Finish();
+    } catch (const std::exception& failure) {
+        LogError("The last frame was not drawn: {}", failure.what());
+    }
+    try {
+        _thread.Call([this] { _device.reset(); });
+    } catch (...) {
+        // Deleting GL objects throws nothing; they go with the context in any case.
+    }
     if (Context::Exists() && *current == this)
         *current = nullptr;
 }
@@ -245,6 +257,7 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     _rastersTakenAhead = 0;
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
+    // The list in flight is the shown one, which the frame only reads, so the next is gathered while it is drawn.
     const std::size_t next = 1 - _shownList;
     DrawList& list = _lists[next];
     const int pages = _atlas.PageCount();
@@ -256,6 +269,7 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         StartAtlasAfresh(size);
         background = Gather(list, size);
     }
+    WaitForDrawing();
     // A screen on which nothing moves costs the gathering of its list, and no drawing; one on which a few things move
     // costs the drawing of the boxes around them. What changes how everything is seen draws the whole screen.
     const Picture picture{background, size, origin, _atlas.Generation(), _atlas.PageCount()};
@@ -273,8 +287,6 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     ChooseStraight(_changes, origin);
     if (_hasNewPicture && _isStraight) {
         // The window's buffer holds no known picture, so all of it is drawn.
-        _drawCalls = _device.DrawStraight(list, background, origin);
-        _sentItems = _device.SentItems();
         _drawnBoxes.assign(1, PixelBox::Whole(size));
         _isKeptStale = true;
     } else {
@@ -283,13 +295,21 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
             _changes.AddWhole();
         }
         _drawnBoxes.assign(_changes.Boxes().begin(), _changes.Boxes().end());
-        if (!_changes.IsEmpty()) {
-            _drawCalls = _device.Draw(list, background, _changes);
-            _sentItems = _device.SentItems();
+        if (!_changes.IsEmpty())
             _isKeptStale = false;
-        }
-        if (_hasNewPicture)
-            _device.Show(origin);
+    }
+    if (_hasNewPicture) {
+        _job.list = &list;
+        _job.background = background;
+        _job.region = _changes;
+        _job.origin = origin;
+        _job.isStraight = _isStraight;
+        _job.atlas.pageSize = _atlas.PageSize();
+        _job.atlas.pageCount = _atlas.PageCount();
+        // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
+        if (_atlas.HasUploads())
+            _job.atlas.uploads = _atlas.TakeUploads();
+        _thread.Post([this] { DrawJob(); });
     }
     // Also when nothing showed of what changed, the new list describes the picture that is shown.
     _shown = picture;
@@ -298,6 +318,64 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         _neededPages = _atlas.PageCount();
     // What the frame did not take was made for sizes that it does not show.
     _ahead.clear();
+}
+
+void Renderer::DrawJob() {
+    try {
+        _device->UpdateAtlas(_job.atlas);
+        if (_job.isStraight) {
+            _drawCalls = _device->DrawStraight(*_job.list, _job.background, _job.origin);
+            _sentItems = _device->SentItems();
+        } else {
+            if (!_job.region.IsEmpty()) {
+                _drawCalls = _device->Draw(*_job.list, _job.background, _job.region);
+                _sentItems = _device->SentItems();
+            }
+            _device->Show(_job.origin);
+        }
+        // The frame is drawn when the job ends, so that whoever waits for it waits for all of its drawing, and the
+        // driver keeps no frame queued behind it.
+        _device->Finish();
+    } catch (...) {
+        _isDrawingLost = true;
+        throw;
+    }
+}
+
+void Renderer::WaitForDrawing() {
+    // Whichever wait heard of it, a failed drawing leaves the picture in the buffer unknown.
+    const auto forgetLost = [this] {
+        if (std::exchange(_isDrawingLost, false)) {
+            _shown.reset();
+            _isKeptStale = true;
+        }
+    };
+    try {
+        _thread.Finish();
+    } catch (...) {
+        forgetLost();
+        throw;
+    }
+    forgetLost();
+}
+
+void Renderer::ForgetPicture() {
+    WaitForDrawing();
+    _shown.reset();
+}
+
+Bitmap Renderer::ReadPixels(Vector2Int size) const {
+    return _thread.Call([this, size] { return _device->ReadPixels(size); });
+}
+
+int Renderer::DrawCalls() const {
+    _thread.Finish();
+    return _drawCalls;
+}
+
+int Renderer::SentItems() const {
+    _thread.Finish();
+    return _sentItems;
 }
 
 void Renderer::SetStraightFrames(const StraightFrames& straight) {
@@ -323,7 +401,7 @@ void Renderer::ChooseStraight(const DirtyRegion& changes, Vector2Int origin) {
         return;
     // Drawn at an offset into a larger buffer, a picture's edges can round to other pixels than in the kept picture,
     // and frames would differ by where they were drawn; a window with margins is always drawn through the kept one.
-    if (origin != Vector2Int() || !_device.CanDrawStraight())
+    if (origin != Vector2Int() || !_device->CanDrawStraight())
         _isStraight = false;
     else if (!_isStraight && _busyFrames >= _straight.busyFrames)
         _isStraight = true;
@@ -340,7 +418,7 @@ void Renderer::TidyAtlas(Vector2Int screenSize) {
 }
 
 void Renderer::StartAtlasAfresh(Vector2Int screenSize) {
-    _atlas.Reset(std::min(PageSizeFor(screenSize), _device.MaxTextureSize()));
+    _atlas.Reset(std::min(PageSizeFor(screenSize), _device->MaxTextureSize()));
     _atlasScreenSize = screenSize;
     _neededPages = 0;
 }
