@@ -13,6 +13,7 @@
 #include "engine/audio/audio_stream.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
+#include "engine/platform/memory_pages.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,9 @@ ALCdevice* OpenDefaultDeviceQuietly() {
     close(standardError);
     return device;
 }
+
+/// Smaller blocks are not worth a look.
+constexpr std::size_t ReleasedLeast = std::size_t{1} << 20;
 
 } // namespace
 
@@ -64,8 +68,14 @@ AudioDevice::AudioDevice(Output output) : _backend(std::make_unique<Backend>()) 
     }
     attributes.push_back(0);
 
-    if (_backend->device)
+    if (_backend->device) {
+        const std::vector<MemoryRange> before = AnonymousMappings();
         _backend->context.reset(alcCreateContext(_backend->device.get(), attributes.data()));
+        // The library makes the mixing state of hundreds of voices with every context, however few sources are asked
+        // for, and fills it with zeros: megabytes of which only the voices that play are ever written. No voice plays
+        // yet, so nothing writes there while the zero pages go back to the system.
+        ReleaseFilledZeroPages(before, ReleasedLeast);
+    }
     if (!_backend->context || !alcMakeContextCurrent(_backend->context.get()))
         throw std::runtime_error("no audio device could be opened");
 }
