@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/platform/memory_pages.h"
+
 namespace engine {
 
 namespace {
@@ -98,7 +100,12 @@ GLuint MakePage(int size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // A driver that draws in software keeps the page in the process's memory, and fills all of it with zeros as it
+    // makes it: the zero pages go back to the system, and each is taken again only once a picture is copied there,
+    // so that the page costs only as much as the atlas has filled. Nothing else writes there meanwhile.
+    const std::vector<MemoryRange> before = AnonymousMappings();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size, size);
+    ReleaseFilledZeroPages(before, std::size_t{1} << 20);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
