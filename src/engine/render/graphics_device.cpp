@@ -424,8 +424,12 @@ void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
     while (std::ssize(_pages) < atlas.PageCount())
         _pages.push_back(MakePage(_pageSize));
 
+    UploadToHeldPages(atlas);
+}
+
+void GraphicsDevice::UploadToHeldPages(TextureAtlas& atlas) {
     // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
-    if (!atlas.HasUploads())
+    if (!atlas.HasUploads() || atlas.PageSize() != _pageSize || atlas.PageCount() > std::ssize(_pages))
         return;
     for (const TextureAtlas::Upload& upload : atlas.TakeUploads()) {
         glBindTexture(GL_TEXTURE_2D, _pages[upload.page]);

@@ -31,6 +31,9 @@ public:
     /// Draws the whole list over `background` straight into the bound frame buffer, as Show would copy it there, and
     /// leaves the kept picture as it was. Returns the number of draw calls.
     int DrawStraight(const DrawList& list, Color background, Vector2Int origin);
+    /// Copies the atlas's waiting pictures to its pages now, so that their copies need not be kept until the next
+    /// drawing, which makes the pages that the device does not hold yet: until then, they all wait.
+    void UploadToHeldPages(TextureAtlas& atlas);
     /// How many of the list's items the last drawing sent, in all its boxes.
     int SentItems() const { return _sentItems; }
     /// Copies the kept picture to `origin` of the bound frame buffer. The rest of that buffer turns black.

@@ -19,6 +19,10 @@ int PageSizeFor(Vector2Int screenSize) {
     return screenSize.y <= 1400 ? 2048 : 4096;
 }
 
+/// Rasters are made together until they hold this many pixels, then added to the atlas before more are made: about
+/// half a screen, such as a backdrop with a few small pictures beside it for the other threads.
+constexpr long long RastersAtOnce = 1 << 19;
+
 /// The renderer that draws the application's frames.
 AppStatic<Renderer*> current;
 
@@ -152,9 +156,36 @@ void Renderer::StartRasters() {
 
 void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
     // Adds them in the order in which they were wished, so that the atlas is laid out as if each had been made where
-    // it was drawn.
+    // it was drawn. They are made a few at a time, and each is copied to its page once it is added, so that a screen
+    // that is new throughout never holds all its rasters, and their copies, at once.
     std::vector<Bitmap> bitmaps(wishes.size());
+    std::vector<std::exception_ptr> failures(wishes.size());
     std::vector<std::size_t> left;
+    std::vector<Vector2Int> sizes;
+    std::vector<Bitmap> madeNow;
+    std::vector<std::exception_ptr> failuresNow;
+    std::size_t added = 0;
+    const auto makeLeft = [&](std::size_t end) {
+        sizes.clear();
+        for (const std::size_t index : left)
+            sizes.push_back(wishes[index].size);
+        MakeBitmaps(
+            sizes, [&](std::size_t index) -> const Sprite& { return *wishes[left[index]].sprite; }, madeNow,
+            failuresNow);
+        for (std::size_t index = 0; index < left.size(); ++index) {
+            bitmaps[left[index]] = std::move(madeNow[index]);
+            failures[left[index]] = failuresNow[index];
+        }
+        left.clear();
+        for (; added < end; ++added) {
+            if (failures[added])
+                std::rethrow_exception(failures[added]);
+            wishes[added].sprite->AddRaster(_atlas, wishes[added], bitmaps[added]);
+            bitmaps[added] = {};
+            _device.UploadToHeldPages(_atlas);
+        }
+    };
+    long long leftPixels = 0;
     for (std::size_t index = 0; index < wishes.size(); ++index) {
         Bitmap* made = nullptr;
         for (const std::unique_ptr<Ahead>& ahead : _ahead)
@@ -166,27 +197,14 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
             ++_rastersTakenAhead;
         } else {
             left.push_back(index);
+            leftPixels += static_cast<long long>(wishes[index].size.x) * wishes[index].size.y;
+        }
+        if (leftPixels >= RastersAtOnce) {
+            makeLeft(index + 1);
+            leftPixels = 0;
         }
     }
-    std::vector<Vector2Int> sizes;
-    for (const std::size_t index : left)
-        sizes.push_back(wishes[index].size);
-    std::vector<Bitmap> madeNow;
-    std::vector<std::exception_ptr> failuresNow;
-    MakeBitmaps(
-        sizes, [&](std::size_t index) -> const Sprite& { return *wishes[left[index]].sprite; }, madeNow, failuresNow);
-    std::vector<std::exception_ptr> failures(wishes.size());
-    for (std::size_t index = 0; index < left.size(); ++index) {
-        bitmaps[left[index]] = std::move(madeNow[index]);
-        failures[left[index]] = failuresNow[index];
-    }
-    for (std::size_t wish = 0; wish < wishes.size(); ++wish) {
-        if (failures[wish])
-            std::rethrow_exception(failures[wish]);
-        wishes[wish].sprite->AddRaster(_atlas, wishes[wish], bitmaps[wish]);
-        // The atlas keeps a copy with its edges until the upload, so the two need not all be kept at once.
-        bitmaps[wish] = {};
-    }
+    makeLeft(wishes.size());
 }
 
 Color Renderer::Gather(DrawList& list, Vector2Int screenSize) {
