@@ -1,7 +1,5 @@
 #include "bench/game_side.h"
 
-#include <GLES3/gl3.h>
-
 #include <time.h>
 
 #include <algorithm>
@@ -214,7 +212,8 @@ void Meter::WaitForGo() const {
 
 void Meter::Draw(Application& application) {
     application.Draw();
-    glFinish();
+    // The frame's drawing is part of it, though another thread does it.
+    application.WaitForDrawing();
 }
 
 void Meter::HoldBack(Application& application) {
@@ -291,7 +290,7 @@ void RunLevels(const LevelsRun& run) {
         application.Step();
         if (frames++ % run.DrawEvery == 0) {
             application.Draw();
-            glFinish();
+            application.WaitForDrawing();
         }
     };
     playtest::Playthrough playthrough(settings);

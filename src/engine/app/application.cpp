@@ -11,6 +11,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -50,12 +51,16 @@ void FixHeapThresholds() {
 
 } // namespace
 
-/// The renderer lives no longer than the window whose GL context it uses.
+/// The render thread holds the window's GL context while it runs, and the renderer's GL objects live on it.
 class Application::Display {
 public:
-    Display(Window::Kind kind, const std::string& title, std::optional<Vector2Int> size) : window(kind, title, size) {}
+    Display(Window::Kind kind, const std::string& title, std::optional<Vector2Int> size)
+        : window(kind, title, size),
+          thread([this] { window.TakeContext(); }, [this] { window.LeaveContext(); }),
+          renderer(thread) {}
 
     Window window;
+    RenderThread thread;
     Renderer renderer;
 };
 
@@ -78,9 +83,11 @@ Application::Application(const ApplicationOptions& options) : _hasWindow(options
 
     if (_hasWindow) {
         CatchStopSignals();
+        // The speakers open before the window and its drawing thread, while the program has one thread: the sound
+        // device then gives back the zeroed memory that it does not use.
+        AudioDevice::OpenSpeakers();
         _display = std::make_unique<Display>(Window::Kind::Visible, options.title, options.size);
         Screen::FitToWindow(_display->window.PixelSize());
-        AudioDevice::OpenSpeakers();
         Service<FrameLoop>().On(Phase::Draw).Add([this] { Draw(); });
     } else {
         Clock::Set(options.startDate);
@@ -99,15 +106,19 @@ void Application::Run() {
         // The time up to here passed in the state that held before the window's news.
         auto now = std::chrono::steady_clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
-        // A picture that is the one on screen is not presented again: the window keeps showing it.
+        // A picture that is the one on screen is not presented again: the window keeps showing it. The render thread
+        // presents it once it is drawn, while this one goes on.
         if (!_isPaused && _display->renderer.HasNewPicture())
-            window.Present(Service<FramePacing>().VSyncCount());
+            _display->thread.Post(
+                [&window, vSyncCount = Service<FramePacing>().VSyncCount()] { window.Present(vSyncCount); });
         Service<FramePacing>().WaitForNextFrame(window.RefreshRate());
 
         for (const WindowEvent& event : window.PollEvents())
             std::visit([this](const auto& what) { Handle(what); }, event);
-        if (window.PixelSize() != Screen::WindowSize())
+        if (window.PixelSize() != Screen::WindowSize()) {
+            FinishDrawing();
             Screen::FitToWindow(window.PixelSize());
+        }
     }
     Quit();
 }
@@ -142,6 +153,7 @@ void Application::Quit() {
     SetPaused(true);
     if (!std::exchange(_hasQuit, true))
         Service<FrameLoop>().SendQuit();
+    FinishDrawing();
 }
 
 void Application::Resize(Vector2Int size) {
@@ -151,6 +163,19 @@ void Application::Resize(Vector2Int size) {
 
 void Application::Draw() {
     DrawPicture(false);
+}
+
+void Application::WaitForDrawing() {
+    if (_display)
+        _display->renderer.WaitForDrawing();
+}
+
+void Application::FinishDrawing() {
+    try {
+        WaitForDrawing();
+    } catch (const std::exception& failure) {
+        LogError("A frame was not drawn: {}", failure.what());
+    }
 }
 
 void Application::DrawPicture(bool isForced) {
@@ -206,8 +231,10 @@ void Application::Handle(WindowChange change) {
     case WindowChange::Minimized:
     case WindowChange::Restored:
         // The window may have lost its picture meanwhile.
-        if (_display)
+        if (_display) {
+            FinishDrawing();
             _display->renderer.ForgetPicture();
+        }
         return SetPaused(change == WindowChange::Minimized);
     case WindowChange::FocusLost:
     case WindowChange::FocusGained:

@@ -63,8 +63,12 @@ public:
 
     /// Takes the place of the user's resizing a window, for an application that has none.
     void Resize(Vector2Int size);
-    /// Draws the scene as it stands. Without a window, the first call starts GL off screen.
+    /// Draws the scene as it stands. Without a window, the first call starts GL off screen. The picture is drawn on
+    /// the render thread, which holds the GL context, while the caller goes on: one frame at a time.
     void Draw();
+    /// Waits until the frame that Draw handed over is drawn, and presented if it is to be; throws what went wrong
+    /// there.
+    void WaitForDrawing();
     /// Draws, and reads back the whole window.
     Bitmap Capture();
     void SavePng(const std::filesystem::path& file);
@@ -76,6 +80,8 @@ private:
     class Display;
 
     void DrawPicture(bool isForced);
+    /// Waits for the frame in flight where no caller could hear of its failure, which is logged.
+    void FinishDrawing();
 
     void Handle(const PointerAction& action);
     void Handle(const WheelAction& action);

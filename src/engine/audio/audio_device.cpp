@@ -37,8 +37,8 @@ ALCdevice* OpenDefaultDeviceQuietly() {
     return device;
 }
 
-/// Smaller blocks are not worth a look.
-constexpr std::size_t ReleasedLeast = std::size_t{1} << 20;
+/// Smaller blocks are not worth a look, and larger ones are reservations, such as a sanitizer's shadow.
+constexpr std::size_t ReleasedLeast = std::size_t{1} << 20, ReleasedMost = std::size_t{1} << 30;
 
 } // namespace
 
@@ -69,12 +69,15 @@ AudioDevice::AudioDevice(Output output) : _backend(std::make_unique<Backend>()) 
     attributes.push_back(0);
 
     if (_backend->device) {
-        const std::vector<MemoryRange> before = AnonymousMappings();
-        _backend->context.reset(alcCreateContext(_backend->device.get(), attributes.data()));
         // The library makes the mixing state of hundreds of voices with every context, however few sources are asked
         // for, and fills it with zeros: megabytes of which only the voices that play are ever written. No voice plays
-        // yet, so nothing writes there while the zero pages go back to the system.
-        ReleaseFilledZeroPages(before, ReleasedLeast);
+        // yet, so nothing writes there while the zero pages go back to the system; but the block's size is the
+        // library's own, so that is done only while no other thread of the program may be filling memory of its own.
+        const bool isAlone = ThreadCount() == 1;
+        const std::vector<MemoryRange> before = isAlone ? AnonymousMappings() : std::vector<MemoryRange>();
+        _backend->context.reset(alcCreateContext(_backend->device.get(), attributes.data()));
+        if (isAlone)
+            ReleaseFilledZeroPages(before, ReleasedLeast, ReleasedMost);
     }
     if (!_backend->context || !alcMakeContextCurrent(_backend->context.get()))
         throw std::runtime_error("no audio device could be opened");

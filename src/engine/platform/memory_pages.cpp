@@ -1,6 +1,7 @@
 #include "engine/platform/memory_pages.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,9 +36,6 @@ std::vector<MemoryRange> AnonymousMappings() {
 #ifdef __linux__
 namespace {
 
-/// Larger mappings are reservations, such as a sanitizer's shadow, and never wholly resident.
-constexpr std::size_t MostBytes = std::size_t{1} << 30;
-
 /// Reads the page word by word. The memory may belong to an allocator whose checks would see a read of memory that it
 /// has not handed out, so the reads go unchecked.
 #if defined(__clang__) || defined(__GNUC__)
@@ -54,13 +52,13 @@ bool IsZeroPage(const unsigned char* page, std::size_t pageSize) {
 } // namespace
 #endif
 
-std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::size_t leastBytes) {
+std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::size_t leastBytes, std::size_t mostBytes) {
     std::size_t released = 0;
 #ifdef __linux__
     const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     std::vector<unsigned char> residency;
     for (const MemoryRange& mapping : AnonymousMappings()) {
-        if (mapping.Bytes() < leastBytes || mapping.Bytes() > MostBytes ||
+        if (mapping.Bytes() < leastBytes || mapping.Bytes() > mostBytes ||
             std::ranges::find(before, mapping) != before.end())
             continue;
         auto* const first = reinterpret_cast<unsigned char*>(mapping.begin); // NOLINT(performance-no-int-to-ptr)
@@ -90,8 +88,22 @@ std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::siz
 #else
     (void)before;
     (void)leastBytes;
+    (void)mostBytes;
 #endif
     return released;
+}
+
+int ThreadCount() {
+#ifdef __linux__
+    std::error_code error;
+    int threads = 0;
+    for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
+         task.increment(error))
+        ++threads;
+    return error ? 0 : threads;
+#else
+    return 0;
+#endif
 }
 
 } // namespace engine

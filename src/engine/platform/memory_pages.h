@@ -20,11 +20,15 @@ struct MemoryRange {
 /// The process's private anonymous writable mappings, as they stand; none where the system does not tell them.
 std::vector<MemoryRange> AnonymousMappings();
 
-/// Releases the pages that hold only zeros in the mappings made since `before` that are at least `leastBytes` long and
-/// wholly resident: memory that its maker filled as it made it. A thread's stack or a heap that grows is never wholly
-/// resident. Returns the bytes released.
+/// Releases the pages that hold only zeros in the mappings made since `before` whose length lies between `leastBytes`
+/// and `mostBytes`, and that are wholly resident: memory that its maker filled as it made it. A thread's stack or a
+/// heap that grows is never wholly resident. Returns the bytes released.
 ///
 /// Only for memory that no thread writes meanwhile: a write between the test of a page and its release would be lost.
-std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::size_t leastBytes);
+/// While other threads run, the lengths must tell the memory apart from any that they may be filling.
+std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::size_t leastBytes, std::size_t mostBytes);
+
+/// How many threads the process runs; 0 where the system does not tell.
+int ThreadCount();
 
 } // namespace engine

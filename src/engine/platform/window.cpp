@@ -102,6 +102,19 @@ Window::Window(Kind kind, const std::string& title, std::optional<Vector2Int> si
         Fail("cannot start OpenGL ES 3.0");
     if (kind == Kind::Visible)
         SDL_SetWindowMinimumSize(_window.get(), smallestSize.x, smallestSize.y);
+    // The thread that draws takes it.
+    SDL_GL_MakeCurrent(_window.get(), nullptr);
+}
+
+void Window::TakeContext() {
+    if (SDL_GL_MakeCurrent(_window.get(), _glContext.get()) != 0)
+        Fail("cannot take the OpenGL ES 3.0 context");
+}
+
+void Window::LeaveContext() {
+    SDL_GL_MakeCurrent(_window.get(), nullptr);
+    // SDL keeps what it knows of each thread, the current context among it, until the thread says that it is done.
+    SDL_TLSCleanup();
 }
 
 Vector2Int Window::PixelSize() const {

@@ -1,4 +1,6 @@
-// A window with a current OpenGL ES 3.0 context and a stencil buffer, on the display or off it. One exists at a time.
+// A window with an OpenGL ES 3.0 context and a stencil buffer, on the display or off it. One exists at a time. The
+// context is current on no thread until one takes it, which then draws and presents; the window's events and size are
+// asked for on the thread that made it.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,12 @@ public:
     Vector2Int PixelSize() const;
     /// What has happened since the last call.
     std::vector<WindowEvent> PollEvents();
-    /// Shows the drawn frame after `vSyncCount` refreshes of the display, or at once for 0.
+    /// Makes the GL context current on the calling thread. Throws when the driver refuses.
+    void TakeContext();
+    /// The calling thread lets go of the context, as the last that it does with the window.
+    void LeaveContext();
+    /// Shows the drawn frame after `vSyncCount` refreshes of the display, or at once for 0. On the thread that holds
+    /// the context.
     void Present(int vSyncCount);
     /// In hertz; 0 when it is not known.
     int RefreshRate() const;

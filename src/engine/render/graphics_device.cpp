@@ -96,16 +96,21 @@ void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), BufferOffset(offset));
 }
 
+/// What an allocator adds to a block of its own: its header, rounded up to the system's pages.
+constexpr std::size_t PageSlack = 64 * 1024;
+
 GLuint MakePage(int size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     // A driver that draws in software keeps the page in the process's memory, and fills all of it with zeros as it
     // makes it: the zero pages go back to the system, and each is taken again only once a picture is copied there,
-    // so that the page costs only as much as the atlas has filled. Nothing else writes there meanwhile.
+    // so that the page costs only as much as the atlas has filled. Other threads go on meanwhile, so only a mapping
+    // of the page's own size is looked at: no raster is that large, and nothing else writes to the page yet.
     const std::vector<MemoryRange> before = AnonymousMappings();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size, size);
-    ReleaseFilledZeroPages(before, std::size_t{1} << 20);
+    const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+    ReleaseFilledZeroPages(before, bytes, bytes + PageSlack);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -143,6 +148,9 @@ GraphicsDevice::GraphicsDevice()
       _flatProgram(BuildProgram(FlatShader)),
       _maskProgram(BuildProgram(MaskShader)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
+    GLint maxRenderbufferSize = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize);
+    _maxPictureSize = std::min(_maxTextureSize, static_cast<int>(maxRenderbufferSize));
     // Masks need a stencil where they are drawn; a window made without one is only ever copied to.
     if (BoundFrameBuffer() == 0) {
         GLint stencilBits = 0;
@@ -177,7 +185,6 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegion& region) {
-    UploadAtlas(list.Atlas());
     KeepPicture(list.ScreenSize());
     const GLint target = BoundFrameBuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
@@ -189,7 +196,6 @@ int GraphicsDevice::Draw(const DrawList& list, Color background, const DirtyRegi
 }
 
 int GraphicsDevice::DrawStraight(const DrawList& list, Color background, Vector2Int origin) {
-    UploadAtlas(list.Atlas());
     _destination = {.isKept = false, .origin = origin, .size = glm::max(list.ScreenSize(), Vector2Int(1))};
     glDisable(GL_SCISSOR_TEST);
     if (origin != Vector2Int()) {
@@ -363,6 +369,10 @@ void GraphicsDevice::KeepPicture(Vector2Int size) {
     size = glm::max(size, Vector2Int(1));
     if (_frameBuffer != 0 && size == _pictureSize)
         return;
+    // The driver would refuse the storage and keep the old, too small, and the frame would be drawn cut off.
+    if (size.x > _maxPictureSize || size.y > _maxPictureSize)
+        throw std::runtime_error(fmt::format("The graphics driver cannot keep a picture of {} x {} (at most {} a side)",
+                                             size.x, size.y, _maxPictureSize));
     const GLint target = BoundFrameBuffer();
     if (_frameBuffer == 0) {
         glGenFramebuffers(1, &_frameBuffer);
@@ -416,26 +426,25 @@ Bitmap GraphicsDevice::ReadPixels(Vector2Int size) const {
     return frame;
 }
 
-void GraphicsDevice::UploadAtlas(TextureAtlas& atlas) {
-    const auto keptPages = static_cast<std::size_t>(atlas.PageSize() == _pageSize ? atlas.PageCount() : 0);
-    for (; _pages.size() > keptPages; _pages.pop_back())
-        glDeleteTextures(1, &_pages.back());
-    _pageSize = atlas.PageSize();
-    while (std::ssize(_pages) < atlas.PageCount())
-        _pages.push_back(MakePage(_pageSize));
-
-    UploadToHeldPages(atlas);
+void GraphicsDevice::Finish() const {
+    glFinish();
 }
 
-void GraphicsDevice::UploadToHeldPages(TextureAtlas& atlas) {
-    // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
-    if (!atlas.HasUploads() || atlas.PageSize() != _pageSize || atlas.PageCount() > std::ssize(_pages))
-        return;
-    for (const TextureAtlas::Upload& upload : atlas.TakeUploads()) {
+void GraphicsDevice::UpdateAtlas(AtlasUpdate& update) {
+    const auto keptPages = static_cast<std::size_t>(update.pageSize == _pageSize ? update.pageCount : 0);
+    for (; _pages.size() > keptPages; _pages.pop_back())
+        glDeleteTextures(1, &_pages.back());
+    _pageSize = update.pageSize;
+    while (std::ssize(_pages) < update.pageCount)
+        _pages.push_back(MakePage(_pageSize));
+
+    for (const TextureAtlas::Upload& upload : update.uploads) {
         glBindTexture(GL_TEXTURE_2D, _pages[upload.page]);
         glTexSubImage2D(GL_TEXTURE_2D, 0, upload.position.x, upload.position.y, upload.bitmap.size.x,
                         upload.bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, upload.bitmap.pixels.data());
     }
+    // The pictures go once the driver holds them; the list keeps its room.
+    update.uploads.clear();
 }
 
 void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const {

@@ -1,13 +1,22 @@
 // The renderer's GL side: shaders, buffers, the atlas's textures, and the frame buffer that keeps the picture from
 // frame to frame, so that a frame need only draw what changed. A frame that draws everything anyway can go straight to
-// the window. A GL context must be current for as long as it lives.
+// the window. A GL context must be current for as long as it lives, on the one thread that calls it: it reads the
+// lists that it draws and touches nothing else of the frame's.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 
 namespace engine {
+
+/// What the atlas's textures must become: as many pages of that size as the atlas has, with the pictures added to it
+/// since the last update.
+struct AtlasUpdate {
+    int pageSize = 0, pageCount = 0;
+    std::deque<TextureAtlas::Upload> uploads;
+};
 
 class GraphicsDevice {
 public:
@@ -21,6 +30,8 @@ public:
     /// Whether the window's buffer, bound as the device was made, can be drawn into straight: it has a stencil.
     bool CanDrawStraight() const { return _canDrawStraight; }
 
+    /// Makes the pages and copies the pictures to them, which it then forgets. Before drawing a list that shows them.
+    void UpdateAtlas(AtlasUpdate& update);
     /// Draws the list over `background` into the kept picture, within the region's boxes alone, sending only the items
     /// that touch them. Returns the number of draw calls.
     ///
@@ -31,18 +42,17 @@ public:
     /// Draws the whole list over `background` straight into the bound frame buffer, as Show would copy it there, and
     /// leaves the kept picture as it was. Returns the number of draw calls.
     int DrawStraight(const DrawList& list, Color background, Vector2Int origin);
-    /// Copies the atlas's waiting pictures to its pages now, so that their copies need not be kept until the next
-    /// drawing, which makes the pages that the device does not hold yet: until then, they all wait.
-    void UploadToHeldPages(TextureAtlas& atlas);
     /// How many of the list's items the last drawing sent, in all its boxes.
     int SentItems() const { return _sentItems; }
     /// Copies the kept picture to `origin` of the bound frame buffer. The rest of that buffer turns black.
     void Show(Vector2Int origin) const;
     /// Of the bound frame buffer, from its bottom-left corner.
     Bitmap ReadPixels(Vector2Int size) const;
+    /// Waits until the driver has done all that it was asked: a driver that draws later, on threads of its own,
+    /// holds what it was given until then.
+    void Finish() const;
 
 private:
-    void UploadAtlas(TextureAtlas& atlas);
     /// For a picture of that size.
     void KeepPicture(Vector2Int size);
     /// Into the destination, which is bound and whose viewport is set.
@@ -72,7 +82,7 @@ private:
     std::size_t _vertexCapacity = 0, _indexCapacity = 0;
     std::vector<unsigned> _pages;
     int _pageSize = 0;
-    int _maxTextureSize = 0;
+    int _maxTextureSize = 0, _maxPictureSize = 0;
     bool _canDrawStraight = false;
 
     unsigned _frameBuffer = 0, _colorBuffer = 0, _stencilBuffer = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/fast_cast.h"
+#include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 
@@ -18,10 +19,6 @@ namespace {
 int PageSizeFor(Vector2Int screenSize) {
     return screenSize.y <= 1400 ? 2048 : 4096;
 }
-
-/// Rasters are made together until they hold this many pixels, then added to the atlas before more are made: about
-/// half a screen, such as a backdrop with a few small pictures beside it for the other threads.
-constexpr long long RastersAtOnce = 1 << 19;
 
 /// The renderer that draws the application's frames.
 AppStatic<Renderer*> current;
@@ -102,13 +99,24 @@ struct Renderer::Ahead {
     }
 };
 
-Renderer::Renderer() {
+Renderer::Renderer(RenderThread& thread)
+    : _thread(thread), _device(thread.Call([] { return std::make_unique<GraphicsDevice>(); })) {
     *current = this;
 }
 
 Renderer::~Renderer() {
-    // The makers are waited for before anything else of the renderer goes.
+    // The makers and the drawing are waited for before anything else of the renderer goes.
     _ahead.clear();
+    try {
+        _thread.Finish();
+    } catch (const std::exception& failure) {
+        LogError("The last frame was not drawn: {}", failure.what());
+    }
+    try {
+        _thread.Call([this] { _device.reset(); });
+    } catch (...) {
+        // Deleting GL objects throws nothing; they go with the context in any case.
+    }
     if (Context::Exists() && *current == this)
         *current = nullptr;
 }
@@ -156,36 +164,9 @@ void Renderer::StartRasters() {
 
 void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
     // Adds them in the order in which they were wished, so that the atlas is laid out as if each had been made where
-    // it was drawn. They are made a few at a time, and each is copied to its page once it is added, so that a screen
-    // that is new throughout never holds all its rasters, and their copies, at once.
+    // it was drawn.
     std::vector<Bitmap> bitmaps(wishes.size());
-    std::vector<std::exception_ptr> failures(wishes.size());
     std::vector<std::size_t> left;
-    std::vector<Vector2Int> sizes;
-    std::vector<Bitmap> madeNow;
-    std::vector<std::exception_ptr> failuresNow;
-    std::size_t added = 0;
-    const auto makeLeft = [&](std::size_t end) {
-        sizes.clear();
-        for (const std::size_t index : left)
-            sizes.push_back(wishes[index].size);
-        MakeBitmaps(
-            sizes, [&](std::size_t index) -> const Sprite& { return *wishes[left[index]].sprite; }, madeNow,
-            failuresNow);
-        for (std::size_t index = 0; index < left.size(); ++index) {
-            bitmaps[left[index]] = std::move(madeNow[index]);
-            failures[left[index]] = failuresNow[index];
-        }
-        left.clear();
-        for (; added < end; ++added) {
-            if (failures[added])
-                std::rethrow_exception(failures[added]);
-            wishes[added].sprite->AddRaster(_atlas, wishes[added], bitmaps[added]);
-            bitmaps[added] = {};
-            _device.UploadToHeldPages(_atlas);
-        }
-    };
-    long long leftPixels = 0;
     for (std::size_t index = 0; index < wishes.size(); ++index) {
         Bitmap* made = nullptr;
         for (const std::unique_ptr<Ahead>& ahead : _ahead)
@@ -197,14 +178,27 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
             ++_rastersTakenAhead;
         } else {
             left.push_back(index);
-            leftPixels += static_cast<long long>(wishes[index].size.x) * wishes[index].size.y;
-        }
-        if (leftPixels >= RastersAtOnce) {
-            makeLeft(index + 1);
-            leftPixels = 0;
         }
     }
-    makeLeft(wishes.size());
+    std::vector<Vector2Int> sizes;
+    for (const std::size_t index : left)
+        sizes.push_back(wishes[index].size);
+    std::vector<Bitmap> madeNow;
+    std::vector<std::exception_ptr> failuresNow;
+    MakeBitmaps(
+        sizes, [&](std::size_t index) -> const Sprite& { return *wishes[left[index]].sprite; }, madeNow, failuresNow);
+    std::vector<std::exception_ptr> failures(wishes.size());
+    for (std::size_t index = 0; index < left.size(); ++index) {
+        bitmaps[left[index]] = std::move(madeNow[index]);
+        failures[left[index]] = failuresNow[index];
+    }
+    for (std::size_t wish = 0; wish < wishes.size(); ++wish) {
+        if (failures[wish])
+            std::rethrow_exception(failures[wish]);
+        wishes[wish].sprite->AddRaster(_atlas, wishes[wish], bitmaps[wish]);
+        // The atlas keeps a copy with its edges until the upload, so the two need not all be kept at once.
+        bitmaps[wish] = {};
+    }
 }
 
 Color Renderer::Gather(DrawList& list, Vector2Int screenSize) {
@@ -226,6 +220,7 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     _rastersTakenAhead = 0;
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
+    // The list in flight is the shown one, which the frame only reads, so the next is gathered while it is drawn.
     const std::size_t next = 1 - _shownList;
     DrawList& list = _lists[next];
     const int pages = _atlas.PageCount();
@@ -237,6 +232,7 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         StartAtlasAfresh(size);
         background = Gather(list, size);
     }
+    WaitForDrawing();
     // A screen on which nothing moves costs the gathering of its list, and no drawing; one on which a few things move
     // costs the drawing of the boxes around them. What changes how everything is seen draws the whole screen.
     const Picture picture{background, size, origin, _atlas.Generation(), _atlas.PageCount()};
@@ -254,8 +250,6 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     ChooseStraight(_changes, origin);
     if (_hasNewPicture && _isStraight) {
         // The window's buffer holds no known picture, so all of it is drawn.
-        _drawCalls = _device.DrawStraight(list, background, origin);
-        _sentItems = _device.SentItems();
         _drawnBoxes.assign(1, PixelBox::Whole(size));
         _isKeptStale = true;
     } else {
@@ -264,13 +258,21 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
             _changes.AddWhole();
         }
         _drawnBoxes.assign(_changes.Boxes().begin(), _changes.Boxes().end());
-        if (!_changes.IsEmpty()) {
-            _drawCalls = _device.Draw(list, background, _changes);
-            _sentItems = _device.SentItems();
+        if (!_changes.IsEmpty())
             _isKeptStale = false;
-        }
-        if (_hasNewPicture)
-            _device.Show(origin);
+    }
+    if (_hasNewPicture) {
+        _job.list = &list;
+        _job.background = background;
+        _job.region = _changes;
+        _job.origin = origin;
+        _job.isStraight = _isStraight;
+        _job.atlas.pageSize = _atlas.PageSize();
+        _job.atlas.pageCount = _atlas.PageCount();
+        // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
+        if (_atlas.HasUploads())
+            _job.atlas.uploads = _atlas.TakeUploads();
+        _thread.Post([this] { DrawJob(); });
     }
     // Also when nothing showed of what changed, the new list describes the picture that is shown.
     _shown = picture;
@@ -279,6 +281,64 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         _neededPages = _atlas.PageCount();
     // What the frame did not take was made for sizes that it does not show.
     _ahead.clear();
+}
+
+void Renderer::DrawJob() {
+    try {
+        _device->UpdateAtlas(_job.atlas);
+        if (_job.isStraight) {
+            _drawCalls = _device->DrawStraight(*_job.list, _job.background, _job.origin);
+            _sentItems = _device->SentItems();
+        } else {
+            if (!_job.region.IsEmpty()) {
+                _drawCalls = _device->Draw(*_job.list, _job.background, _job.region);
+                _sentItems = _device->SentItems();
+            }
+            _device->Show(_job.origin);
+        }
+        // The frame is drawn when the job ends, so that whoever waits for it waits for all of its drawing, and the
+        // driver keeps no frame queued behind it.
+        _device->Finish();
+    } catch (...) {
+        _isDrawingLost = true;
+        throw;
+    }
+}
+
+void Renderer::WaitForDrawing() {
+    // Whichever wait heard of it, a failed drawing leaves the picture in the buffer unknown.
+    const auto forgetLost = [this] {
+        if (std::exchange(_isDrawingLost, false)) {
+            _shown.reset();
+            _isKeptStale = true;
+        }
+    };
+    try {
+        _thread.Finish();
+    } catch (...) {
+        forgetLost();
+        throw;
+    }
+    forgetLost();
+}
+
+void Renderer::ForgetPicture() {
+    WaitForDrawing();
+    _shown.reset();
+}
+
+Bitmap Renderer::ReadPixels(Vector2Int size) const {
+    return _thread.Call([this, size] { return _device->ReadPixels(size); });
+}
+
+int Renderer::DrawCalls() const {
+    _thread.Finish();
+    return _drawCalls;
+}
+
+int Renderer::SentItems() const {
+    _thread.Finish();
+    return _sentItems;
 }
 
 void Renderer::SetStraightFrames(const StraightFrames& straight) {
@@ -304,7 +364,7 @@ void Renderer::ChooseStraight(const DirtyRegion& changes, Vector2Int origin) {
         return;
     // Drawn at an offset into a larger buffer, a picture's edges can round to other pixels than in the kept picture,
     // and frames would differ by where they were drawn; a window with margins is always drawn through the kept one.
-    if (origin != Vector2Int() || !_device.CanDrawStraight())
+    if (origin != Vector2Int() || !_device->CanDrawStraight())
         _isStraight = false;
     else if (!_isStraight && _busyFrames >= _straight.busyFrames)
         _isStraight = true;
@@ -321,7 +381,7 @@ void Renderer::TidyAtlas(Vector2Int screenSize) {
 }
 
 void Renderer::StartAtlasAfresh(Vector2Int screenSize) {
-    _atlas.Reset(std::min(PageSizeFor(screenSize), _device.MaxTextureSize()));
+    _atlas.Reset(std::min(PageSizeFor(screenSize), _device->MaxTextureSize()));
     _atlasScreenSize = screenSize;
     _neededPages = 0;
 }

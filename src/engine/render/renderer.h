@@ -1,4 +1,5 @@
-// Draws the scene, once a frame. A GL context must be current for as long as it lives.
+// Draws the scene, once a frame: it gathers the frame's list on the frame's thread, and has a render thread, which
+// holds the GL context, draw it while the next frame goes on.
 #pragma once
 
 #include <array>
@@ -6,6 +7,7 @@
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/render_thread.h"
 
 namespace engine {
 
@@ -28,8 +30,9 @@ struct StraightFrames {
 
 class Renderer {
 public:
-    /// Throws when the graphics driver cannot build the shaders.
-    Renderer();
+    /// Its GL work is done on `thread`, which holds the context. Throws when the graphics driver cannot build the
+    /// shaders. Waits for what the thread has in hand as it goes, and then lets go of the GL objects.
+    explicit Renderer(RenderThread& thread);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -39,7 +42,13 @@ public:
     /// before it is copied there; while frames change most of the screen, it is drawn whole straight there instead
     /// (see StraightFrames). When it would be the one that it drew last, it makes no GL call and the buffer keeps
     /// that picture, unless `isForced`, which puts it there again.
+    ///
+    /// It gathers the list and hands it to the render thread, and returns before the picture is drawn: one frame is
+    /// drawn at a time, and the next Draw first waits for the last. It throws what went wrong in the drawing of the
+    /// frame before, whose picture is then forgotten.
     void Draw(Vector2Int origin = {}, bool isForced = false);
+    /// Waits until the picture that Draw handed over is drawn, and throws what went wrong there.
+    void WaitForDrawing();
     /// Whether the last Draw put a new picture into the buffer; a window that shows the old one need not be presented.
     bool HasNewPicture() const { return _hasNewPicture; }
     /// Gathers the scene as it stands and starts making, beside the frame's own work, the pictures that it shows for
@@ -49,19 +58,20 @@ public:
     void StartRasters();
     /// How many of the pictures that the last Draw added to the atlas had been made ahead.
     int RastersTakenAhead() const { return _rastersTakenAhead; }
-    /// For a buffer that has lost its picture: the next Draw draws the whole screen.
-    void ForgetPicture() { _shown.reset(); }
+    /// For a buffer that has lost its picture: the next Draw draws the whole screen. Waits for the drawing first.
+    void ForgetPicture();
     /// Frames then start afresh through the kept picture.
     void SetStraightFrames(const StraightFrames& straight);
     /// Whether the last Draw that put a picture into the buffer drew it straight there.
     bool IsStraight() const { return _isStraight; }
-    /// Reads that much of the bound frame buffer, from its bottom-left corner.
-    Bitmap ReadPixels(Vector2Int size) const { return _device.ReadPixels(size); }
+    /// Reads that much of the bound frame buffer, from its bottom-left corner, once the last picture is drawn.
+    Bitmap ReadPixels(Vector2Int size) const;
 
-    /// Of the last drawing: the list's batches when it drew the whole screen, and when it drew a part, those of the
-    /// items that touch the part, once for each of its boxes. SentItems tells how many items that drawing sent.
-    int DrawCalls() const { return _drawCalls; }
-    int SentItems() const { return _sentItems; }
+    /// Of the last drawing, once it is done: the list's batches when it drew the whole screen, and when it drew a
+    /// part, those of the items that touch the part, once for each of its boxes. SentItems tells how many items that
+    /// drawing sent.
+    int DrawCalls() const;
+    int SentItems() const;
     /// Where the last drawing drew; empty when it drew nothing.
     std::span<const PixelBox> DrawnBoxes() const { return _drawnBoxes; }
     const TextureAtlas& Atlas() const { return _atlas; }
@@ -75,6 +85,21 @@ private:
     void StartAtlasAfresh(Vector2Int screenSize);
     /// Counts the frame as busy or quiet, and when it draws, chooses whether it goes straight.
     void ChooseStraight(const DirtyRegion& changes, Vector2Int origin);
+    /// On the render thread.
+    void DrawJob();
+
+    /// A frame's drawing, which the render thread does. The frame's thread writes it only while none is in flight;
+    /// it holds copies of all that changes meanwhile, and the list that it draws is the shown one, which the frame
+    /// reads and leaves alone until the drawing is done.
+    struct Job {
+        const DrawList* list = nullptr;
+        Color background;
+        /// Where the kept picture is drawn again; none when it is only copied to the buffer.
+        DirtyRegion region;
+        Vector2Int origin;
+        bool isStraight = false;
+        AtlasUpdate atlas;
+    };
 
     /// What a picture was drawn with, beside its list.
     struct Picture {
@@ -86,7 +111,12 @@ private:
         bool operator==(const Picture&) const = default;
     };
 
-    GraphicsDevice _device;
+    RenderThread& _thread;
+    /// Made, used and destroyed on the render thread.
+    std::unique_ptr<GraphicsDevice> _device;
+    Job _job;
+    /// Whether the drawing in flight failed, so that the picture in the buffer is not known. Set on the render thread.
+    bool _isDrawingLost = false;
     TextureAtlas _atlas;
     /// The list of the picture in the buffer, and the one that the next frame is gathered in.
     std::array<DrawList, 2> _lists{DrawList(_atlas), DrawList(_atlas)};
@@ -101,6 +131,7 @@ private:
     bool _isKeptStale = true;
     int _busyFrames = 0, _quietFrames = 0;
     std::vector<PixelBox> _drawnBoxes;
+    /// Written on the render thread.
     int _drawCalls = 0, _sentItems = 0;
     /// The screen size that the atlas's pictures were made for.
     Vector2Int _atlasScreenSize;

@@ -57,5 +57,21 @@ TEST_F(ApplicationTest, AWideWindowIsDrawnBetweenBlackBars) {
     EXPECT_THAT(TryReadFile(DataFolder() / "frame.png").value_or(""), testing::StartsWith("\x89PNG"));
 }
 
+TEST_F(ApplicationTest, AnApplicationGoesWithAFrameInFlightAndTheNextDrawsAfresh) {
+    const auto fill = [&](const char* color) {
+        Spawn(fmt::format(R"({{"Canvas": {{}}, "children": {{"Fill": {{"Image": {{"color": "{}"}}}}}}}})", color));
+        Step();
+    };
+    for (const char* color : {"#ff0000", "#00ff00"}) {
+        fill(color);
+        // Handed to the render thread, and left there as the application goes, with no quit to wait for it.
+        App().Draw();
+        RestartAbruptly();
+    }
+    fill("#0000ff");
+    const Bitmap frame = Capture();
+    EXPECT_EQ(frame.At(270, 480), (Pixel{0, 0, 255, 255}));
+}
+
 } // namespace
 } // namespace engine

@@ -1,7 +1,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,10 @@ TEST(MemoryPagesTest, ReleasesOnlyTheZeroPagesOfNewFilledMappings) {
     Block small(Least / PageSize / 4);
     small.Fill(0, Least / PageSize / 4, 0);
 
-    EXPECT_GE(ReleaseFilledZeroPages(before, Least), (pages - 2) * PageSize);
+    // A mapping longer than the most is left alone too.
+    EXPECT_EQ(ReleaseFilledZeroPages(before, Least, Least), 0u);
+    EXPECT_EQ(filled.Resident(), std::vector<bool>(pages, true));
+    EXPECT_GE(ReleaseFilledZeroPages(before, Least, 4 * Least), (pages - 2) * PageSize);
 
     const std::vector<bool> resident = filled.Resident();
     for (std::size_t page = 0; page < pages; ++page)
@@ -74,6 +79,13 @@ TEST(MemoryPagesTest, ReleasesOnlyTheZeroPagesOfNewFilledMappings) {
             EXPECT_TRUE(isResident);
     const std::vector<bool> half = sparse.Resident();
     EXPECT_EQ(std::count(half.begin(), half.end(), true), static_cast<std::ptrdiff_t>(pages / 2));
+}
+
+TEST(MemoryPagesTest, CountsTheThreads) {
+    const int alone = ThreadCount();
+    EXPECT_GE(alone, 1);
+    std::jthread other([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    EXPECT_GE(ThreadCount(), 2);
 }
 
 TEST(MemoryPagesTest, ListsTheMappingsThatItMade) {

@@ -317,5 +317,44 @@ TEST_F(RendererTest, PicturesMadeAheadAreTakenUpByTheNextDrawUnlessTheirSizeChan
     EXPECT_EQ(renderer.RastersTakenAhead(), 0);
 }
 
+TEST_F(RendererTest, AReadBackRightAfterADrawSeesThatFrame) {
+    const Ref<SceneObject> flag = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
+    // Each frame differs from the last, in part or in all, and is read back before anything else waits for it.
+    const std::pair<const char*, std::function<void()>> frames[] = {
+        {"the first", [] {}},
+        {"a new background", [&] { _camera->SetBackgroundColor(Color::White()); }},
+        {"a move", [&] { flag->SetPosition({1, 1, 0}); }},
+        {"a hidden picture", [&] { flag->SetActive(false); }},
+    };
+    const Vector3 middle = _camera->WorldToScreenPoint({1.25f, 1.25f, 0});
+    const Vector2Int point{FloorToInt(middle.x), FloorToInt(middle.y)};
+    const Pixel expected[] = {Black, White, Green, White};
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        frames[frame].second();
+        App().Draw();
+        EXPECT_THAT(Buffer().At(point.x, point.y), Shows(expected[frame])) << frames[frame].first;
+    }
+}
+
+TEST_F(RendererTest, AFailedDrawingIsToldAtTheNextWaitAndTheFramesAfterItDrawAgain) {
+    const Ref<SceneObject> flag = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
+    Draw();
+    // A picture taller than the driver can keep fails on the render thread, after Draw has returned.
+    flag->SetActive(false);
+    const Vector2Int window = Screen::WindowSize();
+    Screen::FitToWindow({16000, 40000});
+    App().Draw();
+    EXPECT_THAT([&] { App().WaitForDrawing(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot keep a picture")));
+
+    Screen::FitToWindow(window);
+    flag->SetActive(true);
+    Draw();
+    EXPECT_EQ(At(-0.25f, 0.25f), Red);
+    EXPECT_EQ(At(0.25f, 0.25f), Green);
+    EXPECT_EQ(At(0, -0.25f), Blue);
+    EXPECT_EQ(At(1, 1), Black);
+}
+
 } // namespace
 } // namespace engine
