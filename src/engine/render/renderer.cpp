@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <atomic>
+#include <mutex>
 #include <numeric>
 #include <span>
 #include <thread>
@@ -24,7 +25,8 @@ int PageSizeFor(Vector2Int screenSize) {
 AppStatic<Renderer*> current;
 
 /// Makes the pictures side by side, on a few threads; `picture(index)` is the one to make at `sizes[index]`. A raster
-/// is made from the picture's text alone, and touches nothing that the frame's one thread owns.
+/// is made from the picture's text alone, and touches nothing that the frame's one thread owns. A large picture is
+/// made in bands of rows, so that it does not hold up the frame on one thread while the others wait.
 template <class PictureOf>
 void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vector<Bitmap>& bitmaps,
                  std::vector<std::exception_ptr>& failures) {
@@ -32,25 +34,59 @@ void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vect
     failures.assign(sizes.size(), nullptr);
     if (sizes.empty())
         return;
+    // A few threads already wait on the largest picture; each thread more keeps a heap of its own.
+    constexpr std::size_t MostThreads = 4;
+    // Below this, a band costs more to start than it saves.
+    constexpr long long BandPixels = 64 * 1024;
+    const std::size_t threadCount =
+        std::min(MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)});
+
+    struct Band {
+        std::size_t picture;
+        int firstRow, rows;
+    };
     // The largest first, so that no thread is left with a large one at the end.
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return sizes[index].x * sizes[index].y; });
+    std::vector<Band> bands;
+    for (const std::size_t index : order) {
+        const Vector2Int size = sizes[index];
+        const long long area = static_cast<long long>(size.x) * size.y;
+        const long long wanted = std::clamp<long long>(area / BandPixels, 1, static_cast<long long>(threadCount));
+        const int rows = static_cast<int>((size.y + wanted - 1) / wanted);
+        if (size.x < 1 || size.y < 1 || rows == size.y) {
+            bands.push_back({index, 0, size.y});
+            continue;
+        }
+        bitmaps[index] = {size, std::vector<Pixel>(static_cast<std::size_t>(area))};
+        // Of equal height but the last, and none empty.
+        for (int first = 0; first < size.y; first += rows)
+            bands.push_back({index, first, std::min(rows, size.y - first)});
+    }
+    std::mutex failing;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t taken = next++; taken < order.size(); taken = next++) {
-            const std::size_t index = order[taken];
+        for (std::size_t taken = next++; taken < bands.size(); taken = next++) {
+            const Band& band = bands[taken];
+            const Vector2Int size = sizes[band.picture];
             try {
-                bitmaps[index] = picture(index).Rasterise(sizes[index]);
+                if (band.rows == size.y)
+                    bitmaps[band.picture] = picture(band.picture).Rasterise(size);
+                else
+                    picture(band.picture)
+                        .RasteriseRows(size, band.firstRow,
+                                       std::span(bitmaps[band.picture].pixels)
+                                           .subspan(static_cast<std::size_t>(band.firstRow) * size.x,
+                                                    static_cast<std::size_t>(band.rows) * size.x));
             } catch (...) {
-                failures[index] = std::current_exception();
+                const std::lock_guard lock(failing);
+                if (!failures[band.picture])
+                    failures[band.picture] = std::current_exception();
             }
         }
     };
-    // A few threads already wait on the largest picture; each thread more keeps a heap of its own.
-    constexpr std::size_t MostThreads = 4;
-    const std::size_t helpers =
-        std::min({sizes.size(), MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)}}) - 1;
+    const std::size_t helpers = std::min(bands.size(), threadCount) - 1;
     std::vector<std::jthread> threads;
     threads.reserve(helpers);
     for (std::size_t helper = 0; helper < helpers; ++helper)
@@ -186,7 +222,8 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
     std::vector<Bitmap> madeNow;
     std::vector<std::exception_ptr> failuresNow;
     MakeBitmaps(
-        sizes, [&](std::size_t index) -> const Sprite& { return *wishes[left[index]].sprite; }, madeNow, failuresNow);
+        sizes, [&](std::size_t index) -> const SvgPicture& { return wishes[left[index]].sprite->Picture(); }, madeNow,
+        failuresNow);
     std::vector<std::exception_ptr> failures(wishes.size());
     for (std::size_t index = 0; index < left.size(); ++index) {
         bitmaps[left[index]] = std::move(madeNow[index]);

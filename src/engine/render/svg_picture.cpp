@@ -66,6 +66,7 @@ SvgPicture::SvgPicture(std::string text) : _text(std::move(text)) {
     const auto box = Numbers<4>(root, "viewBox");
     if (!box || (*box)[2] <= 0 || (*box)[3] <= 0)
         throw ContentError("the <svg> element needs a \"viewBox\" that is not empty");
+    _origin = {(*box)[0], (*box)[1]};
     _size = {(*box)[2], (*box)[3]};
 
     if (const auto pivot = Numbers<2>(root, "data-pivot"))
@@ -80,10 +81,29 @@ SvgPicture::SvgPicture(std::string text) : _text(std::move(text)) {
 }
 
 Bitmap SvgPicture::Rasterise(Vector2Int size) const {
+    Bitmap bitmap{size};
+    bitmap.pixels.resize(static_cast<std::size_t>(std::max(size.x, 0)) * std::max(size.y, 0));
+    RasteriseRows(size, 0, bitmap.pixels);
+    return bitmap;
+}
+
+void SvgPicture::RasteriseRows(Vector2Int size, int firstRow, std::span<Pixel> pixels) const {
+    const int rows = size.x > 0 ? static_cast<int>(pixels.size() / size.x) : 0;
+    if (size.x < 1 || firstRow < 0 || rows < 1 || firstRow + rows > size.y ||
+        pixels.size() != static_cast<std::size_t>(rows) * size.x)
+        throw std::invalid_argument(
+            fmt::format("rows {} to {} are not in a picture {} high", firstRow, firstRow + rows, size.y));
     // The loader's own scaling keeps the proportions and so leaves a part-covered last row, which shows as a seam.
-    // Attributes given again at the end of the root element make the picture fill its pixels exactly.
+    // Attributes given again at the end of the root element make the picture fill its pixels exactly; a band of rows
+    // shows that part of the picture's box, at the same scale.
     std::string sized = _text;
-    sized.insert(_rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
+    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, rows);
+    if (rows != size.y) {
+        const float perRow = _size.y / static_cast<float>(size.y);
+        attributes +=
+            fmt::format(R"( viewBox="{} {} {} {}")", _origin.x, _origin.y + perRow * firstRow, _size.x, perRow * rows);
+    }
+    sized.insert(_rootEnd, attributes);
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size())), SDL_RWclose);
@@ -91,12 +111,11 @@ Bitmap SvgPicture::Rasterise(Vector2Int size) const {
                                                                            SDL_FreeSurface);
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32)
         throw std::runtime_error(fmt::format("the picture cannot be drawn: {}", SDL_GetError()));
-
-    Bitmap bitmap{{surface->w, surface->h}};
-    bitmap.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
-    std::ranges::transform(std::span(static_cast<const Pixel*>(surface->pixels), bitmap.pixels.size()),
-                           bitmap.pixels.begin(), Premultiplied);
-    return bitmap;
+    if (surface->w != size.x || surface->h != rows || surface->pitch != size.x * static_cast<int>(sizeof(Pixel)))
+        throw std::runtime_error(fmt::format("the picture was drawn at {} x {} pixels instead of {} x {}", surface->w,
+                                             surface->h, size.x, rows));
+    std::ranges::transform(std::span(static_cast<const Pixel*>(surface->pixels), pixels.size()), pixels.begin(),
+                           Premultiplied);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // A vector picture: what its root element says about it, and its pixels at any size.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/render/bitmap.h"
@@ -27,12 +28,14 @@ public:
 
     /// The picture stretched over `size` pixels, with premultiplied alpha.
     Bitmap Rasterise(Vector2Int size) const;
+    /// Of that picture, the rows from `firstRow` down that fill `rows`, so that several threads can share a large one.
+    void RasteriseRows(Vector2Int size, int firstRow, std::span<Pixel> rows) const;
 
 private:
     std::string _text;
     /// Where further attributes of the root element can be put.
     std::size_t _rootEnd = 0;
-    Vector2 _size, _pivot{0.5f, 0.5f};
+    Vector2 _origin, _size, _pivot{0.5f, 0.5f};
     Border _border;
 };
 

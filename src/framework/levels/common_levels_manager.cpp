@@ -99,7 +99,8 @@ Task CommonLevelsManager::CreateNewLevel(CommonCreateLevelInfo request) {
     _currentLocationInfo = request.LocationInfo;
     if (!std::exchange(*Statistics::IsFirstLocationStarted, true))
         _currentLocationInfo->LocationStart();
-    TolmiraSave::Instance()->SaveAll();
+    // The files are written beside the frame that makes the level, which would otherwise wait for the disk.
+    TolmiraSave::Instance()->SaveAllAside();
 
     if (request.ShouldLoadAsync) {
         _loadLevelTask = request.LevelInfo->LoadAsync();

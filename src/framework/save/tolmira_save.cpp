@@ -183,25 +183,92 @@ void TolmiraSave::SaveExit() {
 void TolmiraSave::Save(const SaveInfo* info) {
     if (!info)
         return;
-    OnPreSavingEvent.Raise(info->Data);
-    const std::string text = info->Type.write(*info->Data);
+    FinishWrites();
+    if (std::optional<SaveWriter::Job> job = Prepare(*info))
+        Write(*info, *job);
+}
+
+void TolmiraSave::Write(const SaveInfo& info, SaveWriter::Job& job) {
+    try {
+        // What the file holds now is its last good copy; a write that is cut short leaves either generation whole.
+        if (!job.BackupText.empty())
+            _fileProxy.Save(job.BackupText, job.BackupPath);
+        _fileProxy.Save(job.Text, job.Path);
+        // Only the save system writes through the record, and the whole pass runs on one thread.
+        const_cast<SaveInfo&>(info).LastWritten = std::move(job.Text); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    } catch (const std::system_error& error) {
+        ReportFailure(error.what());
+    }
+}
+
+std::optional<SaveWriter::Job> TolmiraSave::Prepare(const SaveInfo& info) const {
+    OnPreSavingEvent.Raise(info.Data);
+    std::string text = info.Type.write(*info.Data);
     // The file holds these very words already, unless someone took it away: writing them again would only cost the
     // frame a wait for the disk.
     std::error_code unknown;
-    if (!info->LastWritten.empty() && text == info->LastWritten && std::filesystem::exists(info->FilePath, unknown))
-        return;
-    try {
-        // What the file holds now is its last good copy; a write that is cut short leaves either generation whole.
-        if (!info->LastWritten.empty())
-            _fileProxy.Save(info->LastWritten, GetBackupPath(info->FilePath));
-        _fileProxy.Save(text, info->FilePath);
-        // Only the save system writes through the record, and the whole pass runs on one thread.
-        const_cast<SaveInfo*>(info)->LastWritten = text; // NOLINT(cppcoreguidelines-pro-type-const-cast)
-    } catch (const std::system_error& error) {
-        // The words stay as they are for those who look for them; the reason names the file, and tells a full disk
-        // from a locked folder.
-        LogError("Can't save. NO SPACE! ({})", error.what());
+    if (!info.LastWritten.empty() && text == info.LastWritten && std::filesystem::exists(info.FilePath, unknown))
+        return std::nullopt;
+    return SaveWriter::Job{.Slot = static_cast<size_t>(&info - _infos.data()),
+                           .Path = info.FilePath,
+                           .BackupPath = GetBackupPath(info.FilePath),
+                           .Text = std::move(text),
+                           .BackupText = info.LastWritten};
+}
+
+void TolmiraSave::ReportFailure(std::string_view reason) {
+    // The words stay as they are for those who look for them; the reason names the file, and tells a full disk from
+    // a locked folder.
+    LogError("Can't save. NO SPACE! ({})", reason);
+}
+
+void TolmiraSave::SaveAllAside() {
+    OnAllPreSavingEvent.Raise();
+    RunHook([this](const SaveInfo& info) {
+        std::optional<SaveWriter::Job> job = Prepare(info);
+        if (!job)
+            return;
+        // Later passes compare with what the file will hold once the writes are done.
+        auto& known = const_cast<SaveInfo&>(info).LastWritten; // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        known = job->Text;
+        try {
+            _writer.Add(*job);
+        } catch (const std::system_error&) {
+            // The system gives no thread for the writes: this one is made at once, as SaveAll would.
+            known = job->BackupText;
+            Write(info, *job);
+        }
+    });
+    if (_writer.IsBusy())
+        WatchWrites();
+}
+
+void TolmiraSave::FinishWrites() {
+    _writer.Finish();
+    ReportFailedWrites();
+}
+
+void TolmiraSave::ReportFailedWrites() {
+    for (SaveWriter::Failure& failure : _writer.TakeFailures()) {
+        ReportFailure(failure.Reason);
+        // The file still holds its earlier text, whole, unless a later write has been given since.
+        SaveInfo& info = _infos.at(failure.Work.Slot);
+        if (info.LastWritten == failure.Work.Text)
+            info.LastWritten = std::move(failure.Work.BackupText);
     }
+}
+
+Task TolmiraSave::WatchWrites() {
+    if (std::exchange(_isWatchingWrites, true))
+        co_return;
+    while (_writer.IsBusy())
+        co_await NextFrame();
+    _isWatchingWrites = false;
+    ReportFailedWrites();
+}
+
+TolmiraSave::~TolmiraSave() {
+    FinishWrites();
 }
 
 void TolmiraSave::OnApplicationPause(bool pause) {
@@ -235,6 +302,9 @@ std::filesystem::path TolmiraSave::GetFilePath(const std::type_info& type) {
 }
 
 void TolmiraSave::RemoveFiles(std::string_view ext) {
+    // A write still under way would bring a file back.
+    if (HasInstance())
+        Instance()->FinishWrites();
     for (const auto& entry : std::filesystem::directory_iterator(MainPath()))
         if (entry.is_regular_file() && entry.path().filename().string().find(ext) != std::string::npos)
             std::filesystem::remove(entry);

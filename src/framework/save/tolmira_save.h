@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "framework/runtime/singleton.h"
 #include "framework/save/file_proxy.h"
+#include "framework/save/save_writer.h"
 #include "framework/save/tolmira_save_data.h"
 
 namespace framework {
@@ -11,6 +12,9 @@ namespace framework {
 /// application is paused or someone asks.
 class TolmiraSave : public Singleton<TolmiraSave> {
 public:
+    /// Finishes the writes that are still under way first.
+    ~TolmiraSave() override;
+
     static constexpr std::string_view FileExt = ".tolmsave";
 
     struct SaveClass {
@@ -58,9 +62,15 @@ public:
     /// True when this launch found no class's file.
     bool IsMigrationLaunch() const { return _isMigrationLaunch; }
 
+    /// Each of these writes the files before it returns, after any that are still being written aside.
     void SaveAll();
     void SaveExit();
     void Save(const SaveInfo* info);
+    /// As SaveAll, which it is to the save data and to whoever listens; the files are then written on a thread of
+    /// their own, in the same order, and a write that fails is reported a frame or two later, as SaveAll would have.
+    void SaveAllAside();
+    /// Waits for the writes of SaveAllAside, and reports those that failed.
+    void FinishWrites();
     template <class T>
     void Save() {
         Save(GetSaveInfo(typeid(T)));
@@ -75,7 +85,7 @@ public:
     static std::filesystem::path GetBackupPath(const std::filesystem::path& file);
     static std::filesystem::path GetFilePath(const std::type_info& type);
     static void RemoveTolmiraFiles() { RemoveFiles(FileExt); }
-    /// Deletes the data folder's files whose names contain `ext`.
+    /// Deletes the data folder's files whose names contain `ext`, once nothing is being written aside.
     static void RemoveFiles(std::string_view ext);
 
 private:
@@ -87,10 +97,19 @@ private:
     static std::string KeepDamaged(const std::filesystem::path& file);
     void Migrate();
     void RunHook(const std::function<void(const SaveInfo&)>& hook) const;
+    /// The file that `info` should now hold, unless it holds that already.
+    std::optional<SaveWriter::Job> Prepare(const SaveInfo& info) const;
+    /// Writes the job's files now, and reports a failure.
+    void Write(const SaveInfo& info, SaveWriter::Job& job);
+    static void ReportFailure(std::string_view reason);
+    void ReportFailedWrites();
+    /// Reports the failures of the writes aside once they are all done.
+    Task WatchWrites();
 
     BinaryFileProxy _fileProxy;
+    SaveWriter _writer{_fileProxy};
     std::vector<SaveInfo> _infos;
-    bool _isMigrationLaunch = false;
+    bool _isMigrationLaunch = false, _isWatchingWrites = false;
 };
 
 } // namespace framework

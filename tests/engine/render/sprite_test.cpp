@@ -125,6 +125,40 @@ TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
     }
 }
 
+TEST_F(SpriteTest, APictureMadeInBandsOfRowsIsTheOneMadeWhole) {
+    // Edges, strokes and round corners cross the bands' seams; the box does not start at the origin. Curves are cut
+    // into lines where they stand on the raster, so a band may place an edge up to a quarter of a pixel otherwise.
+    const SvgPicture picture(R"(<svg viewBox="-7 3 100 60"><circle cx="43" cy="33" r="29" fill="#2a6"/>
+        <rect x="-3" y="9" width="40" height="22" rx="6" fill="#e44" fill-opacity="0.6"/>
+        <circle cx="43" cy="33" r="22" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="7 5"/></svg>)");
+    for (const Vector2Int& size : {Vector2Int{320, 193}, Vector2Int{97, 301}}) {
+        const Bitmap whole = picture.Rasterise(size);
+        ASSERT_EQ(whole.pixels.size(), static_cast<std::size_t>(size.x) * size.y);
+        for (const int bands : {2, 3, 7}) {
+            std::vector<Pixel> banded(whole.pixels.size());
+            const int rows = (size.y + bands - 1) / bands;
+            for (int first = 0; first < size.y; first += rows)
+                picture.RasteriseRows(
+                    size, first,
+                    std::span(banded).subspan(static_cast<std::size_t>(first) * size.x,
+                                              static_cast<std::size_t>(std::min(rows, size.y - first)) * size.x));
+            int most = 0;
+            std::size_t differing = 0;
+            for (std::size_t index = 0; index < banded.size(); ++index) {
+                const Pixel one = banded[index], other = whole.pixels[index];
+                const int difference = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
+                                                 std::abs(one.b - other.b), std::abs(one.a - other.a)});
+                differing += difference > 0 ? 1 : 0;
+                most = std::max(most, difference);
+            }
+            EXPECT_LE(most, 64) << size.x << " x " << size.y << " in " << bands << " bands";
+            EXPECT_LT(differing, banded.size() / 100) << size.x << " x " << size.y << " in " << bands << " bands";
+        }
+    }
+    std::vector<Pixel> tooFew(10);
+    EXPECT_THROW(picture.RasteriseRows({4, 4}, 2, tooFew), std::invalid_argument);
+}
+
 TEST_F(SpriteTest, DeferredRastersAreWishedOnceAndLaidOutAsIfMadeWhereDrawn) {
     Spawn(R"({"SpriteRenderer": {"sprite": "Disc"}})");
     Spawn(R"({"position": [2, 0], "SpriteRenderer": {"sprite": "Flag"}})");

@@ -406,6 +406,63 @@ TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheOtherClassesAreTried) {
         EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << "no draft is left";
 }
 
+TEST_F(SaveTest, FilesSavedAsideReadBackWholeAndAreWrittenBeforeAnyLaterSaveOrTheEnd) {
+    std::string events;
+    Saves().OnAllPreSavingEvent.Add([&] { events += "all "; });
+    Saves().OnPreSavingEvent.Add([&] { events += "."; });
+    *Kinds::Count = 41;
+    Saves().SaveAllAside();
+    EXPECT_EQ(events, "all ....") << "to whoever listens, it is a whole save";
+    Saves().FinishWrites();
+    EXPECT_THAT(Text("Kinds"), HasSubstr("\"Count\":41"));
+
+    // A save that is asked for meanwhile waits, so that the files follow in the order of the passes.
+    *Kinds::Count = 42;
+    Saves().SaveAllAside();
+    *Kinds::Count = 43;
+    Saves().SaveAll();
+    EXPECT_THAT(Text("Kinds"), HasSubstr("\"Count\":43"));
+    EXPECT_THAT(BinaryFileProxy().Load(TolmiraSave::GetBackupPath(File("Kinds"))).value_or(""),
+                HasSubstr("\"Count\":42"));
+
+    // The end of the application, by a quit or without one, waits for what is under way.
+    *Kinds::Count = 44;
+    Saves().SaveAllAside();
+    RestartAbruptly();
+    EXPECT_EQ(*Kinds::Count, 44);
+    *Kinds::Count = 45;
+    Saves().SaveAllAside();
+    Restart();
+    EXPECT_EQ(*Kinds::Count, 45);
+}
+
+TEST_F(SaveTest, AWriteAsideThatFailsIsReportedOnTheFrameLoopAndTriedAgainLater) {
+    std::vector<std::string> errors;
+    const LogSink outer = SetLogSink(nullptr);
+    SetLogSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(text);
+        outer(level, text);
+    });
+    const std::string before = Bytes("Kinds");
+    *Kinds::Count = 77;
+    {
+        const FullDisk disk(100);
+        Saves().SaveAllAside();
+        EXPECT_TRUE(WaitUntil([&] {
+            Step();
+            return !errors.empty();
+        }));
+    }
+    SetLogSink(outer);
+    ExpectError("Can't save. NO SPACE!");
+    EXPECT_THAT(errors.front(), HasSubstr("Kinds.tolmsave"));
+    EXPECT_EQ(Bytes("Kinds"), before);
+    // The file is known to hold its old text, so the next save writes the new one.
+    Saves().SaveAll();
+    EXPECT_THAT(Text("Kinds"), HasSubstr("\"Count\":77"));
+}
+
 TEST_F(SaveTest, ADraftLeftByAKillDuringASaveIsGoneAtTheNextStart) {
     const std::string before = Bytes("Kinds");
     WriteFileAtomically(DataFolder() / ".draft-Ml1OzV", "{\"Count\":");
