@@ -83,9 +83,11 @@ Application::Application(const ApplicationOptions& options) : _hasWindow(options
 
     if (_hasWindow) {
         CatchStopSignals();
+        // The speakers open before the window and its drawing thread, while the program has one thread: the sound
+        // device then gives back the zeroed memory that it does not use.
+        AudioDevice::OpenSpeakers();
         _display = std::make_unique<Display>(Window::Kind::Visible, options.title, options.size);
         Screen::FitToWindow(_display->window.PixelSize());
-        AudioDevice::OpenSpeakers();
         Service<FrameLoop>().On(Phase::Draw).Add([this] { Draw(); });
     } else {
         Clock::Set(options.startDate);

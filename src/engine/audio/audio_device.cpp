@@ -13,6 +13,7 @@
 #include "engine/audio/audio_stream.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
+#include "engine/platform/memory_pages.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,9 @@ ALCdevice* OpenDefaultDeviceQuietly() {
     close(standardError);
     return device;
 }
+
+/// Smaller blocks are not worth a look, and larger ones are reservations, such as a sanitizer's shadow.
+constexpr std::size_t ReleasedLeast = std::size_t{1} << 20, ReleasedMost = std::size_t{1} << 30;
 
 } // namespace
 
@@ -64,8 +68,17 @@ AudioDevice::AudioDevice(Output output) : _backend(std::make_unique<Backend>()) 
     }
     attributes.push_back(0);
 
-    if (_backend->device)
+    if (_backend->device) {
+        // The library makes the mixing state of hundreds of voices with every context, however few sources are asked
+        // for, and fills it with zeros: megabytes of which only the voices that play are ever written. No voice plays
+        // yet, so nothing writes there while the zero pages go back to the system; but the block's size is the
+        // library's own, so that is done only while no other thread of the program may be filling memory of its own.
+        const bool isAlone = ThreadCount() == 1;
+        const std::vector<MemoryRange> before = isAlone ? AnonymousMappings() : std::vector<MemoryRange>();
         _backend->context.reset(alcCreateContext(_backend->device.get(), attributes.data()));
+        if (isAlone)
+            ReleaseFilledZeroPages(before, ReleasedLeast, ReleasedMost);
+    }
     if (!_backend->context || !alcMakeContextCurrent(_backend->context.get()))
         throw std::runtime_error("no audio device could be opened");
 }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/platform/memory_pages.h"
+
 namespace engine {
 
 namespace {
@@ -94,11 +96,21 @@ void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), BufferOffset(offset));
 }
 
+/// What an allocator adds to a block of its own: its header, rounded up to the system's pages.
+constexpr std::size_t PageSlack = 64 * 1024;
+
 GLuint MakePage(int size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // A driver that draws in software keeps the page in the process's memory, and fills all of it with zeros as it
+    // makes it: the zero pages go back to the system, and each is taken again only once a picture is copied there,
+    // so that the page costs only as much as the atlas has filled. Other threads go on meanwhile, so only a mapping
+    // of the page's own size is looked at: no raster is that large, and nothing else writes to the page yet.
+    const std::vector<MemoryRange> before = AnonymousMappings();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size, size);
+    const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+    ReleaseFilledZeroPages(before, bytes, bytes + PageSlack);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -1,0 +1,34 @@
+// Gives back to the system memory that a library fills with zeros as it makes it, and may never use. A released page
+// reads as zeros again, and costs nothing until it is written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Addresses from `begin` up to `end`.
+struct MemoryRange {
+    std::uintptr_t begin = 0, end = 0;
+
+    std::size_t Bytes() const { return end - begin; }
+    bool operator==(const MemoryRange&) const = default;
+};
+
+/// The process's private anonymous writable mappings, as they stand; none where the system does not tell them.
+std::vector<MemoryRange> AnonymousMappings();
+
+/// Releases the pages that hold only zeros in the mappings made since `before` whose length lies between `leastBytes`
+/// and `mostBytes`, and that are wholly resident: memory that its maker filled as it made it. A thread's stack or a
+/// heap that grows is never wholly resident. Returns the bytes released.
+///
+/// Only for memory that no thread writes meanwhile: a write between the test of a page and its release would be lost.
+/// While other threads run, the lengths must tell the memory apart from any that they may be filling.
+std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::size_t leastBytes, std::size_t mostBytes);
+
+/// How many threads the process runs; 0 where the system does not tell.
+int ThreadCount();
+
+} // namespace engine
