@@ -41,11 +41,15 @@ void CatchStopSignals() {
 
 /// The C library raises its thresholds each time that it frees a large block, and from then on keeps up to twice that
 /// much freed memory in every heap for good, the raster threads' among them. With the thresholds fixed at their first
-/// values, memory that play has freed goes back to the system.
+/// values, memory that play has freed goes back to the system. It would also give each new thread a heap of its own,
+/// whose free room is kept apart from the others'; with two heaps at most, the render, raster and save threads share
+/// theirs.
 void FixHeapThresholds() {
 #ifdef __GLIBC__
     constexpr int FirstTrimThreshold = 128 * 1024;
     mallopt(M_TRIM_THRESHOLD, FirstTrimThreshold);
+    constexpr int MostHeaps = 2;
+    mallopt(M_ARENA_MAX, MostHeaps);
 #endif
 }
 
