@@ -76,13 +76,16 @@ PixelBox ScissorBox(const Rect& clip) {
 
 void DrawList::Begin(Vector2Int screenSize) {
     _screenSize = screenSize;
+    _solidUv = _atlas.SolidUv();
     _state = {};
     _clips.clear();
-    _masks.clear();
-    _vertices.clear();
-    _indices.clear();
-    _batches.clear();
-    _items.clear();
+    _maskDepth = 0;
+    _commands.clear();
+    _shapeVertices.clear();
+    _shapeIndices.clear();
+    _transforms.clear();
+    _isTransformRecorded = false;
+    _isExpanded = false;
     _views.clear();
     _wishes.clear();
     _unseen.clear();
@@ -101,6 +104,7 @@ void DrawList::SetView(const Matrix4& worldToClip) {
     _views.push_back(worldToClip);
     _worldToClip = worldToClip;
     _localToClip = worldToClip;
+    _isTransformRecorded = false;
 }
 
 void DrawList::SetScreenView() {
@@ -114,6 +118,7 @@ void DrawList::SetScreenView() {
 
 void DrawList::SetTransform(const Matrix4& localToWorld) {
     _localToClip = _worldToClip * localToWorld;
+    _isTransformRecorded = false;
 }
 
 float DrawList::PixelsPerUnit() const {
@@ -140,17 +145,121 @@ bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
 }
 
 void DrawList::AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part) {
-    const auto corner = [&](float x, float y) {
-        return Vertex{{rect.x + rect.width * x, rect.y + rect.height * y, 0},
-                      {part.x + part.width * x, part.y + part.height * y}};
-    };
-    AddQuad({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, region, paint);
+    if (IsInvisible(paint))
+        return;
+    Command& command = Record(Command::Kind::Quad, 0, 0, region, paint);
+    command.rect = rect;
+    command.part = part;
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& region, const Paint& paint) {
     if (IsInvisible(paint))
         return;
-    const std::uint32_t first = AddVertices(corners, region, paint);
+    _shapeVertices.insert(_shapeVertices.end(), corners.begin(), corners.end());
+    Record(Command::Kind::Corners, corners.size(), 0, region, paint);
+}
+
+void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
+    if (vertices.size() < 3 || IsInvisible(paint))
+        return;
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    Record(Command::Kind::Fan, vertices.size(), 0, region, paint);
+}
+
+void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
+    if (vertices.size() < 3 || IsInvisible(paint))
+        return;
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    Record(Command::Kind::Strip, vertices.size(), 0, region, paint);
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                            const AtlasRegion& region, const Paint& paint) {
+    const std::size_t count = indices.size() - indices.size() % 3;
+    if (count == 0 || IsInvisible(paint))
+        return;
+    if (std::ranges::any_of(indices.first(count), [&](std::uint32_t index) { return index >= vertices.size(); }))
+        throw std::out_of_range("A triangle names a vertex that the list was not given");
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    _shapeIndices.insert(_shapeIndices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+    Record(Command::Kind::Triangles, vertices.size(), count, region, paint);
+}
+
+DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount,
+                                    const AtlasRegion& region, const Paint& paint) {
+    if (!_isTransformRecorded) {
+        _transforms.push_back(_localToClip);
+        _isTransformRecorded = true;
+    }
+    _isExpanded = false;
+    Command& command = _commands.emplace_back();
+    command.kind = kind;
+    command.transform = static_cast<std::uint32_t>(_transforms.size() - 1);
+    command.firstVertex = static_cast<std::uint32_t>(_shapeVertices.size() - vertexCount);
+    command.vertexCount = static_cast<std::uint32_t>(vertexCount);
+    command.firstIndex = static_cast<std::uint32_t>(_shapeIndices.size() - indexCount);
+    command.indexCount = static_cast<std::uint32_t>(indexCount);
+    command.state = StateFor(region);
+    command.region = region;
+    command.paint = paint;
+    return command;
+}
+
+void DrawList::RecordMask(Command::Kind kind) {
+    _isExpanded = false;
+    _commands.emplace_back().kind = kind;
+}
+
+void DrawList::Expand() const {
+    if (_isExpanded)
+        return;
+    _masks.clear();
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _items.clear();
+    for (const Command& command : _commands) {
+        const auto vertices = std::span(_shapeVertices).subspan(command.firstVertex, command.vertexCount);
+        switch (command.kind) {
+        case Command::Kind::Quad: {
+            const Rect& rect = command.rect;
+            const Rect& part = command.part;
+            const auto corner = [&](float x, float y) {
+                return Vertex{{rect.x + rect.width * x, rect.y + rect.height * y, 0},
+                              {part.x + part.width * x, part.y + part.height * y}};
+            };
+            const std::array<Vertex, 4> corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+            ExpandQuad(corners, command);
+            break;
+        }
+        case Command::Kind::Corners:
+            ExpandQuad(vertices.first<4>(), command);
+            break;
+        case Command::Kind::Fan:
+        case Command::Kind::Strip:
+            ExpandRun(vertices, command, command.kind == Command::Kind::Fan);
+            break;
+        case Command::Kind::Triangles:
+            ExpandTriangles(vertices, std::span(_shapeIndices).subspan(command.firstIndex, command.indexCount),
+                            command);
+            break;
+        case Command::Kind::BeginMask:
+            _masks.push_back({_batches.size(), _batches.size(), _items.size(), _items.size()});
+            break;
+        case Command::Kind::EndMask:
+            _masks.back().endBatch = _batches.size();
+            _masks.back().endItem = _items.size();
+            break;
+        case Command::Kind::PopMask:
+            ExpandPopMask();
+            break;
+        }
+    }
+    _isExpanded = true;
+}
+
+void DrawList::ExpandQuad(std::span<const Vertex, 4> corners, const Command& command) const {
+    const std::uint32_t first = AddVertices(corners, command);
     const auto packed = std::span(_vertices).last(corners.size());
     const std::optional<float> share =
         ScreenShare({packed[0].position, packed[1].position, packed[2].position, packed[3].position});
@@ -159,7 +268,8 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
         return;
     }
 
-    BatchState state = StateFor(region);
+    const AtlasRegion& region = command.region;
+    BatchState state = command.state;
     if (*share >= LargeQuadShare && state.stencil == BatchState::Stencil::Test) {
         state.isFlat = region.page == AtlasRegion::SolidPage;
         state.isBlended = !(state.isFlat || region.isOpaque) ||
@@ -172,44 +282,24 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
     _items.back().cover = CoverOf(packed.first<4>(), region, state);
 }
 
-void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
-    if (vertices.size() < 3 || IsInvisible(paint))
-        return;
-    const std::uint32_t first = AddVertices(vertices, region, paint);
+void DrawList::ExpandRun(std::span<const Vertex> vertices, const Command& command, bool isFan) const {
+    const std::uint32_t first = AddVertices(vertices, command);
     std::uint32_t* index = GrowIndices((vertices.size() - 2) * 3);
     for (std::uint32_t vertex = first + 2; vertex < _vertices.size(); ++vertex) {
-        *index++ = first;
+        *index++ = isFan ? first : vertex - 2;
         *index++ = vertex - 1;
         *index++ = vertex;
     }
-    AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
+    AddToBatch(command.state, first, (vertices.size() - 2) * 3);
 }
 
-void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
-    if (vertices.size() < 3 || IsInvisible(paint))
-        return;
-    const std::uint32_t first = AddVertices(vertices, region, paint);
-    std::uint32_t* index = GrowIndices((vertices.size() - 2) * 3);
-    for (std::uint32_t vertex = first + 2; vertex < _vertices.size(); ++vertex) {
-        *index++ = vertex - 2;
-        *index++ = vertex - 1;
-        *index++ = vertex;
-    }
-    AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
-}
-
-void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                            const AtlasRegion& region, const Paint& paint) {
-    const std::size_t count = indices.size() - indices.size() % 3;
-    if (count == 0 || IsInvisible(paint))
-        return;
-    if (std::ranges::any_of(indices.first(count), [&](std::uint32_t index) { return index >= vertices.size(); }))
-        throw std::out_of_range("A triangle names a vertex that the list was not given");
-    const std::uint32_t first = AddVertices(vertices, region, paint);
-    std::uint32_t* added = GrowIndices(count);
-    for (const std::uint32_t index : indices.first(count))
+void DrawList::ExpandTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                               const Command& command) const {
+    const std::uint32_t first = AddVertices(vertices, command);
+    std::uint32_t* added = GrowIndices(indices.size());
+    for (const std::uint32_t index : indices)
         *added++ = first + index;
-    AddToBatch(StateFor(region), first, count);
+    AddToBatch(command.state, first, indices.size());
 }
 
 void DrawList::PushClip(const Rect& local) {
@@ -302,6 +392,8 @@ bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t oth
 }
 
 void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
+    Expand();
+    shown.Expand();
     _unseen.clear();
     _covering.clear();
     _found.clear();
@@ -358,6 +450,8 @@ void DrawList::AddUncovered(const PixelBox& box, std::size_t firstCovering, Dirt
 }
 
 void DrawList::KeepUnseenChanges(const DrawList& shown, const DirtyRegion& region) {
+    Expand();
+    shown.Expand();
     for (const auto [item, shownItem] : _unseen) {
         DrawItem& mine = _items[item];
         const DrawItem& theirs = shown._items[shownItem];
@@ -463,17 +557,17 @@ PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const Atlas
 }
 
 void DrawList::BeginMask() {
-    if (_masks.size() == MaxMaskDepth)
+    if (_maskDepth == MaxMaskDepth)
         throw std::length_error("Masks are nested too deeply");
-    _masks.push_back({_batches.size(), _batches.size(), _items.size(), _items.size()});
+    RecordMask(Command::Kind::BeginMask);
+    ++_maskDepth;
     _state.stencil = BatchState::Stencil::Write;
 }
 
 void DrawList::EndMask(MaskSide side) {
-    if (_masks.empty())
+    if (_maskDepth == 0)
         return;
-    _masks.back().endBatch = _batches.size();
-    _masks.back().endItem = _items.size();
+    RecordMask(Command::Kind::EndMask);
     _state.stencil = BatchState::Stencil::Test;
     _state.stencilBits |= InnermostMaskBit();
     SetMaskSide(side);
@@ -486,8 +580,16 @@ void DrawList::SetMaskSide(MaskSide side) {
 }
 
 void DrawList::PopMask() {
-    if (_masks.empty())
+    if (_maskDepth == 0)
         return;
+    RecordMask(Command::Kind::PopMask);
+    _state.stencil = BatchState::Stencil::Test;
+    _state.stencilBits &= ~InnermostMaskBit();
+    _state.stencilValue &= ~InnermostMaskBit();
+    --_maskDepth;
+}
+
+void DrawList::ExpandPopMask() const {
     // Drawing the shape again frees its bit for the next mask.
     for (std::size_t index = _masks.back().firstBatch; index < _masks.back().endBatch; ++index) {
         Batch eraser = _batches[index];
@@ -499,29 +601,29 @@ void DrawList::PopMask() {
         eraser.state.stencil = BatchState::Stencil::Erase;
         _items.push_back(eraser);
     }
-    _state.stencil = BatchState::Stencil::Test;
-    _state.stencilBits &= ~InnermostMaskBit();
-    _state.stencilValue &= ~InnermostMaskBit();
     _masks.pop_back();
 }
 
 void DrawList::PopAll() {
-    while (!_masks.empty())
+    while (_maskDepth != 0)
         PopMask();
     _clips.clear();
     _state.clip.reset();
 }
 
-std::uint32_t* DrawList::GrowIndices(std::size_t count) {
+std::uint32_t* DrawList::GrowIndices(std::size_t count) const {
     const std::size_t first = _indices.size();
     _indices.resize(first + count);
     return _indices.data() + first;
 }
 
-std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
+std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Command& command) const {
+    const AtlasRegion& region = command.region;
+    const Paint& paint = command.paint;
+    const Matrix4& localToClip = _transforms[command.transform];
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const bool isSolid = region.page == AtlasRegion::SolidPage;
-    const Vector2 origin = isSolid ? _atlas.SolidUv() : region.bottomLeft;
+    const Vector2 origin = isSolid ? _solidUv : region.bottomLeft;
     const Vector2 extent = region.topRight - region.bottomLeft;
 
     PackedVertex packed;
@@ -532,14 +634,14 @@ std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Atla
         if (vertex.color != lastColor)
             SetColor(packed, vertex.color * paint.tint, paint);
         lastColor = vertex.color;
-        packed.position = _localToClip * Vector4(vertex.position, 1);
+        packed.position = localToClip * Vector4(vertex.position, 1);
         packed.uv = origin + extent * vertex.uv;
         *added++ = packed;
     }
     return first;
 }
 
-void DrawList::AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) {
+void DrawList::AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) const {
     const auto firstIndex = static_cast<std::uint32_t>(_indices.size() - indexCount);
     const auto vertexCount = static_cast<std::uint32_t>(_vertices.size() - firstVertex);
     _items.push_back({state, firstVertex, vertexCount, firstIndex, static_cast<std::uint32_t>(indexCount),
@@ -565,7 +667,7 @@ bool DrawList::IsInvisible(const Paint& paint) const {
 }
 
 std::uint8_t DrawList::InnermostMaskBit() const {
-    return _masks.empty() ? 0 : static_cast<std::uint8_t>(1u << (_masks.size() - 1));
+    return _maskDepth == 0 ? 0 : static_cast<std::uint8_t>(1u << (_maskDepth - 1));
 }
 
 float DrawList::PixelsAlong(const Vector4& clipDirection) const {

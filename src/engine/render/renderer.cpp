@@ -295,6 +295,8 @@ void Renderer::FindChanges() {
     DrawList& list = *_job.list;
     const DrawList& shown = *_job.shown;
     const Vector2Int size = _job.picture.size;
+    // The frame's thread recorded what its drawables added; the packed vertices are made here.
+    list.Expand();
     _changes.Begin(size);
     if (_job.picture != _shown || !list.HasSameViews(shown))
         _changes.AddWhole();

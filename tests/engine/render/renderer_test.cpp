@@ -398,6 +398,26 @@ TEST_F(RendererTest, AReadBackRightAfterADrawSeesThatFrame) {
     }
 }
 
+TEST_F(RendererTest, FramesGatheredWhileTheLastIsDrawnShowWhatAWholeDrawingShows) {
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    const Ref<SceneObject> mover = Spawn(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> disc = Spawn(R"({"position": [1, 2], "SpriteRenderer": {"sprite": "Disc"}})");
+    const Ref<SceneObject> line = Spawn(R"({"LineRenderer": {"positions": [[-2.5, -1], [-2, -1.5], [-1.5, -1]],
+                                                            "width": 0.2, "startColor": "#00ff00c0"}})");
+    App().Draw();
+    // Nothing waits between the frames, so each is gathered while the one before it is found and drawn.
+    for (int frame = 1; frame <= 12; ++frame) {
+        const auto step = static_cast<float>(frame);
+        mover->SetPosition({-2 + 0.3f * step, 0.1f * step, 0});
+        disc->SetActive(frame % 3 != 0);
+        const std::array<Vector3, 3> bent{{{-2.5f, -1, 0}, {-2, -1 - 0.1f * step, 0}, {-1.5f, -1, 0}}};
+        line->GetComponent<LineRenderer>()->SetPositions(bent);
+        App().Draw();
+    }
+    EXPECT_EQ(ExpectPartLikeWhole("the frame after them").drawnShare, 0);
+    EXPECT_FALSE(DrawsNewPicture());
+}
+
 TEST_F(RendererTest, AFailedDrawingIsToldAtTheNextWaitAndTheFramesAfterItDrawAgain) {
     const Ref<SceneObject> flag = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
     Draw();
