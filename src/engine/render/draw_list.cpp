@@ -44,6 +44,12 @@ void SetColor(PackedVertex& vertex, Color color, const Paint& paint) {
     vertex.add = add * alpha;
 }
 
+bool IsSamePaint(const Paint& one, const Paint& other) {
+    return one.tint == other.tint && one.flash == other.flash && one.dim == other.dim &&
+           one.isAdditive == other.isAdditive && one.field.rangeInPixels == other.field.rangeInPixels &&
+           one.field.outlineWidth == other.field.outlineWidth && one.field.outlineColor == other.field.outlineColor;
+}
+
 /// The share of the screen that a quad's bounds cover; none when it is wholly off screen.
 std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     Vector2 min(std::numeric_limits<float>::max());
@@ -81,6 +87,7 @@ void DrawList::Begin(Vector2Int screenSize) {
     _clips.clear();
     _maskDepth = 0;
     _commands.clear();
+    _looks.clear();
     _shapeVertices.clear();
     _shapeIndices.clear();
     _transforms.clear();
@@ -192,16 +199,19 @@ DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount,
         _isTransformRecorded = true;
     }
     _isExpanded = false;
+    const BatchState state = StateFor(region);
+    if (_looks.empty() || !(_looks.back().state == state && IsSamePaint(_looks.back().paint, paint)))
+        _looks.push_back({state, paint});
     Command& command = _commands.emplace_back();
     command.kind = kind;
     command.transform = static_cast<std::uint32_t>(_transforms.size() - 1);
+    command.look = static_cast<std::uint32_t>(_looks.size() - 1);
     command.firstVertex = static_cast<std::uint32_t>(_shapeVertices.size() - vertexCount);
     command.vertexCount = static_cast<std::uint32_t>(vertexCount);
     command.firstIndex = static_cast<std::uint32_t>(_shapeIndices.size() - indexCount);
     command.indexCount = static_cast<std::uint32_t>(indexCount);
-    command.state = StateFor(region);
-    command.region = region;
-    command.paint = paint;
+    command.place = {region.page,     region.isOpaque,  region.bottomLeft,
+                     region.topRight, region.opaqueMin, region.opaqueMax};
     return command;
 }
 
@@ -268,18 +278,18 @@ void DrawList::ExpandQuad(std::span<const Vertex, 4> corners, const Command& com
         return;
     }
 
-    const AtlasRegion& region = command.region;
-    BatchState state = command.state;
+    const Place& place = command.place;
+    BatchState state = _looks[command.look].state;
     if (*share >= LargeQuadShare && state.stencil == BatchState::Stencil::Test) {
-        state.isFlat = region.page == AtlasRegion::SolidPage;
-        state.isBlended = !(state.isFlat || region.isOpaque) ||
+        state.isFlat = place.page == AtlasRegion::SolidPage;
+        state.isBlended = !(state.isFlat || place.isOpaque) ||
                           std::ranges::any_of(packed, [](const PackedVertex& v) { return v.multiply.a < 1; });
     }
     std::uint32_t* index = GrowIndices(6);
     for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
         *index++ = first + corner;
     AddToBatch(state, first, 6);
-    _items.back().cover = CoverOf(packed.first<4>(), region, state);
+    _items.back().cover = CoverOf(packed.first<4>(), place, state);
 }
 
 void DrawList::ExpandRun(std::span<const Vertex> vertices, const Command& command, bool isFan) const {
@@ -290,7 +300,7 @@ void DrawList::ExpandRun(std::span<const Vertex> vertices, const Command& comman
         *index++ = vertex - 1;
         *index++ = vertex;
     }
-    AddToBatch(command.state, first, (vertices.size() - 2) * 3);
+    AddToBatch(_looks[command.look].state, first, (vertices.size() - 2) * 3);
 }
 
 void DrawList::ExpandTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -299,7 +309,7 @@ void DrawList::ExpandTriangles(std::span<const Vertex> vertices, std::span<const
     std::uint32_t* added = GrowIndices(indices.size());
     for (const std::uint32_t index : indices)
         *added++ = first + index;
-    AddToBatch(command.state, first, indices.size());
+    AddToBatch(_looks[command.look].state, first, indices.size());
 }
 
 void DrawList::PushClip(const Rect& local) {
@@ -494,7 +504,7 @@ PixelBox DrawList::BoundsOf(std::span<const PackedVertex> vertices, const std::o
     return box.Intersection(allowed);
 }
 
-PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const AtlasRegion& region,
+PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const Place& region,
                            const BatchState& state) const {
     // Under a mask or while one is made, what shows depends on the stencil.
     if (state.stencil != BatchState::Stencil::Test || state.stencilBits != 0)
@@ -618,8 +628,8 @@ std::uint32_t* DrawList::GrowIndices(std::size_t count) const {
 }
 
 std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Command& command) const {
-    const AtlasRegion& region = command.region;
-    const Paint& paint = command.paint;
+    const Place& region = command.place;
+    const Paint& paint = _looks[command.look].paint;
     const Matrix4& localToClip = _transforms[command.transform];
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const bool isSolid = region.page == AtlasRegion::SolidPage;

@@ -193,21 +193,30 @@ private:
         std::size_t firstItem = 0, endItem = 0;
     };
 
+    /// What a shape reads of its region of the atlas.
+    struct Place {
+        int page = AtlasRegion::SolidPage;
+        bool isOpaque = false;
+        Vector2 bottomLeft, topRight, opaqueMin, opaqueMax;
+    };
+    /// The clip and mask that were in force, the region's page, and the paint: what a run of shapes shares, which is
+    /// recorded once for the run.
+    struct Look {
+        BatchState state;
+        Paint paint;
+    };
     /// What one call added, as it was given.
     struct Command {
         enum class Kind : std::uint8_t { Quad, Corners, Fan, Strip, Triangles, BeginMask, EndMask, PopMask };
         Kind kind = Kind::Quad;
-        /// Into _transforms: what places the shape on the screen.
-        std::uint32_t transform = 0;
+        /// Into _transforms, what places the shape on the screen, and into _looks.
+        std::uint32_t transform = 0, look = 0;
         /// The shape's local vertices in _shapeVertices, and a shape of triangles' indices into them in _shapeIndices.
         std::uint32_t firstVertex = 0, vertexCount = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
-        /// The clip and mask that were in force, and the region's page.
-        BatchState state;
         /// A quad's rectangle, and the part of the picture over it.
         Rect rect, part;
-        AtlasRegion region;
-        Paint paint;
+        Place place;
     };
 
     /// Records a shape of that kind with the vertices and indices last added to _shapeVertices and _shapeIndices.
@@ -229,8 +238,7 @@ private:
     void AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) const;
     PixelBox BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const;
     /// The pixels that the quad paints opaque (DrawItem::cover).
-    PixelBox CoverOf(std::span<const PackedVertex, 4> corners, const AtlasRegion& region,
-                     const BatchState& state) const;
+    PixelBox CoverOf(std::span<const PackedVertex, 4> corners, const Place& place, const BatchState& state) const;
     /// Adds to the region the part of `box` that no item from `firstCovering` on covers, of those in _covering.
     void AddUncovered(const PixelBox& box, std::size_t firstCovering, DirtyRegion& region);
     bool IsItemAlike(std::size_t item, const DrawList& other, std::size_t otherItem) const;
@@ -256,6 +264,7 @@ private:
 
     // The record.
     std::vector<Command> _commands;
+    std::vector<Look> _looks;
     std::vector<Vertex> _shapeVertices;
     std::vector<std::uint32_t> _shapeIndices;
     /// The transforms that shapes were added in, each once for as long as it held.
