@@ -87,6 +87,7 @@ void DrawList::Begin(Vector2Int screenSize) {
     _clips.clear();
     _maskDepth = 0;
     _commands.clear();
+    _made = {};
     _looks.clear();
     _shapeVertices.clear();
     _shapeIndices.clear();
@@ -95,9 +96,6 @@ void DrawList::Begin(Vector2Int screenSize) {
     _isExpanded = false;
     _views.clear();
     _wishes.clear();
-    _unseen.clear();
-    _covering.clear();
-    _found.clear();
     SetScreenView();
 }
 
@@ -157,6 +155,8 @@ void DrawList::AddQuad(const Rect& rect, const AtlasRegion& region, const Paint&
     Command& command = Record(Command::Kind::Quad, 0, 0, region, paint);
     command.rect = rect;
     command.part = part;
+    _made.vertices += 4;
+    _made.indices += 6;
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& region, const Paint& paint) {
@@ -164,6 +164,7 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
         return;
     _shapeVertices.insert(_shapeVertices.end(), corners.begin(), corners.end());
     Record(Command::Kind::Corners, corners.size(), 0, region, paint);
+    _made.indices += 6;
 }
 
 void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
@@ -171,6 +172,7 @@ void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& regio
         return;
     _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
     Record(Command::Kind::Fan, vertices.size(), 0, region, paint);
+    _made.indices += (vertices.size() - 2) * 3;
 }
 
 void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
@@ -178,6 +180,7 @@ void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& reg
         return;
     _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
     Record(Command::Kind::Strip, vertices.size(), 0, region, paint);
+    _made.indices += (vertices.size() - 2) * 3;
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -190,6 +193,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
     _shapeIndices.insert(_shapeIndices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
     Record(Command::Kind::Triangles, vertices.size(), count, region, paint);
+    _made.indices += count;
 }
 
 DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount,
@@ -206,6 +210,8 @@ DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount,
     command.kind = kind;
     command.transform = static_cast<std::uint32_t>(_transforms.size() - 1);
     command.look = static_cast<std::uint32_t>(_looks.size() - 1);
+    _made.vertices += vertexCount;
+    ++_made.items;
     command.firstVertex = static_cast<std::uint32_t>(_shapeVertices.size() - vertexCount);
     command.vertexCount = static_cast<std::uint32_t>(vertexCount);
     command.firstIndex = static_cast<std::uint32_t>(_shapeIndices.size() - indexCount);
@@ -220,6 +226,65 @@ void DrawList::RecordMask(Command::Kind kind) {
     _commands.emplace_back().kind = kind;
 }
 
+void DrawList::TakeMadeMemory(DrawList& from) {
+    // What a list gives away it no longer holds: of lists used in turn, only those that need it hold it.
+    const auto take = [](auto& mine, auto& theirs) {
+        theirs.clear();
+        mine = std::move(theirs);
+        theirs = {};
+    };
+    take(_masks, from._masks);
+    take(_vertices, from._vertices);
+    take(_indices, from._indices);
+    take(_batches, from._batches);
+    take(_items, from._items);
+    take(_unseen, from._unseen);
+    take(_covering, from._covering);
+    take(_found, from._found);
+    take(_covers, from._covers);
+    // Only this list's flag: the other's is its recording's.
+    _isExpanded = false;
+}
+
+void DrawList::TakeRecordMemory(DrawList& from) {
+    // A list that is not made yet still needs its record.
+    if (!from._isExpanded)
+        return;
+    // What a list gives away it no longer holds: of lists used in turn, only those that need it hold it.
+    const auto take = [](auto& mine, auto& theirs) {
+        theirs.clear();
+        mine = std::move(theirs);
+        theirs = {};
+    };
+    take(_commands, from._commands);
+    take(_looks, from._looks);
+    take(_shapeVertices, from._shapeVertices);
+    take(_shapeIndices, from._shapeIndices);
+    take(_transforms, from._transforms);
+    _isExpanded = false;
+}
+
+void DrawList::ReserveMade() {
+    // A mask's shape is drawn again to erase it, and the items that AddChanges pairs come from both lists.
+    const std::size_t items = _made.items;
+    if (_vertices.capacity() < _made.vertices)
+        _vertices.reserve(_made.vertices);
+    if (_indices.capacity() < _made.indices)
+        _indices.reserve(_made.indices);
+    if (_items.capacity() < items)
+        _items.reserve(items);
+    if (_unseen.capacity() < items)
+        _unseen.reserve(items);
+    if (_covering.capacity() < items)
+        _covering.reserve(items);
+    if (_covers.capacity() < items)
+        _covers.reserve(items);
+    if (_found.capacity() < 2 * items)
+        _found.reserve(2 * items);
+    if (_masks.capacity() < MaxMaskDepth)
+        _masks.reserve(MaxMaskDepth);
+}
+
 void DrawList::Expand() const {
     if (_isExpanded)
         return;
@@ -228,6 +293,8 @@ void DrawList::Expand() const {
     _indices.clear();
     _batches.clear();
     _items.clear();
+    // What a finding of changes noted was of the list before.
+    _unseen.clear();
     for (const Command& command : _commands) {
         const auto vertices = std::span(_shapeVertices).subspan(command.firstVertex, command.vertexCount);
         switch (command.kind) {
@@ -570,6 +637,7 @@ void DrawList::BeginMask() {
     if (_maskDepth == MaxMaskDepth)
         throw std::length_error("Masks are nested too deeply");
     RecordMask(Command::Kind::BeginMask);
+    _maskItems[_maskDepth] = {_made.items, _made.items};
     ++_maskDepth;
     _state.stencil = BatchState::Stencil::Write;
 }
@@ -578,6 +646,7 @@ void DrawList::EndMask(MaskSide side) {
     if (_maskDepth == 0)
         return;
     RecordMask(Command::Kind::EndMask);
+    _maskItems[_maskDepth - 1].second = _made.items;
     _state.stencil = BatchState::Stencil::Test;
     _state.stencilBits |= InnermostMaskBit();
     SetMaskSide(side);
@@ -593,6 +662,7 @@ void DrawList::PopMask() {
     if (_maskDepth == 0)
         return;
     RecordMask(Command::Kind::PopMask);
+    _made.items += _maskItems[_maskDepth - 1].second - _maskItems[_maskDepth - 1].first;
     _state.stencil = BatchState::Stencil::Test;
     _state.stencilBits &= ~InnermostMaskBit();
     _state.stencilValue &= ~InnermostMaskBit();

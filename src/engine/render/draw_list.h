@@ -149,6 +149,15 @@ public:
     /// Makes the packed vertices, indices, batches and items of what was added since Begin; what reads them does it
     /// first when it is not done. It reads nothing but the list, which no other thread may touch meanwhile.
     void Expand() const;
+    /// Takes for this list's making the memory of what `from` made, which `from` no longer needs and no longer holds.
+    /// It touches nothing of `from`'s record.
+    void TakeMadeMemory(DrawList& from);
+    /// Gives the making room for all that was recorded, so that Expand allocates nothing, in the heap of the thread
+    /// that calls it.
+    void ReserveMade();
+    /// Takes for this list's recording the memory of the record of `from`, once `from` is made and reads its record
+    /// no more; its views stay, for HasSameViews.
+    void TakeRecordMemory(DrawList& from);
     std::span<const PackedVertex> Vertices() const {
         Expand();
         return _vertices;
@@ -261,6 +270,13 @@ private:
     BatchState _state;
     std::vector<Rect> _clips;
     std::size_t _maskDepth = 0;
+    /// Of each mask in force, the count of items recorded as it began and as its shape ended.
+    std::array<std::pair<std::size_t, std::size_t>, 8> _maskItems{};
+    /// The most that Expand can make of the record.
+    struct Made {
+        std::size_t vertices = 0, indices = 0, items = 0;
+    };
+    Made _made;
 
     // The record.
     std::vector<Command> _commands;
@@ -282,7 +298,7 @@ private:
     mutable std::vector<Batch> _batches;
     mutable std::vector<DrawItem> _items;
     /// The items that AddChanges found to differ too little to see, beside the shown list's items.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> _unseen;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> _unseen;
     /// Of the items that AddChanges found to be the shown list's, or to differ too little to see, those that cover
     /// something, with what they cover in the kept picture.
     std::vector<std::pair<std::uint32_t, PixelBox>> _covering;

@@ -38,7 +38,8 @@ void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vect
     constexpr std::size_t MostThreads = 4;
     // Below this, a band costs more to start than it saves.
     constexpr long long BandPixels = 64 * 1024;
-    const std::size_t threadCount =
+    // Asking for the processors is a system call, and their number stays.
+    static const std::size_t threadCount =
         std::min(MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)});
 
     struct Band {
@@ -269,6 +270,14 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         background = Gather(list, size);
     }
     WaitForDrawing();
+    // The list is made in the memory of the one that was shown before the shown one, which nothing reads any more,
+    // and the frame's thread gives it the room that it needs: what the render thread made would lie in its own heap,
+    // among the rasters, and what they free would go back to the system less often. The frame after this one is
+    // recorded in the memory of the shown list's record, which is made. So two lists' worth of each is kept, not three.
+    DrawList& spent = _lists[3 - _shownList - _nextList];
+    list.TakeMadeMemory(spent);
+    list.ReserveMade();
+    spent.TakeRecordMemory(_lists[_shownList]);
     _job.list = &list;
     _job.shown = &_lists[_shownList];
     _job.picture = {background, size, origin, _atlas.Generation(), _atlas.PageCount()};
