@@ -175,6 +175,8 @@ public:
         Expand();
         return _items;
     }
+    /// Leaves out the first `count` items, once the list is made, which draw nothing that shows (HiddenItemCount).
+    void DropFirstItems(std::size_t count);
     /// Whether the two lists see the world through the same views, in the same order.
     bool HasSameViews(const DrawList& other) const;
     /// Adds to `region` the places where this list's picture may differ from `shown`'s, drawn through the same views:

@@ -10,6 +10,7 @@
 #include "engine/core/fast_cast.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
+#include "engine/render/hidden_items.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -304,8 +305,10 @@ void Renderer::FindChanges() {
     DrawList& list = *_job.list;
     const DrawList& shown = *_job.shown;
     const Vector2Int size = _job.picture.size;
-    // The frame's thread recorded what its drawables added; the packed vertices are made here.
+    // The frame's thread recorded what its drawables added; the packed vertices are made here. What a cover over the
+    // whole screen hides need not be drawn, nor compared with what the picture holds.
     list.Expand();
+    list.DropFirstItems(HiddenItemCount(list.Items(), size));
     _changes.Begin(size);
     if (_job.picture != _shown || !list.HasSameViews(shown))
         _changes.AddWhole();
