@@ -44,6 +44,15 @@ void SetColor(PackedVertex& vertex, Color color, const Paint& paint) {
     vertex.add = add * alpha;
 }
 
+/// Moves the memory of `theirs`, emptied, to `mine`: what a list gives away it no longer holds, so that of lists used
+/// in turn only those that need it hold it.
+template <class Vector>
+void Take(Vector& mine, Vector& theirs) {
+    theirs.clear();
+    mine = std::move(theirs);
+    theirs = {};
+}
+
 bool IsSamePaint(const Paint& one, const Paint& other) {
     return one.tint == other.tint && one.flash == other.flash && one.dim == other.dim &&
            one.isAdditive == other.isAdditive && one.field.rangeInPixels == other.field.rangeInPixels &&
@@ -244,21 +253,15 @@ void DrawList::RecordMask(Command::Kind kind) {
 }
 
 void DrawList::TakeMadeMemory(DrawList& from) {
-    // What a list gives away it no longer holds: of lists used in turn, only those that need it hold it.
-    const auto take = [](auto& mine, auto& theirs) {
-        theirs.clear();
-        mine = std::move(theirs);
-        theirs = {};
-    };
-    take(_masks, from._masks);
-    take(_vertices, from._vertices);
-    take(_indices, from._indices);
-    take(_batches, from._batches);
-    take(_items, from._items);
-    take(_unseen, from._unseen);
-    take(_covering, from._covering);
-    take(_found, from._found);
-    take(_covers, from._covers);
+    Take(_masks, from._masks);
+    Take(_vertices, from._vertices);
+    Take(_indices, from._indices);
+    Take(_batches, from._batches);
+    Take(_items, from._items);
+    Take(_unseen, from._unseen);
+    Take(_covering, from._covering);
+    Take(_found, from._found);
+    Take(_covers, from._covers);
     // Only this list's flag: the other's is its recording's.
     _isExpanded = false;
 }
@@ -267,17 +270,11 @@ void DrawList::TakeRecordMemory(DrawList& from) {
     // A list that is not made yet still needs its record.
     if (!from._isExpanded)
         return;
-    // What a list gives away it no longer holds: of lists used in turn, only those that need it hold it.
-    const auto take = [](auto& mine, auto& theirs) {
-        theirs.clear();
-        mine = std::move(theirs);
-        theirs = {};
-    };
-    take(_commands, from._commands);
-    take(_looks, from._looks);
-    take(_shapeVertices, from._shapeVertices);
-    take(_shapeIndices, from._shapeIndices);
-    take(_transforms, from._transforms);
+    Take(_commands, from._commands);
+    Take(_looks, from._looks);
+    Take(_shapeVertices, from._shapeVertices);
+    Take(_shapeIndices, from._shapeIndices);
+    Take(_transforms, from._transforms);
     _isExpanded = false;
 }
 
