@@ -1,5 +1,7 @@
 #include "engine/animation/pose_mixer.h"
 
+#include <cmath>
+
 #include "engine/animation/skeleton.h"
 #include "engine/core/context.h"
 
@@ -36,7 +38,7 @@ size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder) {
         if (isSame(channel))
             return channel;
     const float setup = property.get ? property.get(holder) : 0;
-    _channels.push_back({&holder, &property, setup, setup, setup});
+    _channels.push_back({&holder, &property, setup, setup, setup, {}, {}, property.mode, property.setName != nullptr});
     _channelKeys.emplace_back(&property, &holder);
     return _channels.size() - 1;
 }
@@ -48,21 +50,42 @@ void PoseMixer::SetLayerCount(size_t count) {
 }
 
 void PoseMixer::FreezeLayer(size_t layer) {
-    _layers[layer].frozen = _layers[layer].current;
+    LayerPose& pose = _layers[layer];
+    if (!pose.isCurrentZero || !pose.isFrozenZero)
+        pose.frozen = pose.current;
+    pose.isFrozenZero = pose.isCurrentZero;
 }
 
-void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight) {
-    auto& [current, frozen] = _layers[layer];
-    for (size_t i = 0; i < current.size(); ++i)
-        current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
+void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight, bool inFull) {
+    LayerPose& pose = _layers[layer];
+    auto& [current, frozen, isCurrentZero, isFrozenZero] = pose;
+    // Over a frozen pose of zeros, a fade between 0 and 1 leaves zeros.
+    const bool fadesZeros = !inFull && isFrozenZero && fade >= 0 && fade <= 1;
+    // A layer that keys nothing then adds a zero to each value, which changes only a negative zero, and multiplies by
+    // one: the same sums, in short.
+    if (fadesZeros && clip.empty() && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
+        if (!std::exchange(isCurrentZero, true))
+            std::ranges::fill(current, Sample{});
+        for (Channel& channel : _channels)
+            if (channel.mode != Mode::Multiply)
+                channel.value += 0.0f;
+        return;
+    }
+
+    if (fadesZeros)
+        std::ranges::fill(current, Sample{});
+    else
+        for (size_t i = 0; i < current.size(); ++i)
+            current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
+    isCurrentZero = false;
 
     for (const auto& [track, index] : clip) {
         const float value = track->curve.Evaluate(time);
         Channel& channel = _channels[index];
-        if (channel.property->mode != Mode::Step) {
+        if (channel.mode != Mode::Step) {
             current[index].value += value * fade;
             current[index].share += fade;
-        } else if (weight >= 0.5f && channel.property->setName) {
+        } else if (weight >= 0.5f && channel.isNamed) {
             channel.name = track->names[static_cast<size_t>(value)];
         } else if (weight >= 0.5f) {
             channel.value = value;
@@ -72,9 +95,9 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
     for (size_t i = 0; i < current.size(); ++i) {
         const auto [value, share] = current[i];
         Channel& channel = _channels[i];
-        if (channel.property->mode == Mode::Add)
+        if (channel.mode == Mode::Add)
             channel.value += weight * value;
-        else if (channel.property->mode == Mode::Multiply)
+        else if (channel.mode == Mode::Multiply)
             channel.value *= 1 + weight * (value - share);
         else
             channel.value = channel.value * (1 - weight * share) + weight * value;
@@ -84,8 +107,9 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
 void PoseMixer::Write(bool writesAll) {
     for (Channel& channel : _channels) {
         const float value = std::exchange(channel.value, channel.setup);
-        const std::string_view name = std::exchange(channel.name, {});
-        if (!writesAll && value == channel.written && name == channel.writtenName)
+        // Only a property keyed with names is ever given one.
+        const std::string_view name = channel.isNamed ? std::exchange(channel.name, {}) : std::string_view();
+        if (!writesAll && value == channel.written && (!channel.isNamed || name == channel.writtenName))
             continue;
         channel.written = value;
         channel.writtenName = name;

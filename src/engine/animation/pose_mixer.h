@@ -24,7 +24,9 @@ public:
     /// Keeps the layer's last pose for Mix to fade from, so a fade that is cut short does not jump.
     void FreezeLayer(size_t layer);
     /// Puts the next layer over those mixed since the last Write. `fade` goes from the frozen pose (0) to the clip (1).
-    void Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight);
+    /// A layer that keys nothing over a pose of zeros takes a shorter way to the same values, unless it is mixed
+    /// `inFull`.
+    void Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight, bool inFull = false);
     /// Writes the values that changed, which leaves the properties that are at rest to other code; or all.
     void Write(bool writesAll);
 
@@ -35,6 +37,9 @@ private:
         const AnimatedProperty* property;
         float setup, value, written;
         std::string_view name, writtenName;
+        /// The property's, kept here since every mix reads it.
+        AnimatedProperty::Mode mode;
+        bool isNamed;
     };
     /// A keyed value, already multiplied by its share.
     struct Sample {
@@ -42,6 +47,8 @@ private:
     };
     struct LayerPose {
         std::vector<Sample> current, frozen;
+        /// Known to hold nothing but zeros, as a layer that keys nothing does.
+        bool isCurrentZero = true, isFrozenZero = true;
     };
 
     SceneObject* FindTarget(SceneObject& root, std::string_view name);
