@@ -32,13 +32,14 @@ size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder) {
     // A holder that is gone may have left its address to this one.
     const auto isSame = [&](size_t channel) {
         return _channelKeys[channel] == std::pair<const AnimatedProperty*, const Object*>(&property, &holder) &&
-               _channels[channel].holder.Get() == &holder;
+               _holders[channel].object.Get() == &holder;
     };
     for (size_t channel = 0; channel < _channels.size(); ++channel)
         if (isSame(channel))
             return channel;
     const float setup = property.get ? property.get(holder) : 0;
-    _channels.push_back({&holder, &property, setup, setup, setup, {}, {}, property.mode, property.setName != nullptr});
+    _channels.push_back({setup, setup, setup, property.mode, property.setName != nullptr});
+    _holders.push_back({&holder, &property});
     _channelKeys.emplace_back(&property, &holder);
     return _channels.size() - 1;
 }
@@ -86,7 +87,7 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
             current[index].value += value * fade;
             current[index].share += fade;
         } else if (weight >= 0.5f && channel.isNamed) {
-            channel.name = track->names[static_cast<size_t>(value)];
+            _holders[index].name = track->names[static_cast<size_t>(value)];
         } else if (weight >= 0.5f) {
             channel.value = value;
         }
@@ -105,18 +106,22 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
 }
 
 void PoseMixer::Write(bool writesAll) {
+    // As a range, since nothing that a property's setter does adds a channel.
+    Holder* holders = _holders.data();
     for (Channel& channel : _channels) {
+        Holder& holder = *holders++;
         const float value = std::exchange(channel.value, channel.setup);
-        // Only a property keyed with names is ever given one.
-        const std::string_view name = channel.isNamed ? std::exchange(channel.name, {}) : std::string_view();
-        if (!writesAll && value == channel.written && (!channel.isNamed || name == channel.writtenName))
+        if (!writesAll && value == channel.written && !channel.isNamed)
+            continue;
+        const std::string_view name = std::exchange(holder.name, {});
+        if (!writesAll && value == channel.written && name == holder.writtenName)
             continue;
         channel.written = value;
-        channel.writtenName = name;
-        if (Object* holder = channel.holder.Get(); holder && channel.property->setName)
-            channel.property->setName(*holder, name);
-        else if (holder)
-            channel.property->set(*holder, value);
+        holder.writtenName = name;
+        if (Object* object = holder.object.Get(); object && holder.property->setName)
+            holder.property->setName(*object, name);
+        else if (object)
+            holder.property->set(*object, value);
     }
 }
 

@@ -31,15 +31,18 @@ public:
     void Write(bool writesAll);
 
 private:
-    /// One property of one object.
+    /// One property of one object: what every mix reads, kept small and together.
     struct Channel {
-        Ref<Object> holder;
-        const AnimatedProperty* property;
         float setup, value, written;
-        std::string_view name, writtenName;
-        /// The property's, kept here since every mix reads it.
+        /// The property's.
         AnimatedProperty::Mode mode;
         bool isNamed;
+    };
+    /// The rest of a channel, which only a write reads.
+    struct Holder {
+        Ref<Object> object;
+        const AnimatedProperty* property;
+        std::string_view name, writtenName;
     };
     /// A keyed value, already multiplied by its share.
     struct Sample {
@@ -55,6 +58,8 @@ private:
     size_t ChannelOf(const AnimatedProperty& property, Object& holder);
 
     std::vector<Channel> _channels;
+    /// Beside each channel.
+    std::vector<Holder> _holders;
     std::vector<LayerPose> _layers;
     /// While binding, what the tracks' targets name.
     std::vector<std::pair<std::string_view, Ref<SceneObject>>> _targets;
