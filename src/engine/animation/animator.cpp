@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <bit>
+#include <span>
 
 #include "engine/core/context.h"
 #include "engine/core/time.h"
@@ -81,7 +82,24 @@ void Animator::Bind() {
                 Declare(condition);
         }
     }
-    // Once every parameter is declared, their places stay as they are.
+    // Once every parameter is declared, their places stay as they are. The lists are made at their size at once.
+    size_t tests = 0, alternatives = 0, exits = 0;
+    const auto count = [&](const AnimatorCondition& condition) {
+        alternatives += condition.alternatives.size();
+        for (const auto& alternative : condition.alternatives)
+            tests += alternative.size();
+    };
+    for (const auto& [layerName, layer] : _graph->Layers()) {
+        for (const auto& [name, state] : layer.states) {
+            count(state.when);
+            exits += state.to.size();
+            for (const auto& [destination, condition] : state.to)
+                count(condition);
+        }
+    }
+    _tests.reserve(tests);
+    _alternatives.reserve(alternatives);
+    _exits.reserve(exits);
     for (Playback& playback : _layers) {
         const auto named = [&](const std::string& name) {
             return &*std::ranges::find_if(playback.states, [&](const State& state) { return *state.name == name; });
@@ -90,9 +108,11 @@ void Animator::Bind() {
             const AnimatorState& settings = *state.settings;
             state.when = Compile(settings.when);
             playback.whenReadsTime = playback.whenReadsTime || state.when.readsTime;
+            state.to.first = static_cast<std::uint32_t>(_exits.size());
             for (const auto& [destination, condition] : settings.to) {
-                state.to.push_back({named(destination), Compile(condition)});
-                state.toReadsTime = state.toReadsTime || state.to.back().condition.readsTime;
+                _exits.push_back({named(destination), Compile(condition)});
+                state.toReadsTime = state.toReadsTime || _exits.back().condition.readsTime;
+                ++state.to.count;
             }
             state.next = settings.next.empty() ? nullptr : named(settings.next);
             if (!settings.speedParameter.empty())
@@ -103,15 +123,18 @@ void Animator::Bind() {
 }
 
 Animator::Condition Animator::Compile(const AnimatorCondition& condition) {
-    Condition compiled;
+    Condition compiled{{static_cast<std::uint32_t>(_alternatives.size()), 0}};
     for (const auto& tests : condition.alternatives) {
-        std::vector<Test>& alternative = compiled.alternatives.emplace_back();
+        Range alternative{static_cast<std::uint32_t>(_tests.size()), 0};
         for (const AnimatorCondition::Test& test : tests) {
             const bool isTime = test.parameter == AnimatorCondition::Time;
             compiled.readsTime = compiled.readsTime || isTime;
-            alternative.push_back({isTime ? TimeParameter : IndexOf(test.parameter), test.number, test.acceptsLess,
-                                   test.acceptsEqual, test.acceptsGreater});
+            _tests.push_back({isTime ? TimeParameter : IndexOf(test.parameter), test.number, test.acceptsLess,
+                              test.acceptsEqual, test.acceptsGreater});
+            ++alternative.count;
         }
+        _alternatives.push_back(alternative);
+        ++compiled.alternatives.count;
     }
     return compiled;
 }
@@ -236,9 +259,9 @@ const Animator::State* Animator::ChooseFromCurrent(Playback& playback) {
     const State& current = *playback.current;
     const Looked inputs = Inputs(playback);
     if (_looksAfresh || current.toReadsTime || playback.lookedAtExits != inputs) {
-        for (const Exit& exit : current.to)
-            if (Consume(exit.condition, playback.time).first)
-                return exit.destination;
+        for (std::uint32_t i = current.to.first; i < current.to.first + current.to.count; ++i)
+            if (Consume(_exits[i].condition, playback.time).first)
+                return _exits[i].destination;
         playback.lookedAtExits = inputs;
     }
     return current.next && playback.time >= 1 ? current.next : nullptr;
@@ -251,7 +274,9 @@ std::pair<bool, bool> Animator::Consume(const Condition& condition, double time)
                                                              : _parameters[test.parameter].value;
         return value < test.number ? test.acceptsLess : value > test.number ? test.acceptsGreater : test.acceptsEqual;
     };
-    for (const auto& tests : condition.alternatives) {
+    const Range& alternatives = condition.alternatives;
+    for (std::uint32_t i = alternatives.first; i < alternatives.first + alternatives.count; ++i) {
+        const std::span<const Test> tests(_tests.data() + _alternatives[i].first, _alternatives[i].count);
         if (!std::ranges::all_of(tests, passes))
             continue;
         bool usedTrigger = false;

@@ -92,8 +92,13 @@ private:
         float number;
         bool acceptsLess, acceptsEqual, acceptsGreater;
     };
+    /// Some of a list, from `first`.
+    struct Range {
+        std::uint32_t first = 0, count = 0;
+    };
+    /// Alternatives, each some of the tests.
     struct Condition {
-        std::vector<std::vector<Test>> alternatives;
+        Range alternatives;
         bool readsTime = false;
     };
     struct State;
@@ -106,7 +111,8 @@ private:
         const AnimatorState* settings;
         PoseMixer::BoundClip clip;
         Condition when;
-        std::vector<Exit> to;
+        /// Some of the exits.
+        Range to;
         const State* next = nullptr;
         /// Into the parameters, or `NoParameter`.
         int speedParameter = NoParameter;
@@ -175,6 +181,10 @@ private:
     static constexpr int TimeParameter = -1, NoParameter = -2;
 
     std::vector<Parameter> _parameters;
+    /// What the states' conditions are made of, in one list each for all of them.
+    std::vector<Test> _tests;
+    std::vector<Range> _alternatives;
+    std::vector<Exit> _exits;
     /// Counts the changes of the parameters, which conditions read.
     std::uint64_t _parameterChanges = 0;
     std::vector<Playback> _layers;
