@@ -91,6 +91,22 @@ void DrawList::Begin(Vector2Int screenSize) {
     SetScreenView();
 }
 
+void DrawList::DropFirstItems(std::size_t count) {
+    if (count == 0 || _items.empty())
+        return;
+    count = std::min(count, _items.size());
+    const std::uint32_t cut =
+        count < _items.size() ? _items[count].firstIndex : static_cast<std::uint32_t>(_indices.size());
+    _items.erase(_items.begin(), _items.begin() + static_cast<std::ptrdiff_t>(count));
+    // The batches hold the same triangles in the same order: those wholly before the cut go, and the one that it
+    // passes through begins there.
+    std::erase_if(_batches, [&](const Batch& batch) { return batch.firstIndex + batch.indexCount <= cut; });
+    if (!_batches.empty() && _batches.front().firstIndex < cut) {
+        _batches.front().indexCount -= cut - _batches.front().firstIndex;
+        _batches.front().firstIndex = cut;
+    }
+}
+
 void DrawList::Wish(const RasterWish& wish) const {
     const auto isSame = [&](const RasterWish& other) { return other.sprite == wish.sprite && other.step == wish.step; };
     if (std::ranges::none_of(_wishes, isSame))

@@ -147,6 +147,8 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
     /// In drawing order; the batches hold the same triangles.
     std::span<const DrawItem> Items() const { return _items; }
+    /// Leaves out the first `count` items, which draw nothing that shows (HiddenItemCount).
+    void DropFirstItems(std::size_t count);
     /// Whether the two lists see the world through the same views, in the same order.
     bool HasSameViews(const DrawList& other) const;
     /// Adds to `region` the places where this list's picture may differ from `shown`'s, drawn through the same views:

@@ -10,6 +10,7 @@
 #include "engine/core/fast_cast.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
+#include "engine/render/hidden_items.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -269,6 +270,8 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         StartAtlasAfresh(size);
         background = Gather(list, size);
     }
+    // What a cover over the whole screen hides need not be drawn, nor compared with what the picture holds.
+    list.DropFirstItems(HiddenItemCount(list.Items(), size));
     WaitForDrawing();
     // A screen on which nothing moves costs the gathering of its list, and no drawing; one on which a few things move
     // costs the drawing of the boxes around them. What changes how everything is seen draws the whole screen.
