@@ -239,8 +239,8 @@ void TolmiraSave::SaveAllAside() {
             Write(info, *job);
         }
     });
-    if (_writer.IsBusy())
-        WatchWrites();
+    // The writes may all be done by now, a failed one among them: the watch then tells of it at once.
+    WatchWrites();
 }
 
 void TolmiraSave::FinishWrites() {
