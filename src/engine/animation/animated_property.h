@@ -11,7 +11,7 @@ namespace engine {
 
 struct AnimatedProperty {
     /// How a keyed value meets the setup value. `Step` replaces it, and is never blended.
-    enum class Mode { Add, Multiply, Replace, Step };
+    enum class Mode : std::uint8_t { Add, Multiply, Replace, Step };
 
     /// A property that is on a component of class T.
     template <class T>

@@ -1,5 +1,8 @@
 #include "engine/animation/animator.h"
 
+#include <bit>
+#include <span>
+
 #include "engine/core/context.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame_loop.h"
@@ -79,7 +82,66 @@ void Animator::Bind() {
                 Declare(condition);
         }
     }
+    // Once every parameter is declared, their places stay as they are. The lists are made at their size at once.
+    size_t tests = 0, alternatives = 0, exits = 0;
+    const auto count = [&](const AnimatorCondition& condition) {
+        alternatives += condition.alternatives.size();
+        for (const auto& alternative : condition.alternatives)
+            tests += alternative.size();
+    };
+    for (const auto& [layerName, layer] : _graph->Layers()) {
+        for (const auto& [name, state] : layer.states) {
+            count(state.when);
+            exits += state.to.size();
+            for (const auto& [destination, condition] : state.to)
+                count(condition);
+        }
+    }
+    _tests.reserve(tests);
+    _alternatives.reserve(alternatives);
+    _exits.reserve(exits);
+    for (Playback& playback : _layers) {
+        const auto named = [&](const std::string& name) {
+            return &*std::ranges::find_if(playback.states, [&](const State& state) { return *state.name == name; });
+        };
+        for (State& state : playback.states) {
+            const AnimatorState& settings = *state.settings;
+            state.when = Compile(settings.when);
+            playback.whenReadsTime = playback.whenReadsTime || state.when.readsTime;
+            state.to.first = static_cast<std::uint32_t>(_exits.size());
+            for (const auto& [destination, condition] : settings.to) {
+                _exits.push_back({named(destination), Compile(condition)});
+                state.toReadsTime = state.toReadsTime || _exits.back().condition.readsTime;
+                ++state.to.count;
+            }
+            state.next = settings.next.empty() ? nullptr : named(settings.next);
+            if (!settings.speedParameter.empty())
+                state.speedParameter = IndexOf(settings.speedParameter);
+        }
+    }
     _mixer.SetLayerCount(_layers.size());
+}
+
+Animator::Condition Animator::Compile(const AnimatorCondition& condition) {
+    Condition compiled{{static_cast<std::uint32_t>(_alternatives.size()), 0}};
+    for (const auto& tests : condition.alternatives) {
+        Range alternative{static_cast<std::uint32_t>(_tests.size()), 0};
+        for (const AnimatorCondition::Test& test : tests) {
+            const bool isTime = test.parameter == AnimatorCondition::Time;
+            compiled.readsTime = compiled.readsTime || isTime;
+            _tests.push_back({isTime ? TimeParameter : IndexOf(test.parameter), test.number, test.acceptsLess,
+                              test.acceptsEqual, test.acceptsGreater});
+            ++alternative.count;
+        }
+        _alternatives.push_back(alternative);
+        ++compiled.alternatives.count;
+    }
+    return compiled;
+}
+
+int Animator::IndexOf(AnimatorId id) const {
+    const auto found = std::ranges::find(_parameters, id, &Parameter::id);
+    return found == _parameters.end() ? NoParameter : static_cast<int>(found - _parameters.begin());
 }
 
 void Animator::Declare(AnimatorId id, float initial) {
@@ -101,12 +163,20 @@ Animator::Parameter* Animator::FindParameter(AnimatorId id) {
 
 void Animator::Set(AnimatorId id, float value, bool isTrigger) {
     if (Parameter* parameter = FindParameter(id))
-        *parameter = {id, parameter->initial, value, isTrigger};
+        Set(*parameter, value, isTrigger);
+}
+
+void Animator::Set(Parameter& parameter, float value, bool isTrigger) {
+    if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(parameter.value) ||
+        isTrigger != parameter.isTrigger)
+        ++_parameterChanges;
+    parameter.value = value;
+    parameter.isTrigger = isTrigger;
 }
 
 void Animator::Restart() {
     for (Parameter& parameter : _parameters)
-        Set(parameter.id, parameter.initial, false);
+        Set(parameter, parameter.initial, false);
     for (Playback& playback : _layers)
         playback.current = nullptr;
 }
@@ -119,6 +189,7 @@ void Animator::Tick() {
 // A behaviour or an event may restart the animator at any point, which leaves the layers with no current state.
 void Animator::Step(float seconds, bool writesAll) {
     Bind();
+    _looksAfresh = writesAll;
     for (int layer = 0; layer < std::ssize(_layers); ++layer) {
         FollowTransitions(layer);
         if (_layers[layer].current)
@@ -141,7 +212,7 @@ void Animator::Step(float seconds, bool writesAll) {
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         const Mixed& mixed = _lastMix[layer];
         if (mixed.state)
-            _mixer.Mix(layer, mixed.state->clip, mixed.time, mixed.fade, mixed.weight);
+            _mixer.Mix(layer, mixed.state->clip, mixed.time, mixed.fade, mixed.weight, writesAll);
     }
     _mixer.Write(writesAll);
 }
@@ -165,38 +236,53 @@ void Animator::FollowTransitions(int layer) {
         playback.fade = 1;
 }
 
-const Animator::State* Animator::ChooseFromAnyState(const Playback& playback) {
+// A look that finds no condition met changes nothing, so while the parameters, the state and (for conditions that
+// read it) the time stay as they were, looking again would find the same.
+const Animator::State* Animator::ChooseFromAnyState(Playback& playback) {
     if (!playback.current->settings->interruptible)
         return nullptr;
-    for (const State& state : playback.states)
-        if (const auto [isMet, usedTrigger] = Consume(state.settings->when, playback.time); isMet)
-            return usedTrigger || &state != playback.current ? &state : nullptr;
+    const Looked inputs = Inputs(playback);
+    if (!_looksAfresh && !playback.whenReadsTime && playback.lookedAtAny == inputs)
+        return nullptr;
+    for (const State& state : playback.states) {
+        if (const auto [isMet, usedTrigger] = Consume(state.when, playback.time); isMet) {
+            if (usedTrigger || &state != playback.current)
+                return &state;
+            break;
+        }
+    }
+    playback.lookedAtAny = inputs;
     return nullptr;
 }
 
-const Animator::State* Animator::ChooseFromCurrent(const Playback& playback) {
-    const auto named = [&](const std::string& name) {
-        return &*std::ranges::find_if(playback.states, [&](const State& state) { return *state.name == name; });
-    };
-    const AnimatorState& settings = *playback.current->settings;
-    for (const auto& [destination, condition] : settings.to)
-        if (Consume(condition, playback.time).first)
-            return named(destination);
-    return !settings.next.empty() && playback.time >= 1 ? named(settings.next) : nullptr;
+const Animator::State* Animator::ChooseFromCurrent(Playback& playback) {
+    const State& current = *playback.current;
+    const Looked inputs = Inputs(playback);
+    if (_looksAfresh || current.toReadsTime || playback.lookedAtExits != inputs) {
+        for (std::uint32_t i = current.to.first; i < current.to.first + current.to.count; ++i)
+            if (Consume(_exits[i].condition, playback.time).first)
+                return _exits[i].destination;
+        playback.lookedAtExits = inputs;
+    }
+    return current.next && playback.time >= 1 ? current.next : nullptr;
 }
 
-std::pair<bool, bool> Animator::Consume(const AnimatorCondition& condition, double time) {
-    const auto passes = [&](const AnimatorCondition::Test& test) {
-        const double value = test.parameter == AnimatorCondition::Time ? time : GetFloat(test.parameter);
+std::pair<bool, bool> Animator::Consume(const Condition& condition, double time) {
+    const auto passes = [&](const Test& test) {
+        const double value = test.parameter == TimeParameter ? time
+                             : test.parameter == NoParameter ? 0
+                                                             : _parameters[test.parameter].value;
         return value < test.number ? test.acceptsLess : value > test.number ? test.acceptsGreater : test.acceptsEqual;
     };
-    for (const auto& tests : condition.alternatives) {
+    const Range& alternatives = condition.alternatives;
+    for (std::uint32_t i = alternatives.first; i < alternatives.first + alternatives.count; ++i) {
+        const std::span<const Test> tests(_tests.data() + _alternatives[i].first, _alternatives[i].count);
         if (!std::ranges::all_of(tests, passes))
             continue;
         bool usedTrigger = false;
-        for (const AnimatorCondition::Test& test : tests) {
-            if (const Parameter* parameter = FindParameter(test.parameter); parameter && parameter->isTrigger) {
-                ResetTrigger(test.parameter);
+        for (const Test& test : tests) {
+            if (test.parameter >= 0 && _parameters[test.parameter].isTrigger) {
+                Set(_parameters[test.parameter], 0, false);
                 usedTrigger = true;
             }
         }
@@ -237,7 +323,10 @@ void Animator::Play(Playback& playback, float seconds) {
         return;
 
     const AnimationClip& clip = *settings.clip;
-    const float speed = settings.speed * (settings.speedParameter.empty() ? 1 : GetFloat(settings.speedParameter));
+    const int speedParameter = playback.current->speedParameter;
+    const float speed = settings.speed * (settings.speedParameter.empty() ? 1
+                                          : speedParameter == NoParameter ? 0
+                                                                          : _parameters[speedParameter].value);
     const double from = playback.time;
     const double to = playback.time += std::max(0.0f, seconds * speed / clip.Length());
     const bool includesStart = std::exchange(playback.isAtStart, false);

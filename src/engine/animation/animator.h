@@ -59,7 +59,8 @@ public:
 
     /// Back to the setup pose, the first states and the starting parameters.
     void Rebind();
-    /// Steps it now, and writes the whole pose. With 0 it shows what the parameters ask for.
+    /// Steps it now, and writes the whole pose, looking at every condition and mixing every layer in full. With 0 it
+    /// shows what the parameters ask for.
     void Advance(float seconds) { Step(seconds, true); }
 
     template <class T>
@@ -84,10 +85,46 @@ private:
         float initial = 0, value = 0;
         bool isTrigger = false;
     };
+    /// A condition's tests, with the parameters they read found once.
+    struct Test {
+        /// Into the parameters; `TimeParameter` for the clip's time.
+        int parameter;
+        float number;
+        bool acceptsLess, acceptsEqual, acceptsGreater;
+    };
+    /// Some of a list, from `first`.
+    struct Range {
+        std::uint32_t first = 0, count = 0;
+    };
+    /// Alternatives, each some of the tests.
+    struct Condition {
+        Range alternatives;
+        bool readsTime = false;
+    };
+    struct State;
+    struct Exit {
+        const State* destination;
+        Condition condition;
+    };
     struct State {
         const std::string* name;
         const AnimatorState* settings;
         PoseMixer::BoundClip clip;
+        Condition when;
+        /// Some of the exits.
+        Range to;
+        const State* next = nullptr;
+        /// Into the parameters, or `NoParameter`.
+        int speedParameter = NoParameter;
+        bool toReadsTime = false;
+    };
+    /// The inputs of a look at conditions that led nowhere: while they stay the same, so does the answer.
+    struct Looked {
+        std::uint64_t parameters = 0;
+        const State* state = nullptr;
+        std::uint32_t entries = 0;
+
+        bool operator==(const Looked&) const = default;
     };
     struct Playback {
         std::vector<State> states;
@@ -99,6 +136,10 @@ private:
         bool isAtStart = true;
         /// How many times a state was entered, which tells a state entered again from one that stayed.
         std::uint32_t entries = 0;
+        /// Whether a condition of any state reads the clip's time.
+        bool whenReadsTime = false;
+        /// The last look at the states' entry conditions, and at the current one's exits, that found none met.
+        Looked lookedAtAny, lookedAtExits;
     };
     /// What a layer's part of a pose is made of. While every layer's stays the same, so does the pose.
     struct Mixed {
@@ -113,17 +154,21 @@ private:
     void Bind();
     void Declare(AnimatorId id, float initial);
     void Declare(const AnimatorCondition& condition);
+    Condition Compile(const AnimatorCondition& condition);
+    int IndexOf(AnimatorId id) const;
     Parameter* FindParameter(AnimatorId id);
     void Set(AnimatorId id, float value, bool isTrigger);
+    void Set(Parameter& parameter, float value, bool isTrigger);
+    Looked Inputs(const Playback& playback) const { return {_parameterChanges, playback.current, playback.entries}; }
     void Restart();
 
     void Tick();
     void Step(float seconds, bool writesAll);
     void FollowTransitions(int layer);
-    const State* ChooseFromAnyState(const Playback& playback);
-    const State* ChooseFromCurrent(const Playback& playback);
+    const State* ChooseFromAnyState(Playback& playback);
+    const State* ChooseFromCurrent(Playback& playback);
     /// Whether the condition is met, and whether that used up a trigger.
-    std::pair<bool, bool> Consume(const AnimatorCondition& condition, double time);
+    std::pair<bool, bool> Consume(const Condition& condition, double time);
     void Enter(int layer, const State& state);
     void Notify(int layer, Hook hook);
     void Play(Playback& playback, float seconds);
@@ -133,13 +178,23 @@ private:
     /// By the name of their state.
     OrderedMap<std::string, std::vector<Owned<StateMachineBehaviour>>> _behaviours;
 
+    static constexpr int TimeParameter = -1, NoParameter = -2;
+
     std::vector<Parameter> _parameters;
+    /// What the states' conditions are made of, in one list each for all of them.
+    std::vector<Test> _tests;
+    std::vector<Range> _alternatives;
+    std::vector<Exit> _exits;
+    /// Counts the changes of the parameters, which conditions read.
+    std::uint64_t _parameterChanges = 0;
     std::vector<Playback> _layers;
     PoseMixer _mixer;
     /// What the pose last written was made of, while it is known; and the next one's.
     std::vector<Mixed> _lastMix, _nextMix;
     bool _isMixKnown = false;
     bool _isBound = false;
+    /// While a step looks at every condition, as one that writes the whole pose does.
+    bool _looksAfresh = false;
 
     BOOST_DESCRIBE_CLASS(Animator, (Component), (), (), (_graph, _isUnscaled, _behaviours))
 };

@@ -24,16 +24,24 @@ public:
     /// Keeps the layer's last pose for Mix to fade from, so a fade that is cut short does not jump.
     void FreezeLayer(size_t layer);
     /// Puts the next layer over those mixed since the last Write. `fade` goes from the frozen pose (0) to the clip (1).
-    void Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight);
+    /// A layer that keys nothing over a pose of zeros takes a shorter way to the same values, unless it is mixed
+    /// `inFull`.
+    void Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight, bool inFull = false);
     /// Writes the values that changed, which leaves the properties that are at rest to other code; or all.
     void Write(bool writesAll);
 
 private:
-    /// One property of one object.
+    /// One property of one object: what every mix reads, kept small and together.
     struct Channel {
-        Ref<Object> holder;
-        const AnimatedProperty* property;
         float setup, value, written;
+        /// The property's.
+        AnimatedProperty::Mode mode;
+        bool isNamed;
+    };
+    /// The rest of a channel, which only a write reads.
+    struct Holder {
+        Ref<Object> object;
+        const AnimatedProperty* property;
         std::string_view name, writtenName;
     };
     /// A keyed value, already multiplied by its share.
@@ -42,12 +50,16 @@ private:
     };
     struct LayerPose {
         std::vector<Sample> current, frozen;
+        /// Known to hold nothing but zeros, as a layer that keys nothing does.
+        bool isCurrentZero = true, isFrozenZero = true;
     };
 
     SceneObject* FindTarget(SceneObject& root, std::string_view name);
     size_t ChannelOf(const AnimatedProperty& property, Object& holder);
 
     std::vector<Channel> _channels;
+    /// Beside each channel.
+    std::vector<Holder> _holders;
     std::vector<LayerPose> _layers;
     /// While binding, what the tracks' targets name.
     std::vector<std::pair<std::string_view, Ref<SceneObject>>> _targets;

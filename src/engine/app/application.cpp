@@ -111,10 +111,12 @@ void Application::Run() {
         auto now = std::chrono::steady_clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         // A picture that is the one on screen is not presented again: the window keeps showing it. The render thread
-        // presents it once it is drawn, while this one goes on.
-        if (!_isPaused && _display->renderer.HasNewPicture())
-            _display->thread.Post(
-                [&window, vSyncCount = Service<FramePacing>().VSyncCount()] { window.Present(vSyncCount); });
+        // finds whether it is new as it draws it, and presents it then, while this one goes on.
+        if (!_isPaused)
+            _display->thread.Post([display = _display.get(), vSyncCount = Service<FramePacing>().VSyncCount()] {
+                if (display->renderer.HasNewPictureOnRenderThread())
+                    display->window.Present(vSyncCount);
+            });
         Service<FramePacing>().WaitForNextFrame(window.RefreshRate());
 
         for (const WindowEvent& event : window.PollEvents())

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/copies_ahead.h"
 #include "engine/assets/type_registry.h"
 #include "engine/scene/scenes.h"
 
@@ -98,12 +99,11 @@ Ref<SceneObject> ObjectBuilder::Copy(const SceneObject& original, Ref<SceneObjec
     if (parent && parent->IsTemplate())
         throw std::logic_error("nothing can be put under the template " + parent->DebugName());
 
-    ObjectBuilder builder;
-    builder.ExpectTree();
-    builder._original = &original;
-    std::shared_ptr<SceneObject> copy = builder.CreateTree(original._name, *original._source, nullptr, false);
-    builder._copy = copy.get();
-    builder.ReadAll();
+    std::shared_ptr<SceneObject> copy;
+    if (CopiesAhead* ahead = FindService<CopiesAhead>())
+        copy = ahead->Take(original);
+    if (!copy)
+        copy = MakeTree(original).copy;
     copy->_name = original._name;
     copy->_isActiveSelf = original._isActiveSelf;
     copy->SetOffset(original.Offset());
@@ -118,6 +118,18 @@ Ref<SceneObject> ObjectBuilder::Copy(const SceneObject& original, Ref<SceneObjec
     }
     copy->RefreshActivity();
     return copy;
+}
+
+ObjectBuilder::Tree ObjectBuilder::MakeTree(const SceneObject& original) {
+    if (!original._source)
+        throw std::logic_error(original.DebugName() + " did not come from content and cannot be copied");
+    ObjectBuilder builder;
+    builder.ExpectTree();
+    builder._original = &original;
+    std::shared_ptr<SceneObject> copy = builder.CreateTree(original._name, *original._source, nullptr, false);
+    builder._copy = copy.get();
+    builder.ReadAll();
+    return {std::move(copy), builder._readsScene};
 }
 
 void ObjectBuilder::BuildScene(const ContentValue& value, int scene) {
@@ -287,7 +299,7 @@ Object* ObjectBuilder::ResolveInlineAsset(const ContentValue& value, const std::
     return asset.get();
 }
 
-Object* ObjectBuilder::ResolveOwnNode(const Node& node, std::string_view reference) const {
+Object* ObjectBuilder::ResolveOwnNode(const Node& node, std::string_view reference) {
     if (!_current)
         node.Fail("only a template or a scene has nodes to refer to");
     std::string_view path = TakeUntil(reference, ':');
@@ -301,6 +313,7 @@ Object* ObjectBuilder::ResolveOwnNode(const Node& node, std::string_view referen
             object = ParentOf(*object);
         // A scene's root is not an object; a copy made from a scene finds the scene's children among the roots.
         if (!object && _original) {
+            _readsScene = true;
             const auto& roots = Service<Scenes>().Roots();
             auto root = std::ranges::find(roots, TakeUntil(path, '/'), &SceneObject::Name);
             object = root == roots.end() ? nullptr : root->get() == _original ? _copy : root->get();

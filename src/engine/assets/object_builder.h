@@ -18,6 +18,14 @@ public:
     static Ref<SceneObject> Copy(const SceneObject& original, Ref<SceneObject> parent, std::optional<Pose> pose);
     static void BuildScene(const ContentValue& value, int scene);
 
+    /// A copy's tree, built and read, in no scene and with no hook run.
+    struct Tree {
+        std::shared_ptr<SceneObject> copy;
+        /// Whether a reference was followed among the scene's roots, which can change before the copy is placed.
+        bool readsScene = false;
+    };
+    static Tree MakeTree(const SceneObject& original);
+
     // For Node.
     void AwaitLoaded(Object& object, const ContentValue& value) { _loaded.push_back({&object, &value}); }
     Object* Resolve(const Node& node, const std::type_info& wanted, Node::Test test);
@@ -39,7 +47,7 @@ private:
     void ReadAttribute(SceneObject& object, const Node& attribute);
     void ReadAll();
 
-    Object* ResolveOwnNode(const Node& node, std::string_view reference) const;
+    Object* ResolveOwnNode(const Node& node, std::string_view reference);
     SceneObject* ParentOf(const SceneObject& object) const;
     static Object* ResolveInlineAsset(const ContentValue& value, const std::type_info& wanted);
     static void ReadAsset(const std::shared_ptr<Object>& asset, const ContentValue& value, const TypeInfo& type);
@@ -51,6 +59,7 @@ private:
     /// Of a copy: references that leave it are followed from where the original stands.
     const SceneObject* _original = nullptr;
     SceneObject* _copy = nullptr;
+    bool _readsScene = false;
     int _objectCount = 0;
     int _depth = 0;
 };

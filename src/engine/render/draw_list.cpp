@@ -46,6 +46,21 @@ void SetColor(PackedVertex& vertex, Color color, const Paint& paint) {
     vertex.add = add * alpha;
 }
 
+/// Moves the memory of `theirs`, emptied, to `mine`: what a list gives away it no longer holds, so that of lists used
+/// in turn only those that need it hold it.
+template <class Vector>
+void Take(Vector& mine, Vector& theirs) {
+    theirs.clear();
+    mine = std::move(theirs);
+    theirs = {};
+}
+
+bool IsSamePaint(const Paint& one, const Paint& other) {
+    return one.tint == other.tint && one.flash == other.flash && one.dim == other.dim &&
+           one.isAdditive == other.isAdditive && one.field.rangeInPixels == other.field.rangeInPixels &&
+           one.field.outlineWidth == other.field.outlineWidth && one.field.outlineColor == other.field.outlineColor;
+}
+
 /// The share of the screen that a quad's bounds cover; none when it is wholly off screen.
 std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     Vector2 min(std::numeric_limits<float>::max());
@@ -78,19 +93,38 @@ PixelBox ScissorBox(const Rect& clip) {
 
 void DrawList::Begin(Vector2Int screenSize) {
     _screenSize = screenSize;
+    _solidUv = _atlas.SolidUv();
     _state = {};
     _clips.clear();
-    _masks.clear();
-    _vertices.clear();
-    _indices.clear();
-    _batches.clear();
-    _items.clear();
+    _maskDepth = 0;
+    _commands.clear();
+    _made = {};
+    _looks.clear();
+    _shapeVertices.clear();
+    _shapeIndices.clear();
+    _transforms.clear();
+    _isTransformRecorded = false;
+    _isExpanded = false;
     _views.clear();
     _wishes.clear();
-    _unseen.clear();
-    _covering.clear();
-    _found.clear();
     SetScreenView();
+}
+
+void DrawList::DropFirstItems(std::size_t count) {
+    Expand();
+    if (count == 0 || _items.empty())
+        return;
+    count = std::min(count, _items.size());
+    const std::uint32_t cut =
+        count < _items.size() ? _items[count].firstIndex : static_cast<std::uint32_t>(_indices.size());
+    _items.erase(_items.begin(), _items.begin() + static_cast<std::ptrdiff_t>(count));
+    // The batches hold the same triangles in the same order: those wholly before the cut go, and the one that it
+    // passes through begins there.
+    std::erase_if(_batches, [&](const Batch& batch) { return batch.firstIndex + batch.indexCount <= cut; });
+    if (!_batches.empty() && _batches.front().firstIndex < cut) {
+        _batches.front().indexCount -= cut - _batches.front().firstIndex;
+        _batches.front().firstIndex = cut;
+    }
 }
 
 void DrawList::Wish(const RasterWish& wish) const {
@@ -103,6 +137,7 @@ void DrawList::SetView(const Matrix4& worldToClip) {
     _views.push_back(worldToClip);
     _worldToClip = worldToClip;
     _localToClip = worldToClip;
+    _isTransformRecorded = false;
 }
 
 void DrawList::SetScreenView() {
@@ -116,6 +151,7 @@ void DrawList::SetScreenView() {
 
 void DrawList::SetTransform(const Matrix4& localToWorld) {
     _localToClip = _worldToClip * localToWorld;
+    _isTransformRecorded = false;
 }
 
 float DrawList::PixelsPerUnit() const {
@@ -143,62 +179,37 @@ bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
 
 void DrawList::AddQuad(const Rect& whole, const AtlasRegion& region, const Paint& paint, const Rect& wholePart) {
     const auto [rect, part] = VisiblePart(whole, region, paint, wholePart);
-    const auto corner = [&](float x, float y) {
-        return Vertex{{rect.x + rect.width * x, rect.y + rect.height * y, 0},
-                      {part.x + part.width * x, part.y + part.height * y}};
-    };
-    AddQuad({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, region, paint);
+    if (IsInvisible(paint))
+        return;
+    Command& command = Record(Command::Kind::Quad, 0, 0, region, paint);
+    command.rect = rect;
+    command.part = part;
+    _made.vertices += 4;
+    _made.indices += 6;
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& region, const Paint& paint) {
     if (IsInvisible(paint))
         return;
-    const std::uint32_t first = AddVertices(corners, region, paint);
-    const auto packed = std::span(_vertices).last(corners.size());
-    const std::optional<float> share =
-        ScreenShare({packed[0].position, packed[1].position, packed[2].position, packed[3].position});
-    if (!share) {
-        _vertices.resize(first);
-        return;
-    }
-
-    BatchState state = StateFor(region);
-    if (*share >= LargeQuadShare && state.stencil == BatchState::Stencil::Test) {
-        state.isFlat = region.page == AtlasRegion::SolidPage;
-        state.isBlended = !(state.isFlat || region.isOpaque) ||
-                          std::ranges::any_of(packed, [](const PackedVertex& v) { return v.multiply.a < 1; });
-    }
-    std::uint32_t* index = GrowIndices(6);
-    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-        *index++ = first + corner;
-    AddToBatch(state, first, 6);
-    _items.back().cover = CoverOf(packed.first<4>(), region, state);
+    _shapeVertices.insert(_shapeVertices.end(), corners.begin(), corners.end());
+    Record(Command::Kind::Corners, corners.size(), 0, region, paint);
+    _made.indices += 6;
 }
 
 void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
     if (vertices.size() < 3 || IsInvisible(paint))
         return;
-    const std::uint32_t first = AddVertices(vertices, region, paint);
-    std::uint32_t* index = GrowIndices((vertices.size() - 2) * 3);
-    for (std::uint32_t vertex = first + 2; vertex < _vertices.size(); ++vertex) {
-        *index++ = first;
-        *index++ = vertex - 1;
-        *index++ = vertex;
-    }
-    AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    Record(Command::Kind::Fan, vertices.size(), 0, region, paint);
+    _made.indices += (vertices.size() - 2) * 3;
 }
 
 void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
     if (vertices.size() < 3 || IsInvisible(paint))
         return;
-    const std::uint32_t first = AddVertices(vertices, region, paint);
-    std::uint32_t* index = GrowIndices((vertices.size() - 2) * 3);
-    for (std::uint32_t vertex = first + 2; vertex < _vertices.size(); ++vertex) {
-        *index++ = vertex - 2;
-        *index++ = vertex - 1;
-        *index++ = vertex;
-    }
-    AddToBatch(StateFor(region), first, (vertices.size() - 2) * 3);
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    Record(Command::Kind::Strip, vertices.size(), 0, region, paint);
+    _made.indices += (vertices.size() - 2) * 3;
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -208,11 +219,181 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
         return;
     if (std::ranges::any_of(indices.first(count), [&](std::uint32_t index) { return index >= vertices.size(); }))
         throw std::out_of_range("A triangle names a vertex that the list was not given");
-    const std::uint32_t first = AddVertices(vertices, region, paint);
-    std::uint32_t* added = GrowIndices(count);
-    for (const std::uint32_t index : indices.first(count))
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    _shapeIndices.insert(_shapeIndices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+    Record(Command::Kind::Triangles, vertices.size(), count, region, paint);
+    _made.indices += count;
+}
+
+DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount,
+                                    const AtlasRegion& region, const Paint& paint) {
+    if (!_isTransformRecorded) {
+        _transforms.push_back(_localToClip);
+        _isTransformRecorded = true;
+    }
+    _isExpanded = false;
+    const BatchState state = StateFor(region);
+    if (_looks.empty() || !(_looks.back().state == state && IsSamePaint(_looks.back().paint, paint)))
+        _looks.push_back({state, paint});
+    Command& command = _commands.emplace_back();
+    command.kind = kind;
+    command.transform = static_cast<std::uint32_t>(_transforms.size() - 1);
+    command.look = static_cast<std::uint32_t>(_looks.size() - 1);
+    _made.vertices += vertexCount;
+    ++_made.items;
+    command.firstVertex = static_cast<std::uint32_t>(_shapeVertices.size() - vertexCount);
+    command.vertexCount = static_cast<std::uint32_t>(vertexCount);
+    command.firstIndex = static_cast<std::uint32_t>(_shapeIndices.size() - indexCount);
+    command.indexCount = static_cast<std::uint32_t>(indexCount);
+    command.place = {region.page,     region.isOpaque,  region.bottomLeft,
+                     region.topRight, region.opaqueMin, region.opaqueMax};
+    return command;
+}
+
+void DrawList::RecordMask(Command::Kind kind) {
+    _isExpanded = false;
+    _commands.emplace_back().kind = kind;
+}
+
+void DrawList::TakeMadeMemory(DrawList& from) {
+    Take(_masks, from._masks);
+    Take(_vertices, from._vertices);
+    Take(_indices, from._indices);
+    Take(_batches, from._batches);
+    Take(_items, from._items);
+    Take(_unseen, from._unseen);
+    Take(_covering, from._covering);
+    Take(_found, from._found);
+    Take(_covers, from._covers);
+    // Only this list's flag: the other's is its recording's.
+    _isExpanded = false;
+}
+
+void DrawList::TakeRecordMemory(DrawList& from) {
+    // A list that is not made yet still needs its record.
+    if (!from._isExpanded)
+        return;
+    Take(_commands, from._commands);
+    Take(_looks, from._looks);
+    Take(_shapeVertices, from._shapeVertices);
+    Take(_shapeIndices, from._shapeIndices);
+    Take(_transforms, from._transforms);
+    _isExpanded = false;
+}
+
+void DrawList::ReserveMade() {
+    // A mask's shape is drawn again to erase it, and the items that AddChanges pairs come from both lists.
+    const std::size_t items = _made.items;
+    if (_vertices.capacity() < _made.vertices)
+        _vertices.reserve(_made.vertices);
+    if (_indices.capacity() < _made.indices)
+        _indices.reserve(_made.indices);
+    if (_items.capacity() < items)
+        _items.reserve(items);
+    if (_unseen.capacity() < items)
+        _unseen.reserve(items);
+    if (_covering.capacity() < items)
+        _covering.reserve(items);
+    if (_covers.capacity() < items)
+        _covers.reserve(items);
+    if (_found.capacity() < 2 * items)
+        _found.reserve(2 * items);
+    if (_masks.capacity() < MaxMaskDepth)
+        _masks.reserve(MaxMaskDepth);
+}
+
+void DrawList::Expand() const {
+    if (_isExpanded)
+        return;
+    _masks.clear();
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _items.clear();
+    // What a finding of changes noted was of the list before.
+    _unseen.clear();
+    for (const Command& command : _commands) {
+        const auto vertices = std::span(_shapeVertices).subspan(command.firstVertex, command.vertexCount);
+        switch (command.kind) {
+        case Command::Kind::Quad: {
+            const Rect& rect = command.rect;
+            const Rect& part = command.part;
+            const auto corner = [&](float x, float y) {
+                return Vertex{{rect.x + rect.width * x, rect.y + rect.height * y, 0},
+                              {part.x + part.width * x, part.y + part.height * y}};
+            };
+            const std::array<Vertex, 4> corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+            ExpandQuad(corners, command);
+            break;
+        }
+        case Command::Kind::Corners:
+            ExpandQuad(vertices.first<4>(), command);
+            break;
+        case Command::Kind::Fan:
+        case Command::Kind::Strip:
+            ExpandRun(vertices, command, command.kind == Command::Kind::Fan);
+            break;
+        case Command::Kind::Triangles:
+            ExpandTriangles(vertices, std::span(_shapeIndices).subspan(command.firstIndex, command.indexCount),
+                            command);
+            break;
+        case Command::Kind::BeginMask:
+            _masks.push_back({_batches.size(), _batches.size(), _items.size(), _items.size()});
+            break;
+        case Command::Kind::EndMask:
+            _masks.back().endBatch = _batches.size();
+            _masks.back().endItem = _items.size();
+            break;
+        case Command::Kind::PopMask:
+            ExpandPopMask();
+            break;
+        }
+    }
+    _isExpanded = true;
+}
+
+void DrawList::ExpandQuad(std::span<const Vertex, 4> corners, const Command& command) const {
+    const std::uint32_t first = AddVertices(corners, command);
+    const auto packed = std::span(_vertices).last(corners.size());
+    const std::optional<float> share =
+        ScreenShare({packed[0].position, packed[1].position, packed[2].position, packed[3].position});
+    if (!share) {
+        _vertices.resize(first);
+        return;
+    }
+
+    const Place& place = command.place;
+    BatchState state = _looks[command.look].state;
+    if (*share >= LargeQuadShare && state.stencil == BatchState::Stencil::Test) {
+        state.isFlat = place.page == AtlasRegion::SolidPage;
+        state.isBlended = !(state.isFlat || place.isOpaque) ||
+                          std::ranges::any_of(packed, [](const PackedVertex& v) { return v.multiply.a < 1; });
+    }
+    std::uint32_t* index = GrowIndices(6);
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+        *index++ = first + corner;
+    AddToBatch(state, first, 6);
+    _items.back().cover = CoverOf(packed.first<4>(), place, state);
+}
+
+void DrawList::ExpandRun(std::span<const Vertex> vertices, const Command& command, bool isFan) const {
+    const std::uint32_t first = AddVertices(vertices, command);
+    std::uint32_t* index = GrowIndices((vertices.size() - 2) * 3);
+    for (std::uint32_t vertex = first + 2; vertex < _vertices.size(); ++vertex) {
+        *index++ = isFan ? first : vertex - 2;
+        *index++ = vertex - 1;
+        *index++ = vertex;
+    }
+    AddToBatch(_looks[command.look].state, first, (vertices.size() - 2) * 3);
+}
+
+void DrawList::ExpandTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                               const Command& command) const {
+    const std::uint32_t first = AddVertices(vertices, command);
+    std::uint32_t* added = GrowIndices(indices.size());
+    for (const std::uint32_t index : indices)
         *added++ = first + index;
-    AddToBatch(StateFor(region), first, count);
+    AddToBatch(_looks[command.look].state, first, indices.size());
 }
 
 void DrawList::PushClip(const Rect& local) {
@@ -305,6 +486,8 @@ bool DrawList::IsUnseen(std::size_t item, const DrawList& other, std::size_t oth
 }
 
 void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
+    Expand();
+    shown.Expand();
     _unseen.clear();
     _covering.clear();
     _found.clear();
@@ -361,6 +544,8 @@ void DrawList::AddUncovered(const PixelBox& box, std::size_t firstCovering, Dirt
 }
 
 void DrawList::KeepUnseenChanges(const DrawList& shown, const DirtyRegion& region) {
+    Expand();
+    shown.Expand();
     for (const auto [item, shownItem] : _unseen) {
         DrawItem& mine = _items[item];
         const DrawItem& theirs = shown._items[shownItem];
@@ -403,7 +588,7 @@ PixelBox DrawList::BoundsOf(std::span<const PackedVertex> vertices, const std::o
     return box.Intersection(allowed);
 }
 
-PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const AtlasRegion& region,
+PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const Place& region,
                            const BatchState& state) const {
     // Under a mask or while one is made, what shows depends on the stencil.
     if (state.stencil != BatchState::Stencil::Test || state.stencilBits != 0)
@@ -466,17 +651,19 @@ PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const Atlas
 }
 
 void DrawList::BeginMask() {
-    if (_masks.size() == MaxMaskDepth)
+    if (_maskDepth == MaxMaskDepth)
         throw std::length_error("Masks are nested too deeply");
-    _masks.push_back({_batches.size(), _batches.size(), _items.size(), _items.size()});
+    RecordMask(Command::Kind::BeginMask);
+    _maskItems[_maskDepth] = {_made.items, _made.items};
+    ++_maskDepth;
     _state.stencil = BatchState::Stencil::Write;
 }
 
 void DrawList::EndMask(MaskSide side) {
-    if (_masks.empty())
+    if (_maskDepth == 0)
         return;
-    _masks.back().endBatch = _batches.size();
-    _masks.back().endItem = _items.size();
+    RecordMask(Command::Kind::EndMask);
+    _maskItems[_maskDepth - 1].second = _made.items;
     _state.stencil = BatchState::Stencil::Test;
     _state.stencilBits |= InnermostMaskBit();
     SetMaskSide(side);
@@ -489,8 +676,17 @@ void DrawList::SetMaskSide(MaskSide side) {
 }
 
 void DrawList::PopMask() {
-    if (_masks.empty())
+    if (_maskDepth == 0)
         return;
+    RecordMask(Command::Kind::PopMask);
+    _made.items += _maskItems[_maskDepth - 1].second - _maskItems[_maskDepth - 1].first;
+    _state.stencil = BatchState::Stencil::Test;
+    _state.stencilBits &= ~InnermostMaskBit();
+    _state.stencilValue &= ~InnermostMaskBit();
+    --_maskDepth;
+}
+
+void DrawList::ExpandPopMask() const {
     // Drawing the shape again frees its bit for the next mask.
     for (std::size_t index = _masks.back().firstBatch; index < _masks.back().endBatch; ++index) {
         Batch eraser = _batches[index];
@@ -502,29 +698,29 @@ void DrawList::PopMask() {
         eraser.state.stencil = BatchState::Stencil::Erase;
         _items.push_back(eraser);
     }
-    _state.stencil = BatchState::Stencil::Test;
-    _state.stencilBits &= ~InnermostMaskBit();
-    _state.stencilValue &= ~InnermostMaskBit();
     _masks.pop_back();
 }
 
 void DrawList::PopAll() {
-    while (!_masks.empty())
+    while (_maskDepth != 0)
         PopMask();
     _clips.clear();
     _state.clip.reset();
 }
 
-std::uint32_t* DrawList::GrowIndices(std::size_t count) {
+std::uint32_t* DrawList::GrowIndices(std::size_t count) const {
     const std::size_t first = _indices.size();
     _indices.resize(first + count);
     return _indices.data() + first;
 }
 
-std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
+std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Command& command) const {
+    const Place& region = command.place;
+    const Paint& paint = _looks[command.look].paint;
+    const Matrix4& localToClip = _transforms[command.transform];
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const bool isSolid = region.page == AtlasRegion::SolidPage;
-    const Vector2 origin = isSolid ? _atlas.SolidUv() : region.bottomLeft;
+    const Vector2 origin = isSolid ? _solidUv : region.bottomLeft;
     const Vector2 extent = region.topRight - region.bottomLeft;
 
     PackedVertex packed;
@@ -535,14 +731,14 @@ std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Atla
         if (vertex.color != lastColor)
             SetColor(packed, vertex.color * paint.tint, paint);
         lastColor = vertex.color;
-        packed.position = _localToClip * Vector4(vertex.position, 1);
+        packed.position = localToClip * Vector4(vertex.position, 1);
         packed.uv = origin + extent * vertex.uv;
         *added++ = packed;
     }
     return first;
 }
 
-void DrawList::AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) {
+void DrawList::AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) const {
     const auto firstIndex = static_cast<std::uint32_t>(_indices.size() - indexCount);
     const auto vertexCount = static_cast<std::uint32_t>(_vertices.size() - firstVertex);
     _items.push_back({state, firstVertex, vertexCount, firstIndex, static_cast<std::uint32_t>(indexCount),
@@ -568,7 +764,7 @@ bool DrawList::IsInvisible(const Paint& paint) const {
 }
 
 std::uint8_t DrawList::InnermostMaskBit() const {
-    return _masks.empty() ? 0 : static_cast<std::uint8_t>(1u << (_masks.size() - 1));
+    return _maskDepth == 0 ? 0 : static_cast<std::uint8_t>(1u << (_maskDepth - 1));
 }
 
 float DrawList::PixelsAlong(const Vector4& clipDirection) const {

@@ -2,6 +2,10 @@
 // page, clip rectangle or mask, or a very large flat quad, starts a new batch. It also keeps them item by item, with
 // the pixels that each may touch, so that a frame can tell where its picture differs from the last. It makes no GL
 // call.
+//
+// What the drawables add is recorded as it comes, in their own terms: a quad's rectangle, a shape's local vertices,
+// the transform, clip and mask that they are drawn in. The packed vertices, indices, batches and items are made from
+// that record afterwards, by Expand, which the renderer has its render thread do while the frame's thread goes on.
 #pragma once
 
 #include <array>
@@ -142,11 +146,37 @@ public:
     /// Ends every clip and mask that is still in force.
     void PopAll();
 
-    std::span<const PackedVertex> Vertices() const { return _vertices; }
-    std::span<const std::uint32_t> Indices() const { return _indices; }
-    std::span<const Batch> Batches() const { return _batches; }
+    /// Makes the packed vertices, indices, batches and items of what was added since Begin; what reads them does it
+    /// first when it is not done. It reads nothing but the list, which no other thread may touch meanwhile.
+    void Expand() const;
+    /// Takes for this list's making the memory of what `from` made, which `from` no longer needs and no longer holds.
+    /// It touches nothing of `from`'s record.
+    void TakeMadeMemory(DrawList& from);
+    /// Gives the making room for all that was recorded, so that Expand allocates nothing, in the heap of the thread
+    /// that calls it.
+    void ReserveMade();
+    /// Takes for this list's recording the memory of the record of `from`, once `from` is made and reads its record
+    /// no more; its views stay, for HasSameViews.
+    void TakeRecordMemory(DrawList& from);
+    std::span<const PackedVertex> Vertices() const {
+        Expand();
+        return _vertices;
+    }
+    std::span<const std::uint32_t> Indices() const {
+        Expand();
+        return _indices;
+    }
+    std::span<const Batch> Batches() const {
+        Expand();
+        return _batches;
+    }
     /// In drawing order; the batches hold the same triangles.
-    std::span<const DrawItem> Items() const { return _items; }
+    std::span<const DrawItem> Items() const {
+        Expand();
+        return _items;
+    }
+    /// Leaves out the first `count` items, once the list is made, which draw nothing that shows (HiddenItemCount).
+    void DropFirstItems(std::size_t count);
     /// Whether the two lists see the world through the same views, in the same order.
     bool HasSameViews(const DrawList& other) const;
     /// Adds to `region` the places where this list's picture may differ from `shown`'s, drawn through the same views:
@@ -174,15 +204,52 @@ private:
         std::size_t firstItem = 0, endItem = 0;
     };
 
-    std::uint32_t AddVertices(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+    /// What a shape reads of its region of the atlas.
+    struct Place {
+        int page = AtlasRegion::SolidPage;
+        bool isOpaque = false;
+        Vector2 bottomLeft, topRight, opaqueMin, opaqueMax;
+    };
+    /// The clip and mask that were in force, the region's page, and the paint: what a run of shapes shares, which is
+    /// recorded once for the run.
+    struct Look {
+        BatchState state;
+        Paint paint;
+    };
+    /// What one call added, as it was given.
+    struct Command {
+        enum class Kind : std::uint8_t { Quad, Corners, Fan, Strip, Triangles, BeginMask, EndMask, PopMask };
+        Kind kind = Kind::Quad;
+        /// Into _transforms, what places the shape on the screen, and into _looks.
+        std::uint32_t transform = 0, look = 0;
+        /// The shape's local vertices in _shapeVertices, and a shape of triangles' indices into them in _shapeIndices.
+        std::uint32_t firstVertex = 0, vertexCount = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        /// A quad's rectangle, and the part of the picture over it.
+        Rect rect, part;
+        Place place;
+    };
+
+    /// Records a shape of that kind with the vertices and indices last added to _shapeVertices and _shapeIndices.
+    Command& Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount, const AtlasRegion& region,
+                    const Paint& paint);
+    /// Records a change of mask, which Expand plays back.
+    void RecordMask(Command::Kind kind);
+    void ExpandQuad(std::span<const Vertex, 4> corners, const Command& command) const;
+    /// A fan, or a strip when not `isFan`.
+    void ExpandRun(std::span<const Vertex> vertices, const Command& command, bool isFan) const;
+    void ExpandTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                         const Command& command) const;
+    void ExpandPopMask() const;
+
+    std::uint32_t AddVertices(std::span<const Vertex> vertices, const Command& command) const;
     /// Makes room for that many indices at the end, and returns where they go.
-    std::uint32_t* GrowIndices(std::size_t count);
+    std::uint32_t* GrowIndices(std::size_t count) const;
     /// Takes the vertices from `firstVertex` and the last `indexCount` indices as an item.
-    void AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount);
+    void AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) const;
     PixelBox BoundsOf(std::span<const PackedVertex> vertices, const std::optional<Rect>& clip) const;
     /// The pixels that the quad paints opaque (DrawItem::cover).
-    PixelBox CoverOf(std::span<const PackedVertex, 4> corners, const AtlasRegion& region,
-                     const BatchState& state) const;
+    PixelBox CoverOf(std::span<const PackedVertex, 4> corners, const Place& place, const BatchState& state) const;
     /// Adds to the region the part of `box` that no item from `firstCovering` on covers, of those in _covering.
     void AddUncovered(const PixelBox& box, std::size_t firstCovering, DirtyRegion& region);
     bool IsItemAlike(std::size_t item, const DrawList& other, std::size_t otherItem) const;
@@ -199,18 +266,41 @@ private:
     bool _defersRasters = false;
     mutable std::vector<RasterWish> _wishes;
     Vector2Int _screenSize;
+    /// Where the atlas keeps its plain white, as the list began.
+    Vector2 _solidUv;
     Matrix4 _worldToClip, _localToClip;
     BatchState _state;
     std::vector<Rect> _clips;
-    std::vector<Mask> _masks;
-    std::vector<PackedVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
-    std::vector<Batch> _batches;
-    std::vector<DrawItem> _items;
+    std::size_t _maskDepth = 0;
+    /// Of each mask in force, the count of items recorded as it began and as its shape ended.
+    std::array<std::pair<std::size_t, std::size_t>, 8> _maskItems{};
+    /// The most that Expand can make of the record.
+    struct Made {
+        std::size_t vertices = 0, indices = 0, items = 0;
+    };
+    Made _made;
+
+    // The record.
+    std::vector<Command> _commands;
+    std::vector<Look> _looks;
+    std::vector<Vertex> _shapeVertices;
+    std::vector<std::uint32_t> _shapeIndices;
+    /// The transforms that shapes were added in, each once for as long as it held.
+    std::vector<Matrix4> _transforms;
+    /// Whether the last of _transforms is the one in force.
+    bool _isTransformRecorded = false;
     /// Every view that was set, in order.
     std::vector<Matrix4> _views;
+
+    // What Expand makes of the record.
+    mutable bool _isExpanded = true;
+    mutable std::vector<Mask> _masks;
+    mutable std::vector<PackedVertex> _vertices;
+    mutable std::vector<std::uint32_t> _indices;
+    mutable std::vector<Batch> _batches;
+    mutable std::vector<DrawItem> _items;
     /// The items that AddChanges found to differ too little to see, beside the shown list's items.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> _unseen;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> _unseen;
     /// Of the items that AddChanges found to be the shown list's, or to differ too little to see, those that cover
     /// something, with what they cover in the kept picture.
     std::vector<std::pair<std::uint32_t, PixelBox>> _covering;

@@ -10,6 +10,7 @@
 #include "engine/core/fast_cast.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
+#include "engine/render/hidden_items.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vect
     constexpr std::size_t MostThreads = 4;
     // Below this, a band costs more to start than it saves.
     constexpr long long BandPixels = 64 * 1024;
-    const std::size_t threadCount =
+    // Asking for the processors is a system call, and their number stays.
+    static const std::size_t threadCount =
         std::min(MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)});
 
     struct Band {
@@ -171,7 +173,7 @@ void StartRastersAhead() {
 void Renderer::StartRasters() {
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
-    DrawList& list = _lists[1 - _shownList];
+    DrawList& list = _lists[_nextList];
     list.Begin(size);
     list.SetDefersRasters(true);
     _queue.Build(list);
@@ -257,9 +259,8 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     _rastersTakenAhead = 0;
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
-    // The list in flight is the shown one, which the frame only reads, so the next is gathered while it is drawn.
-    const std::size_t next = 1 - _shownList;
-    DrawList& list = _lists[next];
+    // The lists in flight are the render thread's, so the next is gathered in the third while they are drawn.
+    DrawList& list = _lists[_nextList];
     const int pages = _atlas.PageCount();
     Color background = Gather(list, size);
     // A frame whose new pictures spill onto another page starts the atlas afresh at once, and is gathered again:
@@ -270,21 +271,56 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         background = Gather(list, size);
     }
     WaitForDrawing();
+    // The list is made in the memory of the one that was shown before the shown one, which nothing reads any more,
+    // and the frame's thread gives it the room that it needs: what the render thread made would lie in its own heap,
+    // among the rasters, and what they free would go back to the system less often. The frame after this one is
+    // recorded in the memory of the shown list's record, which is made. So two lists' worth of each is kept, not three.
+    DrawList& spent = _lists[3 - _shownList - _nextList];
+    list.TakeMadeMemory(spent);
+    list.ReserveMade();
+    spent.TakeRecordMemory(_lists[_shownList]);
+    _job.list = &list;
+    _job.shown = &_lists[_shownList];
+    _job.picture = {background, size, origin, _atlas.Generation(), _atlas.PageCount()};
+    _job.isForced = isForced;
+    _job.atlas.pageSize = _atlas.PageSize();
+    _job.atlas.pageCount = _atlas.PageCount();
+    // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
+    if (_atlas.HasUploads())
+        _job.atlas.uploads = _atlas.TakeUploads();
+    // Whether anything changed is for the render thread to find, and a frame in which nothing did draws nothing there.
+    _thread.Post([this] { DrawJob(); });
+    // Also when nothing showed of what changed, the new list describes the picture that is shown.
+    _nextList = 3 - _nextList - _shownList;
+    _shownList = static_cast<std::size_t>(&list - _lists.data());
+    if (_neededPages == 0)
+        _neededPages = _atlas.PageCount();
+    // What the frame did not take was made for sizes that it does not show.
+    _ahead.clear();
+}
+
+void Renderer::FindChanges() {
     // A screen on which nothing moves costs the gathering of its list, and no drawing; one on which a few things move
     // costs the drawing of the boxes around them. What changes how everything is seen draws the whole screen.
-    const Picture picture{background, size, origin, _atlas.Generation(), _atlas.PageCount()};
-    const DrawList& shown = _lists[_shownList];
+    DrawList& list = *_job.list;
+    const DrawList& shown = *_job.shown;
+    const Vector2Int size = _job.picture.size;
+    // The frame's thread recorded what its drawables added; the packed vertices are made here. What a cover over the
+    // whole screen hides need not be drawn, nor compared with what the picture holds.
+    list.Expand();
+    list.DropFirstItems(HiddenItemCount(list.Items(), size));
     _changes.Begin(size);
-    if (picture != _shown || !list.HasSameViews(shown))
+    if (_job.picture != _shown || !list.HasSameViews(shown))
         _changes.AddWhole();
     else
         list.AddChanges(shown, _changes);
     _changes.Finish();
     list.KeepUnseenChanges(shown, _changes);
+    _shown = _job.picture;
     // Room for the most boxes there can be, once, so that a frame with more than the last allocates nothing.
     _drawnBoxes.reserve(DirtyRegion::MostBoxes);
-    _hasNewPicture = isForced || !_changes.IsEmpty();
-    ChooseStraight(_changes, origin);
+    _hasNewPicture = _job.isForced || !_changes.IsEmpty();
+    ChooseStraight(_changes, _job.picture.origin);
     if (_hasNewPicture && _isStraight) {
         // The window's buffer holds no known picture, so all of it is drawn.
         _drawnBoxes.assign(1, PixelBox::Whole(size));
@@ -298,40 +334,26 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         if (!_changes.IsEmpty())
             _isKeptStale = false;
     }
-    if (_hasNewPicture) {
-        _job.list = &list;
-        _job.background = background;
-        _job.region = _changes;
-        _job.origin = origin;
-        _job.isStraight = _isStraight;
-        _job.atlas.pageSize = _atlas.PageSize();
-        _job.atlas.pageCount = _atlas.PageCount();
-        // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
-        if (_atlas.HasUploads())
-            _job.atlas.uploads = _atlas.TakeUploads();
-        _thread.Post([this] { DrawJob(); });
-    }
-    // Also when nothing showed of what changed, the new list describes the picture that is shown.
-    _shown = picture;
-    _shownList = next;
-    if (_neededPages == 0)
-        _neededPages = _atlas.PageCount();
-    // What the frame did not take was made for sizes that it does not show.
-    _ahead.clear();
 }
 
 void Renderer::DrawJob() {
     try {
+        FindChanges();
+        // The atlas's new pictures are copied also for a frame that shows none of them, so that none is lost.
         _device->UpdateAtlas(_job.atlas);
-        if (_job.isStraight) {
-            _drawCalls = _device->DrawStraight(*_job.list, _job.background, _job.origin);
+        if (!_hasNewPicture)
+            return;
+        const DrawList& list = *_job.list;
+        const Color background = _job.picture.background;
+        if (_isStraight) {
+            _drawCalls = _device->DrawStraight(list, background, _job.picture.origin);
             _sentItems = _device->SentItems();
         } else {
-            if (!_job.region.IsEmpty()) {
-                _drawCalls = _device->Draw(*_job.list, _job.background, _job.region);
+            if (!_changes.IsEmpty()) {
+                _drawCalls = _device->Draw(list, background, _changes);
                 _sentItems = _device->SentItems();
             }
-            _device->Show(_job.origin);
+            _device->Show(_job.picture.origin);
         }
         // The frame is drawn when the job ends, so that whoever waits for it waits for all of its drawing, and the
         // driver keeps no frame queued behind it.
@@ -359,6 +381,21 @@ void Renderer::WaitForDrawing() {
     forgetLost();
 }
 
+bool Renderer::HasNewPicture() const {
+    _thread.Finish();
+    return _hasNewPicture;
+}
+
+bool Renderer::IsStraight() const {
+    _thread.Finish();
+    return _isStraight;
+}
+
+std::span<const PixelBox> Renderer::DrawnBoxes() const {
+    _thread.Finish();
+    return _drawnBoxes;
+}
+
 void Renderer::ForgetPicture() {
     WaitForDrawing();
     _shown.reset();
@@ -379,6 +416,7 @@ int Renderer::SentItems() const {
 }
 
 void Renderer::SetStraightFrames(const StraightFrames& straight) {
+    WaitForDrawing();
     _straight = straight;
     _isStraight = false;
     _busyFrames = _quietFrames = 0;

@@ -50,7 +50,11 @@ public:
     /// Waits until the picture that Draw handed over is drawn, and throws what went wrong there.
     void WaitForDrawing();
     /// Whether the last Draw put a new picture into the buffer; a window that shows the old one need not be presented.
-    bool HasNewPicture() const { return _hasNewPicture; }
+    /// The render thread decides it as it draws: this waits until it has.
+    bool HasNewPicture() const;
+    /// The same, without waiting, for a job that the render thread runs after the Draw's drawing, such as the
+    /// window's presenting.
+    bool HasNewPictureOnRenderThread() const { return _hasNewPicture; }
     /// Gathers the scene as it stands and starts making, beside the frame's own work, the pictures that it shows for
     /// the first time at their size; the next Draw takes them up, once they are made. A frame that builds much of what
     /// it shows calls it as soon as the first of it is in place, so that those pictures are made while it builds the
@@ -62,8 +66,8 @@ public:
     void ForgetPicture();
     /// Frames then start afresh through the kept picture.
     void SetStraightFrames(const StraightFrames& straight);
-    /// Whether the last Draw that put a picture into the buffer drew it straight there.
-    bool IsStraight() const { return _isStraight; }
+    /// Whether the last Draw that put a picture into the buffer drew it straight there, once it is drawn.
+    bool IsStraight() const;
     /// Reads that much of the bound frame buffer, from its bottom-left corner, once the last picture is drawn.
     Bitmap ReadPixels(Vector2Int size) const;
 
@@ -72,8 +76,8 @@ public:
     /// drawing sent.
     int DrawCalls() const;
     int SentItems() const;
-    /// Where the last drawing drew; empty when it drew nothing.
-    std::span<const PixelBox> DrawnBoxes() const { return _drawnBoxes; }
+    /// Where the last drawing drew, once it is done; empty when it drew nothing.
+    std::span<const PixelBox> DrawnBoxes() const;
     const TextureAtlas& Atlas() const { return _atlas; }
 
 private:
@@ -83,23 +87,12 @@ private:
     void MakeRasters(const std::vector<RasterWish>& wishes);
     void TidyAtlas(Vector2Int screenSize);
     void StartAtlasAfresh(Vector2Int screenSize);
-    /// Counts the frame as busy or quiet, and when it draws, chooses whether it goes straight.
+    /// Counts the frame as busy or quiet, and when it draws, chooses whether it goes straight. On the render thread.
     void ChooseStraight(const DirtyRegion& changes, Vector2Int origin);
-    /// On the render thread.
+    /// On the render thread: finds where the frame's picture differs from the shown one, and draws that.
     void DrawJob();
-
-    /// A frame's drawing, which the render thread does. The frame's thread writes it only while none is in flight;
-    /// it holds copies of all that changes meanwhile, and the list that it draws is the shown one, which the frame
-    /// reads and leaves alone until the drawing is done.
-    struct Job {
-        const DrawList* list = nullptr;
-        Color background;
-        /// Where the kept picture is drawn again; none when it is only copied to the buffer.
-        DirtyRegion region;
-        Vector2Int origin;
-        bool isStraight = false;
-        AtlasUpdate atlas;
-    };
+    /// Of DrawJob: the region to draw again, and whether the frame has a new picture at all.
+    void FindChanges();
 
     /// What a picture was drawn with, beside its list.
     struct Picture {
@@ -111,6 +104,17 @@ private:
         bool operator==(const Picture&) const = default;
     };
 
+    /// A frame's drawing, which the render thread does. The frame's thread writes it only while none is in flight;
+    /// it holds copies of all that changes meanwhile. The render thread alone touches the two lists until the drawing
+    /// is done, while the frame's thread gathers the next frame in the third.
+    struct Job {
+        DrawList* list = nullptr;
+        const DrawList* shown = nullptr;
+        Picture picture;
+        bool isForced = false;
+        AtlasUpdate atlas;
+    };
+
     RenderThread& _thread;
     /// Made, used and destroyed on the render thread.
     std::unique_ptr<GraphicsDevice> _device;
@@ -118,12 +122,14 @@ private:
     /// Whether the drawing in flight failed, so that the picture in the buffer is not known. Set on the render thread.
     bool _isDrawingLost = false;
     TextureAtlas _atlas;
-    /// The list of the picture in the buffer, and the one that the next frame is gathered in.
-    std::array<DrawList, 2> _lists{DrawList(_atlas), DrawList(_atlas)};
-    std::size_t _shownList = 0;
+    /// The list of the picture in the buffer, the one in flight, which becomes it, and the one that the next frame is
+    /// gathered in.
+    std::array<DrawList, 3> _lists{DrawList(_atlas), DrawList(_atlas), DrawList(_atlas)};
+    std::size_t _shownList = 0, _nextList = 1;
+    DrawQueue _queue;
+    // From here on, the render thread's while a drawing is in flight.
     std::optional<Picture> _shown;
     bool _hasNewPicture = false;
-    DrawQueue _queue;
     DirtyRegion _changes;
     StraightFrames _straight;
     bool _isStraight = false;

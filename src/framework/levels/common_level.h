@@ -81,6 +81,10 @@ public:
     bool IsBonusLevel() const { return _levelType == LevelTypes::Bonus; }
     bool IsTutorial() const { return _tutorialType != LevelTutorialTypes::None; }
 
+    /// Asked of the level's template: the templates that making the level copies, once for each copy and in the order
+    /// in which it makes them, which can then be copied ahead. The level's own is not among them.
+    virtual std::vector<Ref<SceneObject>> TemplatesToCopy() const { return {}; }
+
     Ref<CameraController> GetCameraController() const override { return _cameraController; }
     Ref<SceneObject> SpawnObjectsRoot() const override { return _spawnObjectsRoot; }
     Ref<RectTransform> CanvasUiSpawnObjectsRoot() const override { return _canvasUiSpawnObjectsRoot; }

@@ -1,5 +1,6 @@
 #include "framework/levels/common_levels_manager.h"
 
+#include "engine/assets/copies_ahead.h"
 #include "engine/render/renderer.h"
 
 #include "framework/player/statistics_manager.h"
@@ -68,8 +69,15 @@ Task CommonLevelsManager::CreateLevel(CommonCreateLevelInfo request) {
 
     if (HasFlag(request.Config, CommonLevelCreateConfig::DestroyOldLevel))
         DestroyCurrentLevel();
-    if (HasFlag(request.Config, CommonLevelCreateConfig::CreateNewLevel))
-        co_await CreateNewLevel(request);
+    try {
+        if (HasFlag(request.Config, CommonLevelCreateConfig::CreateNewLevel))
+            co_await CreateNewLevel(request);
+    } catch (...) {
+        Service<CopiesAhead>().Clear();
+        throw;
+    }
+    // What was copied ahead and not taken would outlive the level that it was made for.
+    Service<CopiesAhead>().Clear();
     ReportAbandonedLevel();
 }
 
@@ -79,18 +87,29 @@ Task CommonLevelsManager::CreateLevelAsync(CommonCreateLevelInfo request) {
 }
 
 Task CommonLevelsManager::PreloadLevel(CommonCreateLevelInfo request) {
-    // A level takes some 10 ms to load, and a frame of the cover takes about 3.
+    // A level takes some 10 ms to load and 5 to copy, and a frame of the cover takes about 3.
     constexpr std::chrono::microseconds BudgetInFrame{2000};
     // Asking for the current location moves the player on when its levels are used up; that is CreateLevel's to do.
     if (!request.LocationInfo) {
         request.LocationInfo = _currentLocationsSettings->LocationByIndex(*Statistics::CurrentLocationIndex);
         if (*Statistics::CurrentLocationLevelIndex >= request.LocationInfo->LevelCount())
-            return {};
+            co_return;
     }
     FillIn(request);
     if (!request.LevelInfo || !request.LevelInfo->LevelPrefabAsset.IsResource())
-        return {};
-    return LoadAhead(this, request.LevelInfo->LevelPrefabAsset.ResourcePath(), BudgetInFrame);
+        co_return;
+    // What an earlier request copied is not for this one.
+    Service<CopiesAhead>().Clear();
+    const std::string path = request.LevelInfo->LevelPrefabAsset.ResourcePath();
+    co_await LoadAhead(this, path, BudgetInFrame);
+    if (!Service<Content>().IsLoaded(path))
+        co_return;
+    const Ref<CommonLevel> original = Load<CommonLevel>(path);
+    if (!original)
+        co_return;
+    std::vector<Ref<SceneObject>> originals = original->TemplatesToCopy();
+    originals.insert(originals.begin(), &original->GetSceneObject());
+    co_await CopyAhead(this, std::move(originals), BudgetInFrame);
 }
 
 Task CommonLevelsManager::CreateNewLevel(CommonCreateLevelInfo request) {

@@ -53,8 +53,10 @@ public:
     virtual Task CreateLevel(CommonCreateLevelInfo request = {});
     Task CreateLevelAsync(CommonCreateLevelInfo request = {});
     /// Loads the template of the level that CreateLevel would make for this request, and what it names, a little in
-    /// each frame from the next on, so that the frame that makes the level has less to load. Meant for the frames in
-    /// which a cover hides the change; the level itself is made only by CreateLevel.
+    /// each frame from the next on, and then copies ahead the templates that making it copies (the level's own, and
+    /// `CommonLevel::TemplatesToCopy`), so that the frame that makes the level has less to load and to build. Meant for
+    /// the frames in which a cover hides the change; the level itself is made only by CreateLevel, which takes those
+    /// copies and destroys those that it did not take.
     Task PreloadLevel(CommonCreateLevelInfo request = {});
     virtual void StartLevel();
     virtual void RestartLevel();

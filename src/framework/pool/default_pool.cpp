@@ -22,6 +22,11 @@ DefaultPoolContainer& DefaultPoolManager::GetContainer(const Ref<Component>& sou
     return container;
 }
 
+int DefaultPoolManager::ParkedCount(const Ref<Component>& source) const {
+    const auto container = _containers.find(source->Name());
+    return container == _containers.end() ? 0 : container->second.LiveCount();
+}
+
 void DefaultPoolManager::ReturnObject(const Ref<Component>& object) {
     if (object)
         GetContainer(object).ReturnObject(object);

@@ -32,6 +32,8 @@ public:
         return GetContainer(source).GetObject(position, rotation, std::move(spawnRoot)).template As<T>();
     }
     void ReturnObject(const Ref<Component>& object);
+    /// The parked copies of a template that the next takes hand out, without making its pool.
+    int ParkedCount(const Ref<Component>& source) const;
     template <class T>
     void PoolPreload(const PoolPreloadInfo<T>& info) {
         GetContainer(info.PoolObject).Initialize(info.Config);

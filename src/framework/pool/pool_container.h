@@ -1,6 +1,7 @@
 // One pool: the parked copies of one template.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "framework/framework.h"
@@ -50,6 +51,10 @@ public:
     /// Forgets the parked objects.
     void Clear(bool withDestroy = true);
     int Count() const { return static_cast<int>(_objects.size()); }
+    /// The parked objects that are still there, which the next takes hand out before any new copy.
+    int LiveCount() const {
+        return static_cast<int>(std::ranges::count_if(_objects, [](const auto& kept) { return bool(kept); }));
+    }
 
     /// For a template that lay in a scene which is gone.
     void ReplaceLostSource(const Ref<Component>& source);

@@ -1,6 +1,11 @@
+#include <bit>
+#include <functional>
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/type_registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -26,6 +31,15 @@ class Announcer : public StateMachineBehaviour {
     }
 
     BOOST_DESCRIBE_CLASS(Announcer, (StateMachineBehaviour), (), (), ())
+};
+
+/// Lights the glow as the hop begins, which changes a parameter in the middle of a step.
+class Igniter : public StateMachineBehaviour {
+    void WhenStateEntered(Animator& animator, const AnimatorStateInfo& /*state*/) override {
+        animator.SetBool("isGlowing", !animator.GetBool("isGlowing"));
+    }
+
+    BOOST_DESCRIBE_CLASS(Igniter, (StateMachineBehaviour), (), (), ())
 };
 
 class AnimatorTest : public EngineTest {
@@ -155,6 +169,79 @@ TEST_F(AnimatorTest, SkinsCombineAndKeepTheAnimatedVariant) {
     EXPECT_EQ(Shown("face") + Shown("hat"), "red");
     EXPECT_EQ(skeleton->BonePosition(body), Vector2(0, 5));
     EXPECT_FALSE(skeleton->FindBone("tail"));
+}
+
+// An animator that the frame steps skips the conditions that cannot have changed and the layers that key nothing; one
+// that is advanced by hand looks at and mixes everything. Both must come to the same pose, bit for bit, in every frame.
+TEST_F(AnimatorTest, AStepThatSkipsWhatCannotChangeGivesTheWholeStepsPose) {
+    Service<TypeRegistry>().Add<Igniter>();
+    AddContent("Test/Rich.asset", R"({"class": "AnimatorGraph", "parameters": {"Pace": 1}, "layers": {
+        "Base": {"states": {
+            "Idle": {"speedParameter": "Pace", "to": {"Walk": "Pace > 1"}, "clip": {"length": 0.7, "loop": true,
+                "tracks": {"body": {"rotation": [0, -3, 0, 3, 0], "scaleY": [1, 1.05, 1]}, "tail": {"x": [0, 0.5, 0]}}}},
+            "Walk": {"fade": 0.2, "to": {"Rest": "time > 1.5", "Idle": "Pace <= 1"}, "clip": {"length": 0.4,
+                "loop": true, "tracks": {"body": {"x": [0, 2, 0], "rotation": [5, -5, 5]}}}},
+            "Rest": {"fade": 0.1, "to": {"Idle": "Pace < 2 | Hop"}},
+            "Hop": {"when": "Hop & !isStuck", "fade": 0, "next": "Idle", "clip": {"length": 0.3,
+                "tracks": {"body": {"y": [0, 6, 0], "scaleX": [1, 0.8, 1]}}}},
+            "Stuck": {"when": "isStuck", "fade": 0.05, "interruptible": false, "to": {"Idle": "!isStuck"}}}},
+        "Glow": {"weight": 0.5, "states": {
+            "Calm": {"fade": 0, "to": {"Glowing": "isGlowing"}},
+            "Glowing": {"fade": 0.3, "to": {"Calm": "!isGlowing"}, "clip": {"length": 0.5, "loop": true,
+                "tracks": {"face": {"alpha": [1, 0.3, 1]}, "body": {"scaleY": [1, 1.2, 1]}}}}}},
+        "Turn": {"states": {
+            "Right": {"fade": 0, "to": {"Left": "Left"}},
+            "Left": {"fade": 0, "to": {"Right": "!Left"}, "clip": {"tracks": {"body": {"scaleX": -1}}}}}}}})");
+    const auto rig = [&] {
+        return Spawn(R"({"Animator": {"graph": "Test/Rich", "behaviours": {"Hop": ["Igniter"]}},
+            "children": {"body": {"position": [0, 5], "rotation": -0.0, "scale": 3, "children": {
+                "face": {"SpriteRenderer": {"sprite": "Test/plain"}}, "tail": {}}}}})")
+            ->GetComponent<Animator>();
+    };
+    const Ref<Animator> stepped = rig(), advanced = rig();
+    advanced->SetEnabled(false);
+
+    using Change = std::function<void(Animator&)>;
+    const std::vector<std::pair<int, Change>> script = {
+        {5, [](Animator& a) { a.SetFloat("Pace", 1.5f); }},   {40, [](Animator& a) { a.SetTrigger("Hop"); }},
+        {45, [](Animator& a) { a.SetBool("Left", true); }},   {60, [](Animator& a) { a.SetFloat("Pace", 2.5f); }},
+        {70, [](Animator& a) { a.SetLayerWeight(1, 1); }},    {150, [](Animator& a) { a.SetFloat("Pace", 2.5f); }},
+        {160, [](Animator& a) { a.SetFloat("Pace", 1); }},    {165, [](Animator& a) { a.SetBool("isStuck", true); }},
+        {170, [](Animator& a) { a.SetTrigger("Hop"); }},      {180, [](Animator& a) { a.SetBool("isStuck", false); }},
+        {185, [](Animator& a) { a.SetLayerWeight(1, 0); }},   {190, [](Animator& a) { a.SetTrigger("Hop"); }},
+        {200, [](Animator& a) { a.SetBool("Left", false); }}, {230, [](Animator& a) { a.SetLayerWeight(1, 0.25f); }},
+    };
+    const auto bits = [](Animator& animator) {
+        SceneObject& root = animator.GetSceneObject();
+        const Ref<SceneObject> body = FindDescendant(root, "body"), tail = FindDescendant(root, "tail");
+        const Ref<SceneObject> face = FindDescendant(root, "face");
+        std::vector<std::uint32_t> all;
+        for (const Vector3& vector : {body->Offset(), body->LocalScale(), body->LocalEulerAngles(), tail->Offset()})
+            for (int axis = 0; axis < 3; ++axis)
+                all.push_back(std::bit_cast<std::uint32_t>(vector[axis]));
+        all.push_back(std::bit_cast<std::uint32_t>(face->GetComponent<SpriteRenderer>()->GetColor().a));
+        return all;
+    };
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 260; ++frame) {
+        for (const auto& [when, change] : script) {
+            if (when == frame) {
+                change(*stepped);
+                change(*advanced);
+            }
+        }
+        Step();
+        advanced->Advance(Time::Delta());
+        ASSERT_EQ(bits(*stepped), bits(*advanced)) << "frame " << frame;
+        for (int layer = 0; layer < 3; ++layer) {
+            ASSERT_EQ(stepped->CurrentState(layer).name, advanced->CurrentState(layer).name) << "frame " << frame;
+            seen.insert(stepped->CurrentState(layer).name);
+        }
+        ASSERT_EQ(stepped->GetBool("isGlowing"), advanced->GetBool("isGlowing")) << "frame " << frame;
+    }
+    // Every state was played.
+    EXPECT_EQ(seen,
+              (std::set<std::string>{"Idle", "Walk", "Rest", "Hop", "Stuck", "Calm", "Glowing", "Right", "Left"}));
 }
 
 TEST_F(AnimatorTest, BadContentIsRefused) {

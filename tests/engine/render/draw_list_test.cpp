@@ -1,4 +1,6 @@
+#include <cstring>
 #include <numeric>
+#include <thread>
 
 #include "engine/assets/content.h"
 #include "engine/render/drawable.h"
@@ -138,6 +140,134 @@ TEST_F(DrawListTest, EachShapeIndexesItsOwnVerticesAfterThoseBefore) {
     EXPECT_EQ(list.Items().size(), 4);
     EXPECT_EQ(list.Items()[2].firstIndex, 15);
     EXPECT_EQ(list.Items()[3].indexCount, 6);
+}
+
+/// A shape as it was added: the transform from its local space to the clip's, and its local vertices.
+struct Added {
+    Matrix4 localToClip;
+    std::vector<Vertex> vertices;
+};
+
+std::vector<Vertex> QuadCorners(const Rect& rect) {
+    return {{{rect.x, rect.y, 0}, {0, 0}},
+            {{rect.Max().x, rect.y, 0}, {1, 0}},
+            {{rect.Max().x, rect.Max().y, 0}, {1, 1}},
+            {{rect.x, rect.Max().y, 0}, {0, 1}}};
+}
+
+TEST_F(DrawListTest, AListMadeFromItsRecordPlacesEachShapeInTheTransformViewClipAndMaskItWasAddedIn) {
+    TextureAtlas atlas;
+    DrawList list(atlas);
+    // Of sizes that turn pixels into the clip's units and back exactly.
+    list.Begin({256, 128});
+    const Matrix4 screen = glm::scale(glm::translate(Matrix4(1), {-1, -1, 0}), {2.0f / 256, 2.0f / 128, 0});
+    const Matrix4 moved = glm::translate(Matrix4(1), {16, 32, 0});
+    const Matrix4 turned = glm::rotate(glm::translate(Matrix4(1), {100, 50, 0}), 0.5f, {0, 0, 1});
+    const Matrix4 view = glm::scale(Matrix4(1), {0.05f, 0.1f, 1});
+    std::vector<Added> added;
+
+    list.SetTransform(moved);
+    list.AddQuad({0, 0, 32, 16}, {}, RedPaint);
+    added.push_back({screen * moved, QuadCorners({0, 0, 32, 16})});
+    // Reading the list part way makes it of what was added so far, and what comes after is added to it.
+    ASSERT_EQ(list.Items().size(), 1);
+    list.SetTransform(turned);
+    list.PushClip({-20, -20, 40, 40});
+    const std::vector<Vertex> fan{{{0, 0, 0}}, {{20, 0, 0}}, {{20, 10, 0}}, {{0, 15, 0}}, {{-5, 5, 0}}};
+    list.AddFan(fan, {}, GreenPaint);
+    added.push_back({screen * turned, fan});
+    list.PopClip();
+    list.BeginMask();
+    list.AddQuad({-10, -10, 20, 20}, {}, {});
+    added.push_back({screen * turned, QuadCorners({-10, -10, 20, 20})});
+    list.EndMask(MaskSide::Outside);
+    list.AddQuad({-5, -5, 10, 10}, {}, BluePaint);
+    added.push_back({screen * turned, QuadCorners({-5, -5, 10, 10})});
+    list.PopMask();
+    // A new view places what follows in it alone, until a transform is set.
+    list.SetView(view);
+    const std::vector<Vertex> strip{{{0, 0, 0}}, {{0, 5, 0}}, {{8, 0, 0}}, {{8, 5, 0}}};
+    list.AddStrip(strip, {}, RedPaint);
+    added.push_back({view, strip});
+
+    const std::span<const DrawItem> items = list.Items();
+    ASSERT_EQ(items.size(), 6);
+    // The fifth item erases the mask that the third made, with its vertices.
+    const std::size_t itemOfShape[] = {0, 1, 2, 3, 5};
+    for (std::size_t shape = 0; shape < added.size(); ++shape) {
+        const DrawItem& item = items[itemOfShape[shape]];
+        ASSERT_EQ(item.vertexCount, added[shape].vertices.size()) << shape;
+        for (std::size_t vertex = 0; vertex < item.vertexCount; ++vertex) {
+            const Vector4 expected = added[shape].localToClip * Vector4(added[shape].vertices[vertex].position, 1);
+            const Vector4 position = list.Vertices()[item.firstVertex + vertex].position;
+            for (int axis = 0; axis < 4; ++axis)
+                EXPECT_NEAR(position[axis], expected[axis], 1e-5f) << shape << ", " << vertex;
+        }
+    }
+    EXPECT_EQ(items[4].firstVertex, items[2].firstVertex);
+    EXPECT_EQ(items[4].state.stencil, BatchState::Stencil::Erase);
+
+    using Stencil = BatchState::Stencil;
+    const std::tuple<Stencil, int, int, bool> states[] = {
+        {Stencil::Test, 0, 0, false}, {Stencil::Test, 0, 0, true},   {Stencil::Write, 1, 1, false},
+        {Stencil::Test, 1, 0, false}, {Stencil::Erase, 1, 1, false}, {Stencil::Test, 0, 0, false},
+    };
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const auto [stencil, bits, value, isClipped] = states[index];
+        EXPECT_EQ(items[index].state.stencil, stencil) << index;
+        EXPECT_EQ(items[index].state.stencilBits, bits) << index;
+        EXPECT_EQ(items[index].state.stencilValue, value) << index;
+        EXPECT_EQ(items[index].state.clip.has_value(), isClipped) << index;
+    }
+    // The clip is the upright screen box around its turned rectangle, and nothing of the fan lies outside it.
+    const PixelBox clip = ScissorBox(*items[1].state.clip);
+    EXPECT_TRUE(clip.Contains(items[1].bounds));
+    EXPECT_EQ(clip.Intersection(PixelBox{{100, 50}, {101, 51}}).Area(), 1);
+    // An upright opaque quad covers the pixels within it, and its bounds reach a pixel past it.
+    EXPECT_EQ(items[0].bounds, (PixelBox{{15, 31}, {49, 49}}));
+    EXPECT_EQ(items[0].cover, (PixelBox{{16, 32}, {48, 48}}));
+    EXPECT_TRUE(items[1].cover.IsEmpty());
+}
+
+TEST_F(DrawListTest, AListMadeOnAnotherThreadSharesNothingWithTheOneRecordedMeanwhile) {
+    TextureAtlas atlas;
+    const auto record = [](DrawList& list, float shift) {
+        list.Begin({300, 300});
+        for (int shape = 0; shape < 200; ++shape) {
+            list.SetTransform(glm::translate(Matrix4(1), {shift + static_cast<float>(shape), 10, 0}));
+            list.AddQuad({0, 0, 5, 5}, {}, RedPaint);
+            list.BeginMask();
+            const std::array<Vertex, 3> triangle{{{{0, 0, 0}}, {{4, 0, 0}}, {{0, 4, 0}}}};
+            list.AddFan(triangle, {}, {});
+            list.EndMask();
+            list.AddStrip(std::vector<Vertex>{{{0, 0, 0}}, {{0, 3, 0}}, {{3, 0, 0}}, {{3, 3, 0}}}, {}, GreenPaint);
+            list.PopAll();
+        }
+    };
+    DrawList alone(atlas), made(atlas), next(atlas);
+    record(alone, 0);
+    alone.Expand();
+    record(made, 0);
+    {
+        std::jthread making([&] { made.Expand(); });
+        for (int round = 0; round < 20; ++round) {
+            record(next, static_cast<float>(round));
+            next.Expand();
+        }
+    }
+    ASSERT_EQ(made.Vertices().size(), alone.Vertices().size());
+    EXPECT_EQ(std::memcmp(made.Vertices().data(), alone.Vertices().data(), made.Vertices().size_bytes()), 0);
+    EXPECT_TRUE(std::ranges::equal(made.Indices(), alone.Indices()));
+    ASSERT_EQ(made.Items().size(), alone.Items().size());
+    for (std::size_t index = 0; index < made.Items().size(); ++index) {
+        const DrawItem& one = made.Items()[index];
+        const DrawItem& other = alone.Items()[index];
+        EXPECT_TRUE(one.state == other.state && one.firstVertex == other.firstVertex &&
+                    one.firstIndex == other.firstIndex && one.indexCount == other.indexCount &&
+                    one.bounds == other.bounds && one.cover == other.cover)
+            << index;
+    }
+    EXPECT_EQ(made.Batches().size(), alone.Batches().size());
 }
 
 } // namespace

@@ -163,6 +163,43 @@ TEST_F(RendererTest, WhatAnOpaquePictureThatStaysCoversIsNotDrawnAgain) {
     EXPECT_GT(moveTo({0, 2.5f}, "a move above the card"), open * 0.9);
 }
 
+TEST_F(RendererTest, WhatACoverOverTheWholeScreenHidesIsNotDrawn) {
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    const Ref<SceneObject> flag = Spawn(R"({"position": [-1, 1], "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> disc = Spawn(R"({"position": [1, -1], "SpriteRenderer": {"sprite": "Disc"}})");
+    const Ref<SceneObject> cover =
+        Spawn(R"({"SpriteRenderer": {"size": [100, 100], "color": "#336699", "sortingOrder": 5}})");
+    const Ref<SpriteRenderer> coverSprite = cover->GetComponent<SpriteRenderer>();
+    const auto underCover = [&](const char* what) {
+        const PartAndWhole drawn = ExpectPartLikeWhole(what);
+        EXPECT_EQ(drawn.allItems, 1) << what << ": only the cover is drawn";
+        return Buffer();
+    };
+    const Bitmap covered = underCover("a cover over everything");
+    // What lies under it changes nothing that shows, and the picture is the one that the cover alone makes.
+    flag->SetPosition({-0.5f, 1, 0});
+    EXPECT_EQ(underCover("a move under the cover").pixels, covered.pixels);
+    flag->SetActive(false);
+    disc->SetActive(false);
+    EXPECT_EQ(underCover("the cover alone").pixels, covered.pixels);
+    flag->SetActive(true);
+    disc->SetActive(true);
+    underCover("the pictures under it again");
+
+    // A cover that leaves an edge of the screen, or lets something through, hides nothing; what it hid shows again.
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"a cover that leaves an edge", [&] { cover->SetPosition({52, 0, 0}); }},
+        {"a cover that lets some through", [&] { coverSprite->SetColor({0.2f, 0.4f, 0.6f, 0.9f}); }},
+    };
+    for (const auto& [what, opening] : openings) {
+        cover->SetPosition({});
+        coverSprite->SetColor({0.2f, 0.4f, 0.6f, 1});
+        underCover(what);
+        opening();
+        EXPECT_EQ(ExpectPartLikeWhole(what).allItems, 3) << what;
+    }
+}
+
 TEST_F(RendererTest, FramesThatChangeMostOfTheScreenGoStraightToTheWindowAndShowWhatAWholeDrawingShows) {
     _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
     // The wide picture covers most of the screen; the band, under half of it, as a breathing board does.
@@ -396,6 +433,26 @@ TEST_F(RendererTest, AReadBackRightAfterADrawSeesThatFrame) {
         App().Draw();
         EXPECT_THAT(Buffer().At(point.x, point.y), Shows(expected[frame])) << frames[frame].first;
     }
+}
+
+TEST_F(RendererTest, FramesGatheredWhileTheLastIsDrawnShowWhatAWholeDrawingShows) {
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    const Ref<SceneObject> mover = Spawn(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> disc = Spawn(R"({"position": [1, 2], "SpriteRenderer": {"sprite": "Disc"}})");
+    const Ref<SceneObject> line = Spawn(R"({"LineRenderer": {"positions": [[-2.5, -1], [-2, -1.5], [-1.5, -1]],
+                                                            "width": 0.2, "startColor": "#00ff00c0"}})");
+    App().Draw();
+    // Nothing waits between the frames, so each is gathered while the one before it is found and drawn.
+    for (int frame = 1; frame <= 12; ++frame) {
+        const auto step = static_cast<float>(frame);
+        mover->SetPosition({-2 + 0.3f * step, 0.1f * step, 0});
+        disc->SetActive(frame % 3 != 0);
+        const std::array<Vector3, 3> bent{{{-2.5f, -1, 0}, {-2, -1 - 0.1f * step, 0}, {-1.5f, -1, 0}}};
+        line->GetComponent<LineRenderer>()->SetPositions(bent);
+        App().Draw();
+    }
+    EXPECT_EQ(ExpectPartLikeWhole("the frame after them").drawnShare, 0);
+    EXPECT_FALSE(DrawsNewPicture());
 }
 
 TEST_F(RendererTest, AFailedDrawingIsToldAtTheNextWaitAndTheFramesAfterItDrawAgain) {

@@ -149,11 +149,11 @@ TEST_F(VisiblePartTest, OnlyPicturesWithAClearMarginAreCut) {
 
 TEST_F(VisiblePartTest, AClearPictureDrawsNothing) {
     _painter->paint = [](DrawList& list) {
+        list.AddQuad({-5, -5, 10, 10}, {}, {.tint = {0.5f, 0.5f, 0.5f, 1}});
         list.AddQuad({-2, -2, 4, 4}, list.Atlas().Add(Bitmap{{8, 8}, std::vector<Pixel>(64)}), {.flash = 1});
-        EXPECT_TRUE(list.Items().empty());
     };
     Draw();
-    EXPECT_EQ(At(0, 0), Black);
+    EXPECT_THAT(At(0, 0), Shows(Pixel{128, 128, 128, 255}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/assets/copies_ahead.h"
 #include "engine/render/camera.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/save/tolmira_save.h"
@@ -146,6 +147,55 @@ TEST_F(FlowTest, TheLevelThatACoverLeadsToIsLoadedWhileTheCoverGrows) {
     Run(0.1f);
     EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
     EXPECT_TRUE(content.IsLoaded(chosen.Level->LevelPrefabAsset.ResourcePath()));
+}
+
+/// A level's objects as text: their names, flags, places and the classes of their components, but none of what
+/// chance chose as it was made.
+std::string DescribeTree(const SceneObject& object) {
+    const Vector3 at = object.Offset();
+    std::string text =
+        fmt::format("{}{} at {:.3f},{:.3f}:", object.Name(), object.IsActiveSelf() ? "" : " (off)", at.x, at.y);
+    for (const auto& component : object.ComponentList()) {
+        const Component& itself = *component;
+        text += " " + TypeName(typeid(itself));
+    }
+    // What the pools hand out there depends on what the levels before left in them.
+    if (object.Name() == "Spawned")
+        return text;
+    for (const Ref<SceneObject>& child : object.Children())
+        text += " {" + DescribeTree(*child) + "}";
+    return text;
+}
+
+TEST_F(FlowTest, ALevelMadeFromCopiesMadeAheadIsTheLevelMadeAtOnce) {
+    const auto chosen = Levels().CurrentLocationsSettings()->LevelInfoByNumber(3).value();
+    const CommonCreateLevelInfo request{.LocationInfo = chosen.Location, .LevelInfo = chosen.Level};
+    const CopiesAhead& ahead = Service<CopiesAhead>();
+    // Each level as it stands when it is made.
+    std::vector<std::string> made;
+    Levels().OnLevelCreated.Add(
+        &Levels(), [&](const Ref<CommonLevel>& level) { made.push_back(DescribeTree(level->GetSceneObject())); });
+    // Made at once, twice, so that the pools hold what they will hold when it is made again.
+    for (int time = 0; time < 2; ++time) {
+        Levels().CreateLevel(request);
+        Step();
+    }
+    // As while a cover grows; its last frames may come before all is copied, and the rest is then made at once.
+    const Task preload = Levels().PreloadLevel(request);
+    RunUntil([&] { return preload.IsDone(); });
+    EXPECT_GT(ahead.Count(), 20) << "the board's cells are copied ahead";
+    Levels().CreateLevel(request);
+    EXPECT_EQ(ahead.Count(), 0) << "what the level did not take went with its making";
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[2], made[1]);
+
+    // Copies made for a level that is not made go when another is.
+    const Task unused = Levels().PreloadLevel(request);
+    RunUntil([&] { return unused.IsDone(); });
+    EXPECT_GT(ahead.Count(), 0);
+    Levels().CreateLevel({.LocationInfo = chosen.Location,
+                          .LevelInfo = Levels().CurrentLocationsSettings()->LevelInfoByNumber(4)->Level});
+    EXPECT_EQ(ahead.Count(), 0);
 }
 
 TEST_F(FlowTest, ALevelIsFramedAsItIsMadeSoThatItsFirstPictureShowsTheBoardAtItsSize) {

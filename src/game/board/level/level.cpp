@@ -5,6 +5,7 @@
 #include "framework/camera/camera_controller.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
+#include "framework/pool/default_pool.h"
 #include "framework/scene_kit/input/common_input_reader.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/exit/level_final_controller.h"
@@ -29,6 +30,36 @@ namespace game {
 
 Ref<Level> Level::Current() {
     return CommonLevelsManager::Instance()->GetCurrentLevel<Level>();
+}
+
+std::vector<Ref<SceneObject>> Level::TemplatesToCopy() const {
+    const LevelCreateData& layout = _gridController->Layout();
+    std::vector<Ref<SceneObject>> templates;
+    auto add = [&](const Ref<Component>& prefab) {
+        if (prefab)
+            templates.emplace_back(&prefab->GetSceneObject());
+    };
+    for (std::size_t tile = 0; tile < layout.Tiles.size(); ++tile)
+        add(layout.MainData.TilePrefab);
+    add(layout.MainData.FinishTilePrefab);
+    // A pooled character is taken from among the parked ones first, as many as there are.
+    std::map<const Character*, int> parked;
+    for (const LevelEntitySpawnInfo& entity : layout.Entities) {
+        const Ref<Character> character = entity.Prefab.As<Character>();
+        if (!character)
+            continue;
+        if (character->IsPoolable() && DefaultPoolManager::HasInstance()) {
+            auto [left, isNew] = parked.try_emplace(character.Get(), 0);
+            if (isNew)
+                left->second = DefaultPoolManager::Instance()->ParkedCount(character);
+            if (left->second > 0) {
+                --left->second;
+                continue;
+            }
+        }
+        add(character);
+    }
+    return templates;
 }
 
 void Level::Initialize() {

@@ -56,6 +56,9 @@ public:
     /// screen that was up before is still leaving.
     void HudShown() { _hudShown.Set(); }
 
+    /// Its cells, exit and characters, less the characters that their pools hold parked.
+    std::vector<Ref<SceneObject>> TemplatesToCopy() const override;
+
     Ref<SpawnerController> GetSpawnerController() const;
     Ref<GridController> GetGridController() const;
     Ref<InventoryController> GetInventoryController() const;
