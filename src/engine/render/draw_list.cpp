@@ -3,6 +3,8 @@
 #include <cstring>
 #include <ranges>
 
+#include "engine/render/visible_part.h"
+
 namespace engine {
 
 namespace {
@@ -175,7 +177,8 @@ bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
     return ScreenShare({origin, origin + across, origin + across + up, origin + up}).has_value();
 }
 
-void DrawList::AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part) {
+void DrawList::AddQuad(const Rect& whole, const AtlasRegion& region, const Paint& paint, const Rect& wholePart) {
+    const auto [rect, part] = VisiblePart(whole, region, paint, wholePart);
     if (IsInvisible(paint))
         return;
     Command& command = Record(Command::Kind::Quad, 0, 0, region, paint);

@@ -1,5 +1,7 @@
 #include "engine/render/texture_atlas.h"
 
+#include <ranges>
+
 namespace engine {
 
 namespace {
@@ -102,6 +104,23 @@ PictureBox OpaqueBox(const Bitmap& bitmap) {
     return best;
 }
 
+/// The smallest box that holds every pixel of which any channel is not naught; empty when there is none.
+PictureBox VisibleBox(const Bitmap& bitmap) {
+    const Vector2Int size = bitmap.size;
+    PictureBox box{size, Vector2Int()};
+    for (int y = 0; y < size.y; ++y) {
+        const auto row = std::span(bitmap.pixels).subspan(static_cast<std::size_t>(y) * size.x, size.x);
+        const auto isVisible = [](const Pixel& pixel) { return (pixel.r | pixel.g | pixel.b | pixel.a) != 0; };
+        const auto first = std::ranges::find_if(row, isVisible);
+        if (first == row.end())
+            continue;
+        const auto last = std::ranges::find_if(row | std::views::reverse, isVisible);
+        box.min = glm::min(box.min, Vector2Int(static_cast<int>(first - row.begin()), y));
+        box.max = glm::max(box.max, Vector2Int(static_cast<int>(last.base() - row.begin()), y + 1));
+    }
+    return box;
+}
+
 } // namespace
 
 TextureAtlas::TextureAtlas(int pageSize) {
@@ -120,6 +139,8 @@ AtlasRegion TextureAtlas::Add(const Bitmap& bitmap) {
     const auto toUv = [&](Vector2Int pixel) { return Vector2(position + 1 + pixel) / static_cast<float>(_pageSize); };
     const Vector2 topLeft = toUv({}), bottomRight = toUv(size);
     const PictureBox opaque = OpaqueBox(bitmap);
+    const PictureBox visible = VisibleBox(bitmap);
+    const bool isBlank = visible.min.x >= visible.max.x;
     return {.page = page,
             .bottomLeft = {topLeft.x, bottomRight.y},
             .topRight = {bottomRight.x, topLeft.y},
@@ -127,6 +148,11 @@ AtlasRegion TextureAtlas::Add(const Bitmap& bitmap) {
             .isOpaque = opaque.min == Vector2Int() && opaque.max == size,
             .opaqueMin = toUv(opaque.min + 1),
             .opaqueMax = toUv(opaque.max - 1),
+            // A filtered read at a point takes the two texels whose centres lie on either side of it along each axis,
+            // so one that reaches a visible texel lies within half a texel of the box; a whole texel leaves room for
+            // rounding. The repeated edge beyond the picture lies within that texel.
+            .visibleMin = isBlank ? Vector2(1) : toUv(visible.min - 1),
+            .visibleMax = isBlank ? Vector2(0) : toUv(visible.max + 1),
             .generation = _generation};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct AtlasRegion {
     /// that a filtered read anywhere within it is opaque too; empty (min not below max) when the picture has none.
     /// A flat colour, on the solid page, is opaque everywhere.
     Vector2 opaqueMin, opaqueMax;
+    /// Texture coordinates of the upright part of the picture outside which every texel is wholly transparent, all
+    /// four channels naught, grown by the texels that a filtered read can reach: a read anywhere outside it gives
+    /// nothing. Empty (min not below max) when the picture is transparent throughout. Unbounded where the region holds
+    /// no picture of the atlas's own.
+    Vector2 visibleMin{-std::numeric_limits<float>::infinity()};
+    Vector2 visibleMax{std::numeric_limits<float>::infinity()};
     std::uint64_t generation = 0;
 };
 

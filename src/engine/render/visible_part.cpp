@@ -1,0 +1,67 @@
+#include "engine/render/visible_part.h"
+
+namespace engine {
+
+namespace {
+
+/// Along one axis: the share of the quad, from 0 to 1 across it, whose reads of the picture fall within `low` to
+/// `high` of it, where the quad runs from `from` in the picture over `span`. None when no read does.
+std::optional<std::pair<float, float>> SharesWithin(float from, float span, float low, float high) {
+    if (span == 0) {
+        if (low <= from && from <= high)
+            return std::pair(0.0f, 1.0f);
+        return std::nullopt;
+    }
+    const float one = (low - from) / span, two = (high - from) / span;
+    const float first = std::max(0.0f, std::min(one, two)), last = std::min(1.0f, std::max(one, two));
+    if (!(first < last))
+        return std::nullopt;
+    return std::pair(first, last);
+}
+
+} // namespace
+
+QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part) {
+    QuadPart visible{rect, part};
+    if (region.page == AtlasRegion::SolidPage)
+        return visible;
+    // A distance field of less than a pixel's range raises even a naught texel above naught.
+    const float range = paint.field.rangeInPixels;
+    if (!(range <= 0 || range >= 1))
+        return visible;
+    const Rect nothing{rect.x, rect.y, 0, 0};
+    if (!(region.visibleMin.x < region.visibleMax.x && region.visibleMin.y < region.visibleMax.y))
+        return {nothing, part};
+
+    for (int axis = 0; axis < 2; ++axis) {
+        // The visible box in the picture's own coordinates, which may run the other way to the page's.
+        const float origin = region.bottomLeft[axis], extent = region.topRight[axis] - region.bottomLeft[axis];
+        if (!(extent != 0) || !std::isfinite(extent))
+            continue;
+        const float one = (region.visibleMin[axis] - origin) / extent;
+        const float two = (region.visibleMax[axis] - origin) / extent;
+        float& place = axis == 0 ? visible.rect.x : visible.rect.y;
+        float& size = axis == 0 ? visible.rect.width : visible.rect.height;
+        float& from = axis == 0 ? visible.part.x : visible.part.y;
+        float& span = axis == 0 ? visible.part.width : visible.part.height;
+        const std::optional<std::pair<float, float>> shares =
+            SharesWithin(from, span, std::min(one, two), std::max(one, two));
+        if (!shares)
+            return {nothing, part};
+        const auto [first, last] = *shares;
+        if (first <= 0 && last >= 1)
+            continue;
+        const float end = place + size, partEnd = from + span;
+        const float newPlace = place + size * first, newFrom = from + span * first;
+        // Ends that are not cut stay where they were, to the bit.
+        const float newEnd = last >= 1 ? end : place + size * last;
+        const float newPartEnd = last >= 1 ? partEnd : from + span * last;
+        place = newPlace;
+        size = newEnd - newPlace;
+        from = newFrom;
+        span = newPartEnd - newFrom;
+    }
+    return visible;
+}
+
+} // namespace engine

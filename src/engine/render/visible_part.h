@@ -1,0 +1,23 @@
+// Trims a quad of a picture to the part that can change a pixel, so that the wide clear margins of many pictures cost
+// no fill.
+#pragma once
+
+#include "engine/render/paint.h"
+#include "engine/render/texture_atlas.h"
+
+namespace engine {
+
+/// A quad that stretches `part` of a picture, in the picture's own coordinates, over `rect`.
+struct QuadPart {
+    Rect rect, part;
+};
+
+/// Of the quad that stretches `part` of the region's picture over `rect`, the piece that can show anything: outside
+/// the region's visible box every read of the picture gives a texel that is naught in all four channels, and a paint
+/// that reads no distance field, or one of at least a pixel's range, turns that into a colour and alpha of naught,
+/// which leaves the pixel as it was. Each axis is cut in proportion, in the quad's own space, so that every pixel that
+/// is drawn still reads the picture where it read it before; a side that loses nothing keeps its values as they were.
+/// A quad that can show nothing comes back with a rectangle of no size. Flat colours are not cut.
+QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part);
+
+} // namespace engine
