@@ -15,13 +15,6 @@ namespace {
 constexpr Rect Everything{-5, -5, 10, 10};
 constexpr Paint RedPaint{{1, 0, 0, 1}}, GreenPaint{{0, 1, 0, 1}}, BluePaint{{0, 0, 1, 1}};
 
-class Painter : public Drawable {
-public:
-    std::function<void(DrawList&)> paint;
-
-    void Draw(DrawList& list, const Material&) override { paint(list); }
-};
-
 class DrawListTest : public RenderTest {
 protected:
     void DrawWith(std::function<void(DrawList&)> paint) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <span>
 
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
@@ -21,6 +23,14 @@ inline void PrintTo(Pixel pixel, std::ostream* out) {
 MATCHER_P(Shows, expected, "") {
     return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= 4;
 }
+
+/// Draws whatever its `paint` adds to the list.
+class Painter : public Drawable {
+public:
+    std::function<void(DrawList&)> paint;
+
+    void Draw(DrawList& list, const Material&) override { paint(list); }
+};
 
 /// A camera that shows the world's origin in the middle of a black screen, at 100 pixels to the unit.
 class RenderTest : public EngineTest {

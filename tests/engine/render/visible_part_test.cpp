@@ -38,13 +38,6 @@ void ExpectAlike(const Bitmap& trimmed, const Bitmap& whole, std::string_view wh
     EXPECT_LE(most, 1) << what << ": " << stepped << " pixels differ";
 }
 
-class Painter : public Drawable {
-public:
-    std::function<void(DrawList&)> paint;
-
-    void Draw(DrawList& list, const Material&) override { paint(list); }
-};
-
 class VisiblePartTest : public RenderTest {
 protected:
     Ref<Painter> _painter = SceneObject::Create("Painter")->AddComponent<Painter>();
