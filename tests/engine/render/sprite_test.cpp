@@ -125,12 +125,16 @@ TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
     }
 }
 
+// Edges, strokes and round corners cross the seams of bands; the box does not start at the origin, and the dashed
+// ring closes on itself.
+constexpr std::string_view BandedPicture = R"(<svg viewBox="-7 3 100 60"><circle cx="43" cy="33" r="29" fill="#2a6"/>
+    <rect x="-3" y="9" width="40" height="22" rx="6" fill="#e44" fill-opacity="0.6"/>
+    <circle cx="43" cy="33" r="22" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="7 5"/></svg>)";
+
 TEST_F(SpriteTest, APictureMadeInBandsOfRowsIsTheOneMadeWhole) {
-    // Edges, strokes and round corners cross the bands' seams; the box does not start at the origin. Curves are cut
-    // into lines where they stand on the raster, so a band may place an edge up to a quarter of a pixel otherwise.
-    const SvgPicture picture(R"(<svg viewBox="-7 3 100 60"><circle cx="43" cy="33" r="29" fill="#2a6"/>
-        <rect x="-3" y="9" width="40" height="22" rx="6" fill="#e44" fill-opacity="0.6"/>
-        <circle cx="43" cy="33" r="22" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="7 5"/></svg>)");
+    // A band is drawn at the whole picture's scale, so strokes and dashes are as wide and as long; its rows are
+    // counted from its own top, which can round where an edge falls by a small part of a pixel.
+    const SvgPicture picture{std::string(BandedPicture)};
     for (const Vector2Int& size : {Vector2Int{320, 193}, Vector2Int{97, 301}}) {
         const Bitmap whole = picture.Rasterise(size);
         ASSERT_EQ(whole.pixels.size(), static_cast<std::size_t>(size.x) * size.y);
@@ -151,12 +155,33 @@ TEST_F(SpriteTest, APictureMadeInBandsOfRowsIsTheOneMadeWhole) {
                 differing += difference > 0 ? 1 : 0;
                 most = std::max(most, difference);
             }
-            EXPECT_LE(most, 64) << size.x << " x " << size.y << " in " << bands << " bands";
+            EXPECT_LE(most, 48) << size.x << " x " << size.y << " in " << bands << " bands";
             EXPECT_LT(differing, banded.size() / 100) << size.x << " x " << size.y << " in " << bands << " bands";
         }
     }
     std::vector<Pixel> tooFew(10);
     EXPECT_THROW(picture.RasteriseRows({4, 4}, 2, tooFew), std::invalid_argument);
+}
+
+TEST_F(SpriteTest, APictureIsTheSameWhateverTheMemoryHeldBefore) {
+    // Memory that was used and given back holds what it held: the dashes of a closed ring must not depend on it.
+    const SvgPicture picture{std::string(BandedPicture)};
+    const Vector2Int size{320, 193};
+    const Bitmap first = picture.Rasterise(size);
+    for (const unsigned char filling : {0x41, 0xfe, 0x7f}) {
+        std::vector<std::unique_ptr<unsigned char[]>> used;
+        for (std::size_t bytes = 16; bytes <= 256 * 1024; bytes += bytes / 4 + 8) {
+            used.emplace_back(new unsigned char[bytes]);
+            std::fill_n(used.back().get(), bytes, filling);
+        }
+        used.clear();
+        std::vector<Pixel> again(first.pixels.size());
+        picture.RasteriseRows(size, 0, again);
+        std::size_t differing = 0;
+        for (std::size_t index = 0; index < again.size(); ++index)
+            differing += again[index] == first.pixels[index] ? 0 : 1;
+        EXPECT_EQ(differing, 0u) << "after memory filled with " << int{filling};
+    }
 }
 
 TEST_F(SpriteTest, DeferredRastersAreWishedOnceAndLaidOutAsIfMadeWhereDrawn) {
