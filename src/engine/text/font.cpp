@@ -5,6 +5,9 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/context.h"
 #include "engine/platform/installation.h"
 #include "engine/text/distance_field.h"
@@ -120,18 +123,63 @@ float Font::CapHeight() {
     return GetGlyph(U'H').rect.Max().y - Spread;
 }
 
+std::vector<uint8_t> Font::Coverage(const Glyph& glyph, Vector2Int& size) {
+    const FT_Bitmap& bitmap = OpenFaces().Load(glyph, FT_LOAD_RENDER)->bitmap;
+    size = Vector2Int(bitmap.width, bitmap.rows) + 2 * Rim;
+    std::vector<uint8_t> coverage(static_cast<size_t>(size.x) * size.y);
+    for (ptrdiff_t row = 0; row < bitmap.rows; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, coverage.begin() + (row + Rim) * size.x + Rim);
+    return coverage;
+}
+
 const AtlasRegion& Font::Region(char32_t letter, TextureAtlas& atlas) {
     GetGlyph(letter);
     Glyph& glyph = _glyphs[letter];
     if (atlas.Holds(glyph.region))
         return glyph.region;
 
-    const FT_Bitmap& bitmap = OpenFaces().Load(glyph, FT_LOAD_RENDER)->bitmap;
-    const Vector2Int size = Vector2Int(bitmap.width, bitmap.rows) + 2 * Rim;
-    std::vector<uint8_t> coverage(static_cast<size_t>(size.x) * size.y);
-    for (ptrdiff_t row = 0; row < bitmap.rows; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, coverage.begin() + (row + Rim) * size.x + Rim);
+    if (!glyph.field.empty()) {
+        const std::vector<uint8_t> field = std::exchange(glyph.field, {});
+        return glyph.region = atlas.AddGlyph(glyph.fieldSize, field);
+    }
+    Vector2Int size;
+    const std::vector<uint8_t> coverage = Coverage(glyph, size);
     return glyph.region = atlas.AddGlyph(size, MakeDistanceField(coverage, size, Rim));
+}
+
+void Font::MakeFields(const TextLayout& text, const TextureAtlas& atlas) {
+    // Below this many, starting the threads costs more than the fields do.
+    constexpr std::size_t FewestNew = 4;
+    // A glyph of the usual size takes about a fifth of a millisecond.
+    constexpr std::size_t GlyphsPerThread = 2;
+    constexpr std::size_t MostThreads = 4;
+
+    std::vector<Glyph*> wanted;
+    for (const TextLayout::Letter& letter : text.letters) {
+        GetGlyph(letter.code);
+        Glyph& glyph = _glyphs[letter.code];
+        if (glyph.rect.width > 0 && !atlas.Holds(glyph.region) && glyph.field.empty() &&
+            std::ranges::find(wanted, &glyph) == wanted.end())
+            wanted.push_back(&glyph);
+    }
+    if (wanted.size() < FewestNew)
+        return;
+    // The typefaces are read on this thread alone; only the fields, made from copies of the coverage, are shared out.
+    std::vector<std::vector<uint8_t>> coverages;
+    for (Glyph* glyph : wanted)
+        coverages.push_back(Coverage(*glyph, glyph->fieldSize));
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t taken = next++; taken < wanted.size(); taken = next++)
+            wanted[taken]->field = MakeDistanceField(coverages[taken], wanted[taken]->fieldSize, Rim);
+    };
+    {
+        const std::size_t helpers = std::min(MostThreads, wanted.size() / GlyphsPerThread) - 1;
+        std::vector<std::jthread> threads;
+        for (std::size_t helper = 0; helper < helpers; ++helper)
+            threads.emplace_back(work);
+        work();
+    }
 }
 
 } // namespace engine
