@@ -6,6 +6,8 @@
 #include FT_TRUETYPE_TAGS_H
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/context.h"
@@ -165,21 +167,40 @@ void Font::MakeFields(const TextLayout& text, const TextureAtlas& atlas) {
     if (wanted.size() < FewestNew)
         return;
     // The typefaces are read on this thread alone; only the fields, made from copies of the coverage, are shared out.
-    std::vector<std::vector<uint8_t>> coverages;
-    for (Glyph* glyph : wanted)
-        coverages.push_back(Coverage(*glyph, glyph->fieldSize));
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t taken = next++; taken < wanted.size(); taken = next++)
-            wanted[taken]->field = MakeDistanceField(coverages[taken], wanted[taken]->fieldSize, Rim);
+    // This thread works too and waits only for the fields that a helper has begun: on a busy machine a helper may
+    // start late, and then finds nothing left, so the state that it reads is shared with it.
+    struct Work {
+        std::vector<std::vector<uint8_t>> coverages, fields;
+        std::vector<Vector2Int> sizes;
+        std::atomic<std::size_t> next = 0;
+        std::mutex lock;
+        std::condition_variable finished;
+        std::size_t made = 0;
+
+        void Run() {
+            for (std::size_t taken = next++; taken < sizes.size(); taken = next++) {
+                std::vector<uint8_t> field = MakeDistanceField(coverages[taken], sizes[taken], Rim);
+                const std::lock_guard guard(lock);
+                fields[taken] = std::move(field);
+                if (++made == sizes.size())
+                    finished.notify_all();
+            }
+        }
     };
-    {
-        const std::size_t helpers = std::min(MostThreads, wanted.size() / GlyphsPerThread) - 1;
-        std::vector<std::jthread> threads;
-        for (std::size_t helper = 0; helper < helpers; ++helper)
-            threads.emplace_back(work);
-        work();
+    const auto work = std::make_shared<Work>();
+    for (Glyph* glyph : wanted) {
+        work->coverages.push_back(Coverage(*glyph, glyph->fieldSize));
+        work->sizes.push_back(glyph->fieldSize);
     }
+    work->fields.resize(wanted.size());
+    const std::size_t helpers = std::min(MostThreads, wanted.size() / GlyphsPerThread) - 1;
+    for (std::size_t helper = 0; helper < helpers; ++helper)
+        std::thread([work] { work->Run(); }).detach();
+    work->Run();
+    std::unique_lock guard(work->lock);
+    work->finished.wait(guard, [&] { return work->made == wanted.size(); });
+    for (std::size_t index = 0; index < wanted.size(); ++index)
+        wanted[index]->field = std::move(work->fields[index]);
 }
 
 } // namespace engine
