@@ -534,6 +534,13 @@ void DrawList::AddChanges(const DrawList& shown, DirtyRegion& region) {
 }
 
 void DrawList::AddUncovered(const PixelBox& box, std::size_t firstCovering, DirtyRegion& region) {
+    // The region's boxes lie apart from each other, so a change within one of them, or off the screen, adds nothing
+    // to it: in a busy frame most changes do, once the first have grown the boxes, and the covers above them need
+    // not be looked for.
+    const PixelBox shown = box.Intersection(PixelBox::Whole(region.ScreenSize()));
+    if (shown.IsEmpty() ||
+        std::ranges::any_of(region.Boxes(), [&](const PixelBox& kept) { return kept.Contains(shown); }))
+        return;
     _covers.clear();
     const auto first =
         std::ranges::lower_bound(_covering, firstCovering, {}, &std::pair<std::uint32_t, PixelBox>::first);

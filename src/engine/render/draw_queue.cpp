@@ -14,6 +14,22 @@ float Coarse(float distance) {
     return std::isnan(distance) ? 0 : std::round(distance * 4096);
 }
 
+/// How many items ahead of the one that draws are fetched from memory.
+constexpr std::size_t Lookahead = 4;
+
+/// Asks for the memory from `start` on to be fetched, for a walk that reads it shortly. A fetch that reaches past the
+/// object changes nothing.
+void Prefetch(const void* start, int lines) {
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    for (int line = 0; line < lines; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(address + 64 * static_cast<std::uintptr_t>(line)));
+}
+
+/// An object's transform, with the world pose kept there.
+void PrefetchPose(const SceneObject& object) {
+    Prefetch(static_cast<const Transform*>(&object), 3);
+}
+
 } // namespace
 
 bool DrawQueue::Audience::Includes(const Camera* camera) const {
@@ -41,6 +57,7 @@ Color DrawQueue::Build(DrawList& list) {
 void DrawQueue::Gather() {
     _cameras.clear();
     _items.clear();
+    _sortsByHeight = false;
     _guests.clear();
     for (View& view : _views) {
         view.isFilled = false;
@@ -128,8 +145,30 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
             item.sorting.layer == SortingLayer::Default)
             item.sorting = {host.sorting.layer, host.sorting.order + item.sorting.order};
     }
+    _sortsByHeight = _sortsByHeight || item.sortsByHeight;
     _items.push_back(item);
     return static_cast<int>(_items.size()) - 1;
+}
+
+void DrawQueue::SortAgain(std::vector<Place>& places) {
+    // Places are told apart by their item, so every sort gives one order. Between two frames a few things move past
+    // their neighbours, which an insertion finds in a pass; many moves go to a full sort.
+    constexpr std::size_t MostShifts = 4096;
+    std::size_t shifts = 0;
+    for (auto next = places.begin() + (places.empty() ? 0 : 1); next < places.end(); ++next) {
+        auto at = next;
+        const Place moving = *next;
+        for (; at != places.begin() && moving < *(at - 1); --at) {
+            *at = *(at - 1);
+            if (++shifts > MostShifts)
+                break;
+        }
+        *at = moving;
+        if (shifts > MostShifts) {
+            std::ranges::sort(places, std::less());
+            return;
+        }
+    }
 }
 
 float DrawQueue::LownessOf(const Item& item) {
@@ -155,29 +194,44 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
                 places.push_back({item.group, item.sorting, nearness(item), LownessOf(item), index});
             ++index;
         }
-    } else {
-        // Seen from no camera, everything is equally near.
-        for (Place& place : places) {
+        std::ranges::sort(places, std::less());
+    } else if (camera || _sortsByHeight) {
+        // Seen from no camera, everything is equally near; and only what sorts by height moves among its equals.
+        bool isSorted = true;
+        for (std::size_t at = 0; at < places.size(); ++at) {
+            if (at + Lookahead < places.size())
+                PrefetchPose(*_items[places[at + Lookahead].item].object);
+            Place& place = places[at];
             const Item& item = _items[place.item];
             if (camera)
                 place.nearness = nearness(item);
             if (item.sortsByHeight)
                 place.lowness = LownessOf(item);
+            isSorted = isSorted && (at == 0 || !(place < places[at - 1]));
         }
+        if (!isSorted)
+            SortAgain(places);
     }
-    if (!std::ranges::is_sorted(places, std::less()))
-        std::ranges::sort(places, std::less());
     _places = &places;
     DrawGroup(list, NoGroup, {});
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
-    for (const Place& place : std::ranges::equal_range(*_places, group, {}, &Place::group)) {
-        const Item& item = _items[place.item];
+    const auto range = std::ranges::equal_range(*_places, group, {}, &Place::group);
+    for (auto place = range.begin(); place != range.end(); ++place) {
+        // The drawables lie all over the heap and are cold after the render thread's turn: the next ones are asked
+        // for while this one draws.
+        if (range.end() - place > static_cast<std::ptrdiff_t>(Lookahead)) {
+            const Item& ahead = _items[(place + Lookahead)->item];
+            // A drawable's own fields follow those of its bases.
+            Prefetch(ahead.drawable, 4);
+            PrefetchPose(*ahead.object);
+        }
+        const Item& item = _items[place->item];
         Drawable& drawable = *item.drawable;
         const Material own = drawable.GetMaterial().Within(material);
         if (item.isGroup) {
-            DrawGroup(list, place.item, own);
+            DrawGroup(list, place->item, own);
             continue;
         }
         list.SetTransform(item.object->LocalToWorld());

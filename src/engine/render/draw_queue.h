@@ -68,6 +68,8 @@ private:
     bool IsGuest(const Drawable& drawable, const Inherited& inherited) const;
     int AddItem(Drawable& drawable, const Inherited& inherited);
     void DrawView(DrawList& list, const Camera* camera);
+    /// Sorts the places of a view that were sorted in the last frame.
+    static void SortAgain(std::vector<Place>& places);
     /// Minus its y for a group that sorts by height; else the least possible.
     static float LownessOf(const Item& item);
     void DrawGroup(DrawList& list, int group, const Material& material);
@@ -75,6 +77,8 @@ private:
     std::unordered_map<const std::type_info*, Kind> _kinds;
     std::vector<const Camera*> _cameras;
     std::vector<Item> _items;
+    /// Whether any of the items sorts by height.
+    bool _sortsByHeight = false;
     std::vector<Drawable*> _guests;
     /// The items that each camera sees, no camera standing for the overlay, sorted as in the last frame.
     struct View {

@@ -34,13 +34,4 @@ void Material::SetFloat(std::string_view name, float value) {
     this->*RequireFloat(name) = value;
 }
 
-Material Material::Within(const Material& outer) const {
-    return {color * outer.color, std::max(emissionIntensity, outer.emissionIntensity),
-            std::max(fillPhase, outer.fillPhase), std::max(arc, outer.arc), isAdditive || outer.isAdditive};
-}
-
-Paint Material::ToPaint(Color tint) const {
-    return {.tint = tint * color, .flash = emissionIntensity, .dim = fillPhase, .isAdditive = isAdditive};
-}
-
 } // namespace engine

@@ -1,6 +1,7 @@
 // The values that change how one drawable is shaded. Each drawable has its own, and they never break a batch.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include <boost/describe.hpp>
@@ -24,9 +25,14 @@ struct Material {
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
 
-    /// This material as part of a group that has `outer`.
-    Material Within(const Material& outer) const;
-    Paint ToPaint(Color tint = Color::White()) const;
+    /// This material as part of a group that has `outer`. Inline, since every drawable of every frame asks it.
+    Material Within(const Material& outer) const {
+        return {color * outer.color, std::max(emissionIntensity, outer.emissionIntensity),
+                std::max(fillPhase, outer.fillPhase), std::max(arc, outer.arc), isAdditive || outer.isAdditive};
+    }
+    Paint ToPaint(Color tint = Color::White()) const {
+        return {.tint = tint * color, .flash = emissionIntensity, .dim = fillPhase, .isAdditive = isAdditive};
+    }
 
     bool operator==(const Material&) const = default;
 };

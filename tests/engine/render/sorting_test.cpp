@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -62,6 +64,44 @@ TEST_F(SortingTest, TheLowerFigureIsInFront) {
     Spawn(R"({"position": [0, 1], "SortingGroup": {"sortsByHeight": true}, "SpriteRenderer": {"size": 2}})");
     Draw();
     EXPECT_EQ(At(0, 0.5f), Red);
+}
+
+// The kept order is sorted again as figures pass one another: a few at a time, one from the back to the front, or all
+// of them at once. Each frame must show what a fresh walk and sort of the scene shows.
+TEST_F(SortingTest, FiguresThatPassEachOtherAreDrawnAsIfSortedAfresh) {
+    constexpr int Count = 120;
+    std::vector<Ref<SceneObject>> figures;
+    for (int index = 0; index < Count; ++index)
+        figures.push_back(Spawn(fmt::format(R"({{"position": [{}, 0], "SortingGroup": {{"sortsByHeight": true}},
+            "children": {{"Body": {{"SpriteRenderer": {{"size": 0.5, "color": "#{:02x}{:02x}{:02x}"}}}}}}}})",
+                                            -1.8f + 0.03f * static_cast<float>(index), index % 5 * 60, index % 7 * 40,
+                                            index % 3 * 120)));
+    // The figure stands at that height, and its body where it always is, so that only the order changes.
+    const auto standAt = [&](auto height) {
+        for (int index = 0; index < Count; ++index) {
+            const float y = 0.001f * static_cast<float>(height(index));
+            figures[index]->SetPosition({figures[index]->Position().x, y, 0});
+            figures[index]->Find("Body")->SetLocalPosition({0, -y, 0});
+        }
+    };
+    struct Case {
+        std::string_view name;
+        std::function<int(int)> height;
+    };
+    for (const Case& test : {
+             Case{"in a row", [](int index) { return index; }},
+             Case{"neighbours swap", [](int index) { return index % 10 == 3 ? index + 2 : index; }},
+             Case{"the last comes to the front", [](int index) { return index == Count - 1 ? -1 : index; }},
+             Case{"all turn round", [](int index) { return -index; }},
+             Case{"back in a row", [](int index) { return index; }},
+         }) {
+        standAt(test.height);
+        Draw();
+        const Bitmap kept = _frame;
+        Scenes::NoteRearranged();
+        Draw();
+        ExpectSamePixels(kept, _frame, test.name);
+    }
 }
 
 TEST_F(SortingTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
