@@ -6,17 +6,32 @@ namespace {
 
 constexpr float Far = 1e6f;
 
-/// Lowers each squared distance to the least that a pixel within `reach` along one axis offers.
+/// Lowers each squared distance to the least that a pixel within `reach` along one axis offers. A pixel `step` away
+/// offers no less than step squared, so the look along the axis ends where that reaches the least found so far: most
+/// pixels lie near an edge, or deep on the side whose distance is naught, and look only a few steps away.
 std::vector<float> Spread(const std::vector<float>& squares, Vector2Int size, int axis, int reach) {
-    std::vector<float> spread(squares.size(), Far);
+    std::vector<float> spread(squares.size());
     const int stride = axis == 0 ? 1 : size.x;
-    for (int index = 0; index < size.x * size.y; ++index) {
-        if (squares[index] >= Far)
-            continue;
-        const int place = axis == 0 ? index % size.x : index / size.x;
-        for (int step = std::max(-reach, -place); step <= std::min(reach, size[axis] - 1 - place); ++step) {
-            float& target = spread[index + step * stride];
-            target = std::min(target, squares[index] + static_cast<float>(step * step));
+    const int lineStride = axis == 0 ? size.x : 1;
+    const int length = size[axis];
+    for (int line = 0; line < size[1 - axis]; ++line) {
+        const float* from = squares.data() + line * lineStride;
+        float* to = spread.data() + line * lineStride;
+        for (int place = 0; place < length; ++place) {
+            const float* here = from + place * stride;
+            const int before = std::min(reach, place);
+            const int after = std::min(reach, length - 1 - place);
+            float least = *here;
+            for (int step = 1; step <= std::max(before, after); ++step) {
+                const float offset = static_cast<float>(step * step);
+                if (offset >= least)
+                    break;
+                if (step <= before)
+                    least = std::min(least, here[-step * stride] + offset);
+                if (step <= after)
+                    least = std::min(least, here[step * stride] + offset);
+            }
+            to[place * stride] = least;
         }
     }
     return spread;

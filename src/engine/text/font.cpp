@@ -5,6 +5,11 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/core/context.h"
 #include "engine/platform/installation.h"
 #include "engine/text/distance_field.h"
@@ -120,18 +125,82 @@ float Font::CapHeight() {
     return GetGlyph(U'H').rect.Max().y - Spread;
 }
 
+std::vector<uint8_t> Font::Coverage(const Glyph& glyph, Vector2Int& size) {
+    const FT_Bitmap& bitmap = OpenFaces().Load(glyph, FT_LOAD_RENDER)->bitmap;
+    size = Vector2Int(bitmap.width, bitmap.rows) + 2 * Rim;
+    std::vector<uint8_t> coverage(static_cast<size_t>(size.x) * size.y);
+    for (ptrdiff_t row = 0; row < bitmap.rows; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, coverage.begin() + (row + Rim) * size.x + Rim);
+    return coverage;
+}
+
 const AtlasRegion& Font::Region(char32_t letter, TextureAtlas& atlas) {
     GetGlyph(letter);
     Glyph& glyph = _glyphs[letter];
     if (atlas.Holds(glyph.region))
         return glyph.region;
 
-    const FT_Bitmap& bitmap = OpenFaces().Load(glyph, FT_LOAD_RENDER)->bitmap;
-    const Vector2Int size = Vector2Int(bitmap.width, bitmap.rows) + 2 * Rim;
-    std::vector<uint8_t> coverage(static_cast<size_t>(size.x) * size.y);
-    for (ptrdiff_t row = 0; row < bitmap.rows; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, coverage.begin() + (row + Rim) * size.x + Rim);
+    if (!glyph.field.empty()) {
+        const std::vector<uint8_t> field = std::exchange(glyph.field, {});
+        return glyph.region = atlas.AddGlyph(glyph.fieldSize, field);
+    }
+    Vector2Int size;
+    const std::vector<uint8_t> coverage = Coverage(glyph, size);
     return glyph.region = atlas.AddGlyph(size, MakeDistanceField(coverage, size, Rim));
+}
+
+void Font::MakeFields(const TextLayout& text, const TextureAtlas& atlas) {
+    // Below this many, starting the threads costs more than the fields do.
+    constexpr std::size_t FewestNew = 4;
+    // A glyph of the usual size takes about a fifth of a millisecond.
+    constexpr std::size_t GlyphsPerThread = 2;
+    constexpr std::size_t MostThreads = 4;
+
+    std::vector<Glyph*> wanted;
+    for (const TextLayout::Letter& letter : text.letters) {
+        GetGlyph(letter.code);
+        Glyph& glyph = _glyphs[letter.code];
+        if (glyph.rect.width > 0 && !atlas.Holds(glyph.region) && glyph.field.empty() &&
+            std::ranges::find(wanted, &glyph) == wanted.end())
+            wanted.push_back(&glyph);
+    }
+    if (wanted.size() < FewestNew)
+        return;
+    // The typefaces are read on this thread alone; only the fields, made from copies of the coverage, are shared out.
+    // This thread works too and waits only for the fields that a helper has begun: on a busy machine a helper may
+    // start late, and then finds nothing left, so the state that it reads is shared with it.
+    struct Work {
+        std::vector<std::vector<uint8_t>> coverages, fields;
+        std::vector<Vector2Int> sizes;
+        std::atomic<std::size_t> next = 0;
+        std::mutex lock;
+        std::condition_variable finished;
+        std::size_t made = 0;
+
+        void Run() {
+            for (std::size_t taken = next++; taken < sizes.size(); taken = next++) {
+                std::vector<uint8_t> field = MakeDistanceField(coverages[taken], sizes[taken], Rim);
+                const std::lock_guard guard(lock);
+                fields[taken] = std::move(field);
+                if (++made == sizes.size())
+                    finished.notify_all();
+            }
+        }
+    };
+    const auto work = std::make_shared<Work>();
+    for (Glyph* glyph : wanted) {
+        work->coverages.push_back(Coverage(*glyph, glyph->fieldSize));
+        work->sizes.push_back(glyph->fieldSize);
+    }
+    work->fields.resize(wanted.size());
+    const std::size_t helpers = std::min(MostThreads, wanted.size() / GlyphsPerThread) - 1;
+    for (std::size_t helper = 0; helper < helpers; ++helper)
+        std::thread([work] { work->Run(); }).detach();
+    work->Run();
+    std::unique_lock guard(work->lock);
+    work->finished.wait(guard, [&] { return work->made == wanted.size(); });
+    for (std::size_t index = 0; index < wanted.size(); ++index)
+        wanted[index]->field = std::move(work->fields[index]);
 }
 
 } // namespace engine

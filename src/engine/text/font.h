@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
         int face = 0;
         unsigned index = 0;
         AtlasRegion region;
+        /// A distance field made ahead, which the next Region that needs one takes, and its size with the rim.
+        std::vector<std::uint8_t> field;
+        Vector2Int fieldSize;
     };
 
     /// The font of labels that name none.
@@ -37,10 +41,16 @@ public:
     float CapHeight();
     /// Rasterises the glyph if the atlas does not hold it.
     const AtlasRegion& Region(char32_t letter, TextureAtlas& atlas);
+    /// Makes the distance fields of those of `letters` that the atlas does not hold, side by side on a few threads,
+    /// so that Region finds them made and only adds them. A text that shows many letters for the first time would
+    /// otherwise make them one after the other. For only a few, it leaves them to Region.
+    void MakeFields(const TextLayout& text, const TextureAtlas& atlas);
 
 private:
     class Faces;
     Faces& OpenFaces();
+    /// The glyph's coverage with an empty rim, and its size.
+    std::vector<std::uint8_t> Coverage(const Glyph& glyph, Vector2Int& size);
 
     /// Files in the streaming folder.
     std::vector<std::string> _files{"Fonts/Main", "Fonts/Fallback"};

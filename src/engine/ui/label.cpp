@@ -79,6 +79,8 @@ void Label::Draw(DrawList& list, const Paint& paint) {
     if (_text.empty())
         return;
     const Fitted& fitted = Fit();
+    if (std::exchange(fitted.fieldsMadeFor, list.Atlas().Generation()) != list.Atlas().Generation())
+        GetFont().MakeFields(fitted.layout, list.Atlas());
     const float pixelsPerEm = fitted.fontSize * list.PixelsPerUnit();
     Paint fill = paint;
     fill.field.rangeInPixels = std::max(2 * Font::Spread * pixelsPerEm, 1.0f);

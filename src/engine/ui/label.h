@@ -36,6 +36,8 @@ private:
         Vector2 area;
         float fontSize = 0;
         TextLayout layout;
+        /// The atlas generation for which the font was last asked to make the letters' fields together.
+        mutable std::uint64_t fieldsMadeFor = 0;
     };
 
     struct Measured {

@@ -17,8 +17,14 @@ void GameGameStateEntity::Initialize() {
         });
 }
 
-void GameGameStateEntity::PreloadLevel() const {
-    CommonLevelsManager::Instance()->PreloadLevel({.LocationInfo = _createLocationInfo, .LevelInfo = _createLevelInfo});
+Task GameGameStateEntity::PreloadLevel() {
+    // As much of each frame as the level's own loading takes.
+    constexpr std::chrono::microseconds BudgetInFrame{2000};
+    co_await CommonLevelsManager::Instance()->PreloadLevel(
+        {.LocationInfo = _createLocationInfo, .LevelInfo = _createLevelInfo});
+    const std::string screen = ScreensManager::Instance()->PathToLoad<GameScreen>();
+    if (!screen.empty())
+        co_await LoadAhead(this, screen, BudgetInFrame);
 }
 
 void GameGameStateEntity::Show() {

@@ -20,8 +20,9 @@ public:
     void Show() override;
 
 private:
-    /// While the cover grows, the level that the state will make is loaded, so that its own frame is shorter.
-    void PreloadLevel() const;
+    /// While the cover grows, the level that the state will make is loaded, and then the game screen if it is not
+    /// made yet, so that the frames that make and show them are shorter.
+    Task PreloadLevel();
     void ShowGameScreen() const;
 
     std::shared_ptr<CommonLocationInfo> _createLocationInfo;

@@ -62,6 +62,13 @@ Ref<CanvasVisualBase> ScreensManager::GetScreenByName(const std::string& name) {
     return {};
 }
 
+std::string ScreensManager::PathToLoad(const std::string& name) {
+    if (FindExisting(name))
+        return {};
+    const ResourceAssetLink* link = FindLink(name);
+    return link ? link->ResourcePath() : std::string();
+}
+
 Ref<CanvasVisualBase> ScreensManager::GetScreenByTypeName(const std::string& name) {
     std::string failure = "no class is named";
     try {

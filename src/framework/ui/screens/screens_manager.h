@@ -97,6 +97,13 @@ public:
     bool HasAsset(const std::string& name) { return FindLink(name) != nullptr; }
     /// As GetScreen, for a class known only by its name.
     Ref<CanvasVisualBase> GetScreenByName(const std::string& name);
+    /// The content path of the template of the screen of this class, while that screen is not made yet, so that it
+    /// can be loaded ahead of its showing; empty when it is made, or has no template in the resources.
+    std::string PathToLoad(const std::string& name);
+    template <class T>
+    std::string PathToLoad() {
+        return PathToLoad(TypeName<T>());
+    }
     /// Makes every listed visual ahead of its use, about one a second.
     void LoadAllScreensAsync();
 
