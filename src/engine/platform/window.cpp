@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include "engine/render/svg_picture.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -73,6 +75,7 @@ Window::Video::Video(Kind kind) {
     else
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 
+    SvgPicture::PrepareLoader();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();

@@ -99,6 +99,10 @@ Pixel Premultiplied(Pixel pixel) {
 
 } // namespace
 
+void SvgPicture::PrepareLoader() {
+    ZeroWhatTheLoaderAllocates();
+}
+
 SvgPicture::SvgPicture(std::string text) : _text(std::move(text)) {
     const std::string_view root = RootElement(_text);
     _rootEnd = root.data() + root.size() - _text.data();
@@ -144,7 +148,7 @@ void SvgPicture::RasteriseRows(Vector2Int size, int firstRow, std::span<Pixel> p
         attributes +=
             fmt::format(R"( viewBox="{} {} {} {}")", _origin.x, _origin.y + firstRow / scale, _size.x, rows / scale);
     }
-    ZeroWhatTheLoaderAllocates();
+    PrepareLoader();
     sized.insert(_rootEnd, attributes);
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
