@@ -1,6 +1,6 @@
 #include "engine/platform/window.h"
 
-#include "engine/render/svg_picture.h"
+#include "engine/platform/sdl_memory.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -75,7 +75,8 @@ Window::Video::Video(Kind kind) {
     else
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 
-    SvgPicture::PrepareLoader();
+    // Pictures are drawn through SDL, whose loader must never see what the heap held before.
+    ZeroSdlAllocations();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();

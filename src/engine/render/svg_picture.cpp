@@ -1,15 +1,10 @@
 #include "engine/render/svg_picture.h"
 
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
-#include <mutex>
-
-#include <malloc.h>
-
 #include <SDL_image.h>
+#include <charconv>
 
 #include "engine/assets/node.h"
+#include "engine/platform/sdl_memory.h"
 
 namespace engine {
 
@@ -57,51 +52,12 @@ std::optional<std::array<float, Count>> Numbers(std::string_view element, std::s
     return numbers;
 }
 
-// The loader reads memory that it never wrote when it dashes a stroke around a closed outline, so that its seam came
-// out differently with what a thread's heap held before: one picture gave other pixels in another build, another run
-// or a band of rows. Memory that SDL hands out is therefore zeroed, also the part that a reallocation adds. These wrap
-// the C library's allocator, which SDL uses by default, so memory taken before they are set is freed by them as well.
-void* ZeroedAllocation(std::size_t size) {
-    return std::calloc(1, std::max<std::size_t>(size, 1));
-}
-
-void* ZeroedArray(std::size_t count, std::size_t size) {
-    return std::calloc(count, size);
-}
-
-void* ZeroedReallocation(void* memory, std::size_t size) {
-    const std::size_t before = memory != nullptr ? malloc_usable_size(memory) : 0;
-    auto* const moved = static_cast<unsigned char*>(std::realloc(memory, size));
-    if (moved != nullptr) {
-        const std::size_t after = malloc_usable_size(moved);
-        if (after > before)
-            std::memset(moved + before, 0, after - before);
-    }
-    return moved;
-}
-
-void Release(void* memory) {
-    std::free(memory);
-}
-
-void ZeroWhatTheLoaderAllocates() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (SDL_SetMemoryFunctions(ZeroedAllocation, ZeroedArray, ZeroedReallocation, Release) != 0)
-            throw std::runtime_error(fmt::format("the picture loader's memory cannot be set: {}", SDL_GetError()));
-    });
-}
-
 Pixel Premultiplied(Pixel pixel) {
     const auto scale = [&](std::uint8_t value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
 } // namespace
-
-void SvgPicture::PrepareLoader() {
-    ZeroWhatTheLoaderAllocates();
-}
 
 SvgPicture::SvgPicture(std::string text) : _text(std::move(text)) {
     const std::string_view root = RootElement(_text);
@@ -148,7 +104,8 @@ void SvgPicture::RasteriseRows(Vector2Int size, int firstRow, std::span<Pixel> p
         attributes +=
             fmt::format(R"( viewBox="{} {} {} {}")", _origin.x, _origin.y + firstRow / scale, _size.x, rows / scale);
     }
-    PrepareLoader();
+    // Where no window has done it already.
+    ZeroSdlAllocations();
     sized.insert(_rootEnd, attributes);
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(

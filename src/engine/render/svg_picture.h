@@ -31,10 +31,6 @@ public:
     /// Of that picture, the rows from `firstRow` down that fill `rows`, so that several threads can share a large one.
     void RasteriseRows(Vector2Int size, int firstRow, std::span<Pixel> rows) const;
 
-    /// Makes the memory that the picture loader takes start zeroed, so that a picture never depends on what the heap
-    /// held. The first picture does it otherwise; a window does it before it starts SDL, while no other thread uses it.
-    static void PrepareLoader();
-
 private:
     std::string _text;
     /// Where further attributes of the root element can be put.
