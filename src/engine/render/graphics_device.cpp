@@ -430,6 +430,29 @@ void GraphicsDevice::Finish() const {
     glFinish();
 }
 
+void GraphicsDevice::CopyToPage(const TextureAtlas::Upload& upload) {
+    const Vector2Int at = upload.position, size = upload.bitmap.size;
+    const Pixel* const pixels = upload.bitmap.pixels.data();
+    const auto copy = [](Vector2Int corner, Vector2Int extent, const Pixel* from) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, from);
+    };
+    copy(at, size, pixels);
+    if (!upload.repeatsEdges)
+        return;
+    // The rows above and below repeat the first and the last, and the columns beside them, corners and all, the
+    // first and the last pixel of each row: the page then holds the picture with its edges, without a copy of it.
+    copy({at.x, at.y - 1}, {size.x, 1}, pixels);
+    copy({at.x, at.y + size.y}, {size.x, 1}, pixels + static_cast<std::ptrdiff_t>(size.y - 1) * size.x);
+    for (const int column : {0, size.x - 1}) {
+        _edge.clear();
+        _edge.push_back(pixels[column]);
+        for (int y = 0; y < size.y; ++y)
+            _edge.push_back(pixels[static_cast<std::ptrdiff_t>(y) * size.x + column]);
+        _edge.push_back(_edge.back());
+        copy({at.x + (column == 0 ? -1 : size.x), at.y - 1}, {1, size.y + 2}, _edge.data());
+    }
+}
+
 void GraphicsDevice::UpdateAtlas(AtlasUpdate& update) {
     const auto keptPages = static_cast<std::size_t>(update.pageSize == _pageSize ? update.pageCount : 0);
     for (; _pages.size() > keptPages; _pages.pop_back())
@@ -440,8 +463,7 @@ void GraphicsDevice::UpdateAtlas(AtlasUpdate& update) {
 
     for (const TextureAtlas::Upload& upload : update.uploads) {
         glBindTexture(GL_TEXTURE_2D, _pages[upload.page]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, upload.position.x, upload.position.y, upload.bitmap.size.x,
-                        upload.bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, upload.bitmap.pixels.data());
+        CopyToPage(upload);
     }
     // The pictures go once the driver holds them; the list keeps its room.
     update.uploads.clear();

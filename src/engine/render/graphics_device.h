@@ -57,6 +57,8 @@ private:
     void KeepPicture(Vector2Int size);
     /// Into the destination, which is bound and whose viewport is set.
     int DrawRegion(const DrawList& list, Color background, const DirtyRegion& region);
+    /// Copies the picture to the bound page, with its edges repeated around it if it asks for them.
+    void CopyToPage(const TextureAtlas::Upload& upload);
     /// `box`, in upright pixels of the picture, in the destination; none is the whole destination.
     void Scissor(std::optional<PixelBox> box) const;
     /// Whether the programs turn the picture upside down, as the kept one is stored.
@@ -82,6 +84,8 @@ private:
     std::size_t _vertexCapacity = 0, _indexCapacity = 0;
     std::vector<unsigned> _pages;
     int _pageSize = 0;
+    /// A column of a picture's edge on its way to the page; the page's height at most.
+    std::vector<Pixel> _edge;
     int _maxTextureSize = 0, _maxPictureSize = 0;
     bool _canDrawStraight = false;
 

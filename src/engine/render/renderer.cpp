@@ -234,9 +234,8 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
     for (std::size_t wish = 0; wish < wishes.size(); ++wish) {
         if (failures[wish])
             std::rethrow_exception(failures[wish]);
-        wishes[wish].sprite->AddRaster(_atlas, wishes[wish], bitmaps[wish]);
-        // The atlas keeps a copy with its edges until the upload, so the two need not all be kept at once.
-        bitmaps[wish] = {};
+        // The atlas keeps the raster itself until its upload.
+        wishes[wish].sprite->AddRaster(_atlas, wishes[wish], std::move(bitmaps[wish]));
     }
 }
 

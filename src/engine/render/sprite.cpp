@@ -47,11 +47,11 @@ AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     return ServingRaster(atlas, scale, step)->region;
 }
 
-void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, const Bitmap& bitmap) const {
+void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const {
     if (ServingRaster(atlas, wish.scale, wish.step))
         return;
     const bool isWhite = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p == Pixel{255, 255, 255, 255}; });
-    const AtlasRegion region = isWhite ? AtlasRegion{.generation = atlas.Generation()} : atlas.Add(bitmap);
+    const AtlasRegion region = isWhite ? AtlasRegion{.generation = atlas.Generation()} : atlas.Add(std::move(bitmap));
     _rasters.insert(std::ranges::lower_bound(_rasters, wish.step, {}, &Raster::scale), {wish.step, region});
 }
 

@@ -32,7 +32,7 @@ public:
     /// fixed steps, so an animated size does not make a raster every frame.
     AtlasRegion Region(const DrawList& list, float scale) const;
     /// Puts a raster made for a wish into the atlas, unless one that serves it has come meanwhile.
-    void AddRaster(TextureAtlas& atlas, const RasterWish& wish, const Bitmap& bitmap) const;
+    void AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const;
     /// The picture stretched over `size` pixels, for what reads its colours.
     Bitmap Rasterise(Vector2Int size) const { return _picture.Rasterise(size); }
     /// The picture that its rasters are made from.

@@ -14,19 +14,6 @@ std::uint64_t NextGeneration() {
     return ++last;
 }
 
-Bitmap WithRepeatedEdges(const Bitmap& source) {
-    Bitmap padded{source.size + 2};
-    padded.pixels.reserve(static_cast<std::size_t>(padded.size.x) * padded.size.y);
-    for (int y = -1; y <= source.size.y; ++y) {
-        const auto nearest = static_cast<std::size_t>(Clamp(y, 0, source.size.y - 1));
-        auto row = std::span(source.pixels).subspan(nearest * source.size.x, source.size.x);
-        padded.pixels.push_back(row.front());
-        padded.pixels.insert(padded.pixels.end(), row.begin(), row.end());
-        padded.pixels.push_back(row.back());
-    }
-    return padded;
-}
-
 /// Takes the lowest place on the skyline that has room, if any has.
 std::optional<Vector2Int> Place(std::vector<int>& skyline, Vector2Int size, int pageSize) {
     const int cells = (size.x + CellWidth - 1) / CellWidth;
@@ -127,20 +114,19 @@ TextureAtlas::TextureAtlas(int pageSize) {
     Reset(pageSize);
 }
 
-AtlasRegion TextureAtlas::Add(const Bitmap& bitmap) {
+AtlasRegion TextureAtlas::Add(Bitmap bitmap) {
     const Vector2Int size = bitmap.size;
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > MaxPictureSize() ||
         std::ssize(bitmap.pixels) != std::ptrdiff_t{size.x} * size.y)
         throw std::invalid_argument(fmt::format("A {}x{} picture cannot go into the atlas", size.x, size.y));
 
     const auto [page, position] = Allocate(size + 2);
-    _uploads.push_back({page, position, WithRepeatedEdges(bitmap)});
-
     const auto toUv = [&](Vector2Int pixel) { return Vector2(position + 1 + pixel) / static_cast<float>(_pageSize); };
     const Vector2 topLeft = toUv({}), bottomRight = toUv(size);
     const PictureBox opaque = OpaqueBox(bitmap);
     const PictureBox visible = VisibleBox(bitmap);
     const bool isBlank = visible.min.x >= visible.max.x;
+    _uploads.push_back({.page = page, .position = position + 1, .bitmap = std::move(bitmap), .repeatsEdges = true});
     return {.page = page,
             .bottomLeft = {topLeft.x, bottomRight.y},
             .topRight = {bottomRight.x, topLeft.y},
@@ -161,7 +147,7 @@ AtlasRegion TextureAtlas::AddGlyph(Vector2Int size, std::span<const std::uint8_t
     bitmap.pixels.reserve(values.size());
     for (std::uint8_t value : values)
         bitmap.pixels.push_back({value, value, value, value});
-    return Add(bitmap);
+    return Add(std::move(bitmap));
 }
 
 void TextureAtlas::Reset(int pageSize) {

@@ -39,14 +39,19 @@ public:
     /// A picture that waits to be copied to its page.
     struct Upload {
         int page = 0;
+        /// Where the picture's top-left pixel goes, in rows from the page's top.
         Vector2Int position;
         Bitmap bitmap;
+        /// Whether its edge pixels are repeated once all around it, beyond the bitmap's own size. The copy with its
+        /// edges is made only as it goes to the page, so that a frame's new pictures are not held twice meanwhile.
+        bool repeatsEdges = false;
     };
 
     explicit TextureAtlas(int pageSize = 2048);
 
     /// Adds a picture with premultiplied alpha. Its edge pixels are repeated around it, so neighbours never bleed in.
-    AtlasRegion Add(const Bitmap& bitmap);
+    /// The picture waits as it is, moved in, until it is copied to its page.
+    AtlasRegion Add(Bitmap bitmap);
     /// Adds a glyph's coverage or distance field: one byte a pixel, row by row from the top, with an empty rim.
     AtlasRegion AddGlyph(Vector2Int size, std::span<const std::uint8_t> values);
 

@@ -47,6 +47,27 @@ TEST_F(SpriteTest, IsUprightFlipsAndDoesNotBleed) {
     EXPECT_EQ(At(-2.25f, -0.25f), Red);
 }
 
+TEST_F(SpriteTest, AnEnlargedPictureKeepsTheColoursOfItsEdgesToTheLastPixel) {
+    // A quarter of each colour: a read past the picture's edge finds the edge repeated, not the page's empty texels
+    // or another edge's colours.
+    AddPicture("Quarters", R"(viewBox="0 0 16 16")",
+               R"(<rect width="8" height="8" fill="#f00"/><rect x="8" width="8" height="8" fill="#0f0"/>
+                  <rect y="8" width="8" height="8" fill="#00f"/><rect x="8" y="8" width="8" height="8" fill="#fff"/>)");
+    // Ten times its design size, two units across: its raster is far smaller, and each texel spans several pixels.
+    Spawn(R"({"scale": 20, "SpriteRenderer": {"sprite": "Quarters"}})");
+    Draw();
+    constexpr float Inside = 0.996f, Along = 0.6f;
+    const std::tuple<float, float, Pixel> cases[] = {
+        {-Inside, Along, Red},   {-Along, Inside, Red},   {Along, Inside, Green},   {Inside, Along, Green},
+        {-Inside, -Along, Blue}, {-Along, -Inside, Blue}, {Along, -Inside, White},  {Inside, -Along, White},
+        {-Inside, Inside, Red},  {Inside, Inside, Green}, {-Inside, -Inside, Blue}, {Inside, -Inside, White},
+    };
+    for (const auto& [x, y, expected] : cases)
+        EXPECT_THAT(At(x, y), Shows(expected)) << x << ", " << y;
+    EXPECT_EQ(At(-1.004f, 0.5f), Black);
+    EXPECT_EQ(At(0.5f, 1.004f), Black);
+}
+
 TEST_F(SpriteTest, SoftEdgesHaveNoDarkFringe) {
     _camera->SetBackgroundColor(Color::White());
     Spawn(R"({"rotation": 17, "scale": 3.3, "SpriteRenderer": {"sprite": "Disc"}})");
