@@ -31,6 +31,11 @@ void Label::SetFont(Ref<Font> font) {
     Invalidate();
 }
 
+void Label::MakeAhead() const {
+    if (!_text.empty())
+        MakeFieldsAhead(_text);
+}
+
 void Label::Invalidate() {
     _fitted.reset();
     _measured = {};

@@ -17,6 +17,10 @@ public:
     void SetFontSize(float size);
     /// Empty means the default.
     void SetFont(Ref<Font> font);
+    /// Has its font make the fields of the text's new letters ahead.
+    void MakeAhead() const override;
+    /// The same for a text that it is going to show.
+    void MakeFieldsAhead(std::string_view text) const { GetFont().MakeFieldsAhead(text); }
     Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) { _alignment = alignment; }
     bool IsStruckThrough() const { return _isStruckThrough; }

@@ -58,6 +58,8 @@ public:
 
     /// Its cells, exit and characters, less the characters that their pools hold parked.
     std::vector<Ref<SceneObject>> TemplatesToCopy() const override;
+    /// The letters of the goal that its card tells.
+    void MakeAhead() const override;
 
     Ref<SpawnerController> GetSpawnerController() const;
     Ref<GridController> GetGridController() const;
