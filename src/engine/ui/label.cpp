@@ -36,6 +36,13 @@ void Label::MakeAhead() const {
         MakeFieldsAhead(_text);
 }
 
+void Label::MakeFieldsAhead(std::string_view text) const {
+    if (std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; }))
+        GetFont().MakeFieldsAhead(std::string(text) + "0123456789");
+    else
+        GetFont().MakeFieldsAhead(text);
+}
+
 void Label::Invalidate() {
     _fitted.reset();
     _measured = {};

@@ -58,6 +58,11 @@ TEST_F(LabelTest, ALabelHasTheNewLettersOfItsTextMadeAheadAndItsDrawingTakesThem
     EXPECT_GT(Ink().width, quartz.width / 2);
     EXPECT_EQ(Font::Default().FieldsAheadCount(), 0);
     EXPECT_TRUE(Font::Default().GetGlyph(U'V').field.empty()) << "in the atlas now";
+
+    // A number will be followed by others.
+    label->SetText("Level 3");
+    label->MakeAhead();
+    EXPECT_EQ(Font::Default().FieldsAheadCount(), 12) << "L, v and the ten digits";
 }
 
 TEST_F(LabelTest, MeasuresFollowTheTextTheSizeAndTheWidthWithoutDrawing) {
