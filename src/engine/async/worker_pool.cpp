@@ -67,11 +67,12 @@ WorkerPool::Job WorkerPool::Post(std::function<void()> job) {
 
 void WorkerPool::Share(std::size_t helpers, const std::function<void()>& work) {
     std::vector<Job> jobs;
-    jobs.reserve(helpers);
-    for (std::size_t helper = 0; helper < helpers; ++helper)
-        jobs.push_back(Post([&work] { work(); }));
     std::exception_ptr failure;
+    // The helpers read `work` here, so every one that was handed over is waited for, even when this thread fails.
     try {
+        jobs.reserve(helpers);
+        for (std::size_t helper = 0; helper < helpers; ++helper)
+            jobs.push_back(Post([&work] { work(); }));
         work();
     } catch (...) {
         failure = std::current_exception();
