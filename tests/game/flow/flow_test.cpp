@@ -152,10 +152,7 @@ TEST_F(FlowTest, TheLevelThatACoverLeadsToIsLoadedWhileTheCoverGrows) {
     EXPECT_TRUE(content.IsLoaded(chosen.Level->LevelPrefabAsset.ResourcePath()));
 }
 
-TEST_F(FlowTest, TheLettersOfTheGoalThatALevelsCardTellsAreMadeWhileTheCoverGrows) {
-    States().ShowTransition(GameState::Shop);
-    RunUntil([] { return States().GetGameState() == GameState::Shop; });
-    Run(0.5f);
+TEST_F(FlowTest, TheLettersOfTheGoalThatALevelsCardTellsAreMadeAsTheLevelIsLoadedAhead) {
     // The first level whose card tells a goal with a letter not made yet.
     Font& font = Font::Default();
     const auto isMade = [&](std::string_view text) {
@@ -175,17 +172,10 @@ TEST_F(FlowTest, TheLettersOfTheGoalThatALevelsCardTellsAreMadeWhileTheCoverGrow
             chosen.reset();
     }
 
-    GameGameStateEntity::Instance()->SetCreateLocationInfo(chosen->Location);
-    GameGameStateEntity::Instance()->SetCreateLevelInfo(chosen->Level);
-    States().ShowTransition(GameState::Game);
-    bool isCovered = false;
-    RunUntil([&] {
-        // With no window, no letter is in an atlas, so every one is made ahead.
-        if (States().GetGameState() == GameState::Shop)
-            isCovered = isMade(goal);
-        return States().GetGameState() == GameState::Game;
-    });
-    EXPECT_TRUE(isCovered) << goal;
+    // As while a cover grows. With no window, no letter is in an atlas, so every one is made ahead.
+    const Task preload = Levels().PreloadLevel({.LocationInfo = chosen->Location, .LevelInfo = chosen->Level});
+    RunUntil([&] { return preload.IsDone(); });
+    EXPECT_TRUE(isMade(goal)) << goal;
 }
 
 /// A level's objects as text: their names, flags, places and the classes of their components, but none of what
