@@ -111,6 +111,25 @@ bool Content::IsLoaded(std::string_view path) const {
     return known != _byPath.end() && known->second;
 }
 
+namespace {
+
+/// What a template's components can make ahead of its first copy's first drawing.
+void MakeAheadIn(const Ref<SceneObject>& object) {
+    if (!object)
+        return;
+    for (const Ref<Component>& component : object->GetComponents<Component>()) {
+        try {
+            component->MakeAhead();
+        } catch (...) {
+            // Only a head start: what fails here fails again where it is needed, and is told there.
+        }
+    }
+    for (const Ref<SceneObject>& child : object->Children())
+        MakeAheadIn(child);
+}
+
+} // namespace
+
 // The owner only gives the task its scope.
 Task LoadAhead(Ref<const Object> /*owner*/, std::string path, std::chrono::microseconds budget) {
     co_await NextFrame();
@@ -139,7 +158,8 @@ Task LoadAhead(Ref<const Object> /*owner*/, std::string path, std::chrono::micro
         } else {
             const std::string done = std::move(file.path);
             walk.pop_back();
-            content.LoadAhead(done);
+            if (content.LoadAhead(done))
+                MakeAheadIn(content.Load(done).As<SceneObject>());
         }
     }
 }

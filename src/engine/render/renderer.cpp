@@ -4,10 +4,9 @@
 #include <mutex>
 #include <numeric>
 #include <span>
-#include <thread>
 
+#include "engine/async/worker_pool.h"
 #include "engine/core/context.h"
-#include "engine/core/fast_cast.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/hidden_items.h"
@@ -25,23 +24,22 @@ int PageSizeFor(Vector2Int screenSize) {
 /// The renderer that draws the application's frames.
 AppStatic<Renderer*> current;
 
-/// Makes the pictures side by side, on a few threads; `picture(index)` is the one to make at `sizes[index]`. A raster
-/// is made from the picture's text alone, and touches nothing that the frame's one thread owns. A large picture is
-/// made in bands of rows, so that it does not hold up the frame on one thread while the others wait.
+/// Makes the pictures side by side, on this thread and a few of the pool's; `picture(index)` is the one to make at
+/// `sizes[index]`. A raster is made from the picture's text alone, and touches nothing that the frame's one thread
+/// owns. A large picture is made in bands of rows, so that it does not hold up the frame on one thread while the others
+/// wait.
 template <class PictureOf>
-void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vector<Bitmap>& bitmaps,
+void MakeBitmaps(WorkerPool& pool, std::span<const Vector2Int> sizes, PictureOf picture, std::vector<Bitmap>& bitmaps,
                  std::vector<std::exception_ptr>& failures) {
     bitmaps.assign(sizes.size(), {});
     failures.assign(sizes.size(), nullptr);
     if (sizes.empty())
         return;
-    // A few threads already wait on the largest picture; each thread more keeps a heap of its own.
+    // A few threads already wait on the largest picture.
     constexpr std::size_t MostThreads = 4;
-    // Below this, a band costs more to start than it saves.
+    // Below this, a band costs more to hand over than it saves.
     constexpr long long BandPixels = 64 * 1024;
-    // Asking for the processors is a system call, and their number stays.
-    static const std::size_t threadCount =
-        std::min(MostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1u)});
+    const std::size_t threadCount = std::clamp<std::size_t>(pool.MostWorkerCount() + 1, 1, MostThreads);
 
     struct Band {
         std::size_t picture;
@@ -88,15 +86,7 @@ void MakeBitmaps(std::span<const Vector2Int> sizes, PictureOf picture, std::vect
             }
         }
     };
-    const std::size_t helpers = std::min(bands.size(), threadCount) - 1;
-    std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    for (std::size_t helper = 0; helper < helpers; ++helper)
-        threads.emplace_back([&] {
-            IsWorkerThread = true;
-            work();
-        });
-    work();
+    pool.Share(std::min(bands.size(), threadCount) - 1, work);
 }
 
 /// The same picture of the same sprite at the same size.
@@ -114,24 +104,34 @@ std::vector<Vector2Int> SizesOf(const std::vector<RasterWish>& wishes) {
 
 } // namespace
 
-/// Rasters that a thread of their own makes while the frame goes on. The pictures are copies, so the work outlives
-/// nothing that it reads.
+/// Rasters that the pool's workers make while the frame goes on. The pictures are copies, so the work outlives
+/// nothing that it reads; the renderer, and with it this, goes before the application's pool.
 struct Renderer::Ahead {
     std::vector<RasterWish> wishes;
     std::vector<SvgPicture> pictures;
     std::vector<Bitmap> bitmaps;
     std::vector<std::exception_ptr> failures;
-    std::jthread maker;
+    WorkerPool::Job maker;
 
-    /// Waits until they are made.
+    Ahead() = default;
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+    ~Ahead() { Finish(); }
+
+    /// Waits until they are made; if no worker has begun them yet, makes them on this thread.
     void Finish() {
-        if (maker.joinable())
-            maker.join();
+        try {
+            maker.Wait();
+        } catch (...) {
+            // Each raster's failure is kept beside it; this could only be the sharing out itself, and what was not
+            // made is made again where it is needed.
+        }
     }
     /// The raster made for that wish, if there is one that nobody took.
     Bitmap* Made(const RasterWish& wish) {
         for (std::size_t index = 0; index < wishes.size(); ++index)
-            if (IsSameWish(wishes[index], wish) && !failures[index] && !bitmaps[index].pixels.empty())
+            if (index < failures.size() && IsSameWish(wishes[index], wish) && !failures[index] &&
+                !bitmaps[index].pixels.empty())
                 return &bitmaps[index];
         return nullptr;
     }
@@ -191,11 +191,12 @@ void Renderer::StartRasters() {
     ahead->wishes = std::move(wishes);
     for (const RasterWish& wish : ahead->wishes)
         ahead->pictures.push_back(wish.sprite->Picture());
-    ahead->maker = std::jthread([made = ahead.get()] {
-        IsWorkerThread = true;
+    WorkerPool& pool = Service<WorkerPool>();
+    ahead->maker = pool.Post([made = ahead.get(), &pool] {
         MakeBitmaps(
-            SizesOf(made->wishes), [made](std::size_t index) -> const SvgPicture& { return made->pictures[index]; },
-            made->bitmaps, made->failures);
+            pool, SizesOf(made->wishes),
+            [made](std::size_t index) -> const SvgPicture& { return made->pictures[index]; }, made->bitmaps,
+            made->failures);
     });
     _ahead.push_back(std::move(ahead));
 }
@@ -224,7 +225,8 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
     std::vector<Bitmap> madeNow;
     std::vector<std::exception_ptr> failuresNow;
     MakeBitmaps(
-        sizes, [&](std::size_t index) -> const SvgPicture& { return wishes[left[index]].sprite->Picture(); }, madeNow,
+        Service<WorkerPool>(), sizes,
+        [&](std::size_t index) -> const SvgPicture& { return wishes[left[index]].sprite->Picture(); }, madeNow,
         failuresNow);
     std::vector<std::exception_ptr> failures(wishes.size());
     for (std::size_t index = 0; index < left.size(); ++index) {

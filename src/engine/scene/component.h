@@ -49,6 +49,11 @@ public:
     /// Takes this component alone off its object, at the end of the frame.
     void DestroyComponent();
 
+    /// Starts making, beside the frame, what the component will need when it is first drawn, such as its letters'
+    /// fields, from its fields alone. Called on the components of a template that is loaded ahead of need; it changes
+    /// nothing that is seen or that the game can read.
+    virtual void MakeAhead() const {}
+
 protected:
     /// Tells the drawing that what this component draws may have changed (DrawMarks).
     void NoteDrawnChange() const {

@@ -6,10 +6,8 @@
 #include FT_TRUETYPE_TAGS_H
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
+#include "engine/async/worker_pool.h"
 #include "engine/core/context.h"
 #include "engine/platform/installation.h"
 #include "engine/text/distance_field.h"
@@ -85,9 +83,38 @@ Font& Font::Default() {
     return Service<Font>();
 }
 
+/// Fields that the pool's workers make, from copies of the letters' coverage.
+struct Font::FieldsAhead {
+    std::vector<char32_t> letters;
+    std::vector<std::vector<uint8_t>> coverages, fields;
+    std::vector<Vector2Int> sizes;
+    std::atomic<std::size_t> next = 0;
+    std::vector<WorkerPool::Job> jobs;
+
+    void Run() {
+        for (std::size_t taken = next++; taken < sizes.size(); taken = next++)
+            fields[taken] = MakeDistanceField(coverages[taken], sizes[taken], Rim);
+    }
+    /// Waits for the fields; a failed one is left out.
+    void Finish() {
+        for (WorkerPool::Job& job : jobs) {
+            try {
+                job.Wait();
+            } catch (...) {
+                // The letter's field is made again where it is needed, which meets the failure there.
+            }
+        }
+        jobs.clear();
+    }
+};
+
 Font::Font() = default;
 
-Font::~Font() = default;
+Font::~Font() {
+    // The workers read the batches; the handles stay good after the pool has gone, which ends every job first.
+    for (const std::unique_ptr<FieldsAhead>& ahead : _ahead)
+        ahead->Finish();
+}
 
 Font::Faces& Font::OpenFaces() {
     if (!_faces)
@@ -137,8 +164,11 @@ std::vector<uint8_t> Font::Coverage(const Glyph& glyph, Vector2Int& size) {
 const AtlasRegion& Font::Region(char32_t letter, TextureAtlas& atlas) {
     GetGlyph(letter);
     Glyph& glyph = _glyphs[letter];
+    _atlasGeneration = atlas.Generation();
     if (atlas.Holds(glyph.region))
         return glyph.region;
+    if (glyph.isFieldAhead)
+        TakeFieldsAhead();
 
     if (!glyph.field.empty()) {
         const std::vector<uint8_t> field = std::exchange(glyph.field, {});
@@ -150,12 +180,17 @@ const AtlasRegion& Font::Region(char32_t letter, TextureAtlas& atlas) {
 }
 
 void Font::MakeFields(const TextLayout& text, const TextureAtlas& atlas) {
-    // Below this many, starting the threads costs more than the fields do.
+    // Below this many, handing them over costs more than the fields do.
     constexpr std::size_t FewestNew = 4;
     // A glyph of the usual size takes about a fifth of a millisecond.
     constexpr std::size_t GlyphsPerThread = 2;
     constexpr std::size_t MostThreads = 4;
 
+    if (!_ahead.empty() && std::ranges::any_of(text.letters, [this](const TextLayout::Letter& letter) {
+            const auto known = _glyphs.find(letter.code);
+            return known != _glyphs.end() && known->second.isFieldAhead;
+        }))
+        TakeFieldsAhead();
     std::vector<Glyph*> wanted;
     for (const TextLayout::Letter& letter : text.letters) {
         GetGlyph(letter.code);
@@ -167,40 +202,61 @@ void Font::MakeFields(const TextLayout& text, const TextureAtlas& atlas) {
     if (wanted.size() < FewestNew)
         return;
     // The typefaces are read on this thread alone; only the fields, made from copies of the coverage, are shared out.
-    // This thread works too and waits only for the fields that a helper has begun: on a busy machine a helper may
-    // start late, and then finds nothing left, so the state that it reads is shared with it.
-    struct Work {
-        std::vector<std::vector<uint8_t>> coverages, fields;
-        std::vector<Vector2Int> sizes;
-        std::atomic<std::size_t> next = 0;
-        std::mutex lock;
-        std::condition_variable finished;
-        std::size_t made = 0;
-
-        void Run() {
-            for (std::size_t taken = next++; taken < sizes.size(); taken = next++) {
-                std::vector<uint8_t> field = MakeDistanceField(coverages[taken], sizes[taken], Rim);
-                const std::lock_guard guard(lock);
-                fields[taken] = std::move(field);
-                if (++made == sizes.size())
-                    finished.notify_all();
-            }
-        }
-    };
-    const auto work = std::make_shared<Work>();
+    std::vector<std::vector<uint8_t>> coverages, fields(wanted.size());
+    std::vector<Vector2Int> sizes;
     for (Glyph* glyph : wanted) {
-        work->coverages.push_back(Coverage(*glyph, glyph->fieldSize));
-        work->sizes.push_back(glyph->fieldSize);
+        coverages.push_back(Coverage(*glyph, glyph->fieldSize));
+        sizes.push_back(glyph->fieldSize);
     }
-    work->fields.resize(wanted.size());
-    const std::size_t helpers = std::min(MostThreads, wanted.size() / GlyphsPerThread) - 1;
-    for (std::size_t helper = 0; helper < helpers; ++helper)
-        std::thread([work] { work->Run(); }).detach();
-    work->Run();
-    std::unique_lock guard(work->lock);
-    work->finished.wait(guard, [&] { return work->made == wanted.size(); });
+    std::atomic<std::size_t> next = 0;
+    Service<WorkerPool>().Share(std::min(MostThreads, wanted.size() / GlyphsPerThread) - 1, [&] {
+        for (std::size_t taken = next++; taken < sizes.size(); taken = next++)
+            fields[taken] = MakeDistanceField(coverages[taken], sizes[taken], Rim);
+    });
     for (std::size_t index = 0; index < wanted.size(); ++index)
-        wanted[index]->field = std::move(work->fields[index]);
+        wanted[index]->field = std::move(fields[index]);
+}
+
+void Font::MakeFieldsAhead(std::string_view text) {
+    // Letters that a worker is given together, each about a fifth of a millisecond.
+    constexpr std::size_t GlyphsPerJob = 4;
+
+    auto ahead = std::make_unique<FieldsAhead>();
+    for (const TextLayout::Letter& letter : TextLayout::Make(text, *this, std::numeric_limits<float>::max()).letters) {
+        Glyph& glyph = _glyphs[letter.code];
+        const bool isHeld = _atlasGeneration != 0 && glyph.region.generation == _atlasGeneration;
+        if (glyph.rect.width > 0 && !isHeld && glyph.field.empty() && !glyph.isFieldAhead) {
+            ahead->coverages.push_back(Coverage(glyph, glyph.fieldSize));
+            ahead->sizes.push_back(glyph.fieldSize);
+            ahead->letters.push_back(letter.code);
+            glyph.isFieldAhead = true;
+        }
+    }
+    if (ahead->letters.empty())
+        return;
+    ahead->fields.resize(ahead->letters.size());
+    WorkerPool& pool = Service<WorkerPool>();
+    const std::size_t jobs = std::clamp<std::size_t>(ahead->letters.size() / GlyphsPerJob, 1,
+                                                     std::max<std::size_t>(pool.MostWorkerCount(), 1));
+    for (std::size_t job = 0; job < jobs; ++job)
+        ahead->jobs.push_back(pool.Post([made = ahead.get()] { made->Run(); }));
+    _ahead.push_back(std::move(ahead));
+}
+
+int Font::FieldsAheadCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_glyphs, [](const auto& glyph) { return glyph.second.isFieldAhead; }));
+}
+
+void Font::TakeFieldsAhead() {
+    for (const std::unique_ptr<FieldsAhead>& ahead : std::exchange(_ahead, {})) {
+        ahead->Finish();
+        for (std::size_t index = 0; index < ahead->letters.size(); ++index) {
+            Glyph& glyph = _glyphs[ahead->letters[index]];
+            glyph.isFieldAhead = false;
+            glyph.field = std::move(ahead->fields[index]);
+        }
+    }
 }
 
 } // namespace engine

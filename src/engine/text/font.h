@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -28,6 +29,8 @@ public:
         /// A distance field made ahead, which the next Region that needs one takes, and its size with the rim.
         std::vector<std::uint8_t> field;
         Vector2Int fieldSize;
+        /// Its field is being made beside the frame, and is taken once it is needed.
+        bool isFieldAhead = false;
     };
 
     /// The font of labels that name none.
@@ -45,9 +48,18 @@ public:
     /// so that Region finds them made and only adds them. A text that shows many letters for the first time would
     /// otherwise make them one after the other. For only a few, it leaves them to Region.
     void MakeFields(const TextLayout& text, const TextureAtlas& atlas);
+    /// Starts making the distance fields of those of the text's letters that have none and that the atlas which the
+    /// font last added to does not hold, on the pool's workers, and returns: a screen that is about to show the text
+    /// then finds them made. Only the letters' coverage is read here. What is needed before it is made is waited for.
+    void MakeFieldsAhead(std::string_view text);
+    /// The letters whose fields are being made ahead.
+    int FieldsAheadCount() const;
 
 private:
     class Faces;
+    struct FieldsAhead;
+    /// Gives the glyphs the fields made ahead, waiting for those not made yet.
+    void TakeFieldsAhead();
     Faces& OpenFaces();
     /// The glyph's coverage with an empty rim, and its size.
     std::vector<std::uint8_t> Coverage(const Glyph& glyph, Vector2Int& size);
@@ -56,6 +68,9 @@ private:
     std::vector<std::string> _files{"Fonts/Main", "Fonts/Fallback"};
     std::unique_ptr<Faces> _faces;
     std::map<char32_t, Glyph> _glyphs;
+    std::vector<std::unique_ptr<FieldsAhead>> _ahead;
+    /// Of the atlas that the last letter was added to.
+    std::uint64_t _atlasGeneration = 0;
 
     BOOST_DESCRIBE_CLASS(Font, (Asset), (), (), (_files))
 };

@@ -31,6 +31,18 @@ void Label::SetFont(Ref<Font> font) {
     Invalidate();
 }
 
+void Label::MakeAhead() const {
+    if (!_text.empty())
+        MakeFieldsAhead(_text);
+}
+
+void Label::MakeFieldsAhead(std::string_view text) const {
+    if (std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; }))
+        GetFont().MakeFieldsAhead(std::string(text) + "0123456789");
+    else
+        GetFont().MakeFieldsAhead(text);
+}
+
 void Label::Invalidate() {
     NoteDrawnChange();
     _fitted.reset();

@@ -17,6 +17,11 @@ public:
     void SetFontSize(float size);
     /// Empty means the default.
     void SetFont(Ref<Font> font);
+    /// Has its font make the fields of the text's new letters ahead.
+    void MakeAhead() const override;
+    /// The same for a text that it is going to show. A text with a number in it, a counter's or a price's, will show
+    /// other numbers, so all the digits are made with it.
+    void MakeFieldsAhead(std::string_view text) const;
     Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) {
         _alignment = alignment;

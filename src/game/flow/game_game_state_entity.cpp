@@ -4,6 +4,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "game/board/level/level.h"
 #include "game/hud/game_screen.h"
+#include "game/hud/level_info_popup.h"
 #include "game/local_game_state_manager.h"
 
 namespace game {
@@ -25,6 +26,10 @@ Task GameGameStateEntity::PreloadLevel() {
     const std::string screen = ScreensManager::Instance()->PathToLoad<GameScreen>();
     if (!screen.empty())
         co_await LoadAhead(this, screen, BudgetInFrame);
+    // The level's card follows soon after it, and its letters are made as it loads.
+    const std::string card = ScreensManager::Instance()->PathToLoad<LevelInfoPopup>();
+    if (!card.empty())
+        co_await LoadAhead(this, card, BudgetInFrame);
 }
 
 void GameGameStateEntity::Show() {

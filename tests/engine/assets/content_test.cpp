@@ -60,6 +60,18 @@ struct Counted : Tuning {
     BOOST_DESCRIBE_CLASS(Counted, (Tuning), (label, notes), (), ())
 };
 
+/// Tells what its template makes ahead, and whether any hook ran.
+struct Forethought : Component {
+    static inline std::vector<std::string> Made;
+
+    void MakeAhead() const override { Made.push_back(GetSceneObject().Name() + (isCreated ? " created" : "")); }
+    void WhenCreated() override { isCreated = true; }
+
+    bool isCreated = false;
+
+    BOOST_DESCRIBE_CLASS(Forethought, (Component), (), (), ())
+};
+
 class ContentTest : public EngineTest {
 protected:
     ContentTest() {
@@ -250,6 +262,28 @@ TEST_F(ContentTest, LoadingAheadTakesWhatAFileNamesFirstAndLeavesRefusalsToTheLo
     Step();
     EXPECT_TRUE(post.IsDone());
     EXPECT_TRUE(content.IsLoaded("Loud"));
+}
+
+TEST_F(ContentTest, ATemplateLoadedAheadHasItsComponentsMakeAheadWithNoHook) {
+    Service<TypeRegistry>().Add<Forethought>();
+    Forethought::Made.clear();
+    AddContent("Ahead/Sign.prefab", R"({"Forethought": {}, "children": {"Board": {"active": false, "Forethought": {}},
+                                        "Post": {"extends": "Ahead/Pole"}}})");
+    AddContent("Ahead/Pole.prefab", R"({"Forethought": {}})");
+    const Task ahead = LoadAhead(Spawn("{}"), "Ahead/Sign", std::chrono::seconds(1));
+    Step();
+    EXPECT_TRUE(ahead.IsDone());
+    // Every object of the template, also an inactive one and one that another template gives it.
+    EXPECT_THAT(Forethought::Made, testing::ElementsAre("Sign", "Board", "Post"));
+
+    // Already loaded, a template is asked again; a plain load asks nothing.
+    Forethought::Made.clear();
+    AddContent("Ahead/Flag.prefab", R"({"Forethought": {}})");
+    ASSERT_TRUE(Load<SceneObject>("Ahead/Flag"));
+    EXPECT_TRUE(Forethought::Made.empty());
+    const Task again = LoadAhead(Spawn("{}"), "Ahead/Flag", std::chrono::seconds(1));
+    Step();
+    EXPECT_THAT(Forethought::Made, testing::ElementsAre("Flag"));
 }
 
 TEST_F(ContentTest, ASceneWaitsForActivationAndUnloadsAllButWhatIsKept) {

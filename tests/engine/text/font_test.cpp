@@ -44,5 +44,29 @@ TEST_F(FontTest, FieldsMadeTogetherAreTheOnesMadeOneByOne) {
         EXPECT_TRUE(together.GetGlyph(letter).field.empty());
 }
 
+TEST_F(FontTest, FieldsMadeAheadAreTakenByTheDrawThatNeedsThem) {
+    Font ahead, alone;
+    TextureAtlas first, second;
+    ahead.MakeFieldsAhead("Level <color=#ff0000>42</color>!");
+    // Each letter once, without the blank and the tag.
+    EXPECT_EQ(ahead.FieldsAheadCount(), 7);
+    const TextLayout layout = TextLayout::Make("Level 42!", ahead, 1000);
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const AtlasRegion made = ahead.Region(letter.code, first);
+        EXPECT_EQ(ahead.FieldsAheadCount(), 0) << "all taken at the first need";
+        EXPECT_EQ(made.size, alone.Region(letter.code, second).size);
+    }
+    EXPECT_EQ(Given(first), Given(second));
+
+    // What the atlas that the font last added to holds is not made again, and what is new is, also for a draw that
+    // makes a whole text's fields.
+    ahead.MakeFieldsAhead("Levels 24");
+    EXPECT_EQ(ahead.FieldsAheadCount(), 1);
+    ahead.MakeFields(TextLayout::Make("sweet jumps", ahead, 1000), first);
+    EXPECT_EQ(ahead.FieldsAheadCount(), 0);
+    EXPECT_FALSE(ahead.GetGlyph(U's').field.empty());
+    EXPECT_FALSE(ahead.GetGlyph(U'w').field.empty());
+}
+
 } // namespace
 } // namespace engine

@@ -47,6 +47,24 @@ TEST_F(LabelTest, CapitalsAreAlignedByWhatIsSeen) {
     EXPECT_NEAR(corner.Max().y, 580, 1.5f);
 }
 
+TEST_F(LabelTest, ALabelHasTheNewLettersOfItsTextMadeAheadAndItsDrawingTakesThem) {
+    const Ref<Label> label = AddLabel(R"("text": "Quartz glyphs", "fontSize": 60)");
+    const Rect quartz = Ink();
+    label->SetText("Vexed jump");
+    label->MakeAhead();
+    EXPECT_EQ(Font::Default().FieldsAheadCount(), 6) << "V, e, x, d, m and p are new";
+    label->MakeAhead();
+    EXPECT_EQ(Font::Default().FieldsAheadCount(), 6) << "none twice";
+    EXPECT_GT(Ink().width, quartz.width / 2);
+    EXPECT_EQ(Font::Default().FieldsAheadCount(), 0);
+    EXPECT_TRUE(Font::Default().GetGlyph(U'V').field.empty()) << "in the atlas now";
+
+    // A number will be followed by others.
+    label->SetText("Level 3");
+    label->MakeAhead();
+    EXPECT_EQ(Font::Default().FieldsAheadCount(), 12) << "L, v and the ten digits";
+}
+
 TEST_F(LabelTest, MeasuresFollowTheTextTheSizeAndTheWidthWithoutDrawing) {
     Ref<Label> label = AddLabel(R"("text": "one two", "wraps": true)");
     const float width = label->PreferredWidth(), height = label->Measure(1).preferred;

@@ -1,5 +1,8 @@
 #include "engine/assets/copies_ahead.h"
+#include "engine/assets/localization.h"
 #include "engine/render/camera.h"
+#include "engine/text/font.h"
+#include "engine/text/utf8.h"
 #include "framework/economy/currencies/currency_handlers.h"
 #include "framework/save/tolmira_save.h"
 #include "framework/settings/config_registry.h"
@@ -149,6 +152,32 @@ TEST_F(FlowTest, TheLevelThatACoverLeadsToIsLoadedWhileTheCoverGrows) {
     Run(0.1f);
     EXPECT_EQ(Levels().CurrentLevelInfo(), chosen.Level);
     EXPECT_TRUE(content.IsLoaded(chosen.Level->LevelPrefabAsset.ResourcePath()));
+}
+
+TEST_F(FlowTest, TheLettersOfTheGoalThatALevelsCardTellsAreMadeAsTheLevelIsLoadedAhead) {
+    // The first level whose card tells a goal with a letter not made yet.
+    Font& font = Font::Default();
+    const auto isMade = [&](std::string_view text) {
+        return std::ranges::all_of(DecodeUtf8(text), [&](char32_t letter) {
+            const Font::Glyph& glyph = font.GetGlyph(letter);
+            return glyph.rect.width == 0 || glyph.isFieldAhead || !glyph.field.empty();
+        });
+    };
+    std::optional<LocatedLevel> chosen;
+    std::string goal;
+    for (int number = 2; !chosen; ++number) {
+        chosen = Levels().CurrentLocationsSettings()->LevelInfoByNumber(number);
+        ASSERT_TRUE(chosen) << "no level's goal has new letters";
+        goal = Translate(
+            Load<Level>(chosen->Level->LevelPrefabAsset.ResourcePath())->GetLevelTargetController()->LevelGoalText());
+        if (goal.empty() || isMade(goal))
+            chosen.reset();
+    }
+
+    // As while a cover grows. With no window, no letter is in an atlas, so every one is made ahead.
+    const Task preload = Levels().PreloadLevel({.LocationInfo = chosen->Location, .LevelInfo = chosen->Level});
+    RunUntil([&] { return preload.IsDone(); });
+    EXPECT_TRUE(isMade(goal)) << goal;
 }
 
 /// A level's objects as text: their names, flags, places and the classes of their components, but none of what

@@ -86,6 +86,18 @@ void TextUniversal::SetStrikeThrough(bool isStruckThrough) {
         _text->SetStrikeThrough(isStruckThrough);
 }
 
+void TextUniversal::MakeAhead() const {
+    if (_defaultText.empty())
+        return;
+    const std::string text = Translate(_defaultText);
+    if (!_fontAsset.empty()) {
+        if (const Ref<Font> font = Service<Localization>().TranslateAsset<Font>(_fontAsset))
+            font->MakeFieldsAhead(text);
+    } else if (const Ref<Label> label = _text ? _text : GetComponent<Label>()) {
+        label->MakeFieldsAhead(text);
+    }
+}
+
 std::string TextUniversal::Translate(std::string_view term) const {
     return engine::Translate(term);
 }

@@ -33,6 +33,8 @@ public:
     std::string Translate(std::string_view term) const;
     /// Applies the font and the material of the current language.
     void Refresh();
+    /// Has the font make the fields of the default text's new letters ahead, in the current language.
+    void MakeAhead() const override;
 
 private:
     void WhenCreated() override { GetLabel(); }

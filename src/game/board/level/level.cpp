@@ -1,5 +1,6 @@
 #include "game/board/level/level.h"
 
+#include "engine/assets/localization.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "framework/camera/camera_controller.h"
@@ -30,6 +31,12 @@ namespace game {
 
 Ref<Level> Level::Current() {
     return CommonLevelsManager::Instance()->GetCurrentLevel<Level>();
+}
+
+void Level::MakeAhead() const {
+    // The card is drawn in the default font.
+    if (_levelTargetController && !_levelTargetController->LevelGoalText().empty())
+        Font::Default().MakeFieldsAhead(Translate(_levelTargetController->LevelGoalText()));
 }
 
 std::vector<Ref<SceneObject>> Level::TemplatesToCopy() const {

@@ -59,6 +59,8 @@ public:
     /// Its cells, exit and characters, then its hero, opening and exit gate, less the characters that their pools hold
     /// parked.
     std::vector<Ref<SceneObject>> TemplatesToCopy() const override;
+    /// The letters of the goal that its card tells.
+    void MakeAhead() const override;
 
     Ref<SpawnerController> GetSpawnerController() const;
     Ref<GridController> GetGridController() const;

@@ -50,6 +50,8 @@ public:
 
     const std::vector<Owned<LevelTargetInfo>>& TargetInfos() const { return _targetInfos; }
     const std::string& LevelInfoTextFormat() const { return _levelInfoTextFormat; }
+    /// A term; empty for the card's own.
+    const std::string& LevelGoalText() const { return _levelGoalText; }
     bool IsComplete() const { return _isComplete; }
     int KillsCount() const { return _killsCount; }
     int AllTargetCount() const { return _allTargetCount; }
