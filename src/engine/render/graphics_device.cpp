@@ -32,6 +32,30 @@ void main() {
     edge = inEdge;
 })";
 
+// Of most items: the picture as it is, times a colour, with none of the rest to interpolate.
+constexpr const char* PlainVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inMultiply;
+uniform float flip;
+out vec2 uv;
+out vec4 multiply;
+void main() {
+    gl_Position = vec4(inPosition.x, inPosition.y * flip, inPosition.zw);
+    uv = inUv;
+    multiply = inMultiply;
+})";
+
+constexpr const char* PlainShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D page;
+in vec2 uv;
+in vec4 multiply;
+out vec4 color;
+void main() {
+    color = texture(page, uv) * multiply;
+})";
+
 constexpr const char* PictureShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D page;
@@ -65,9 +89,9 @@ void main() {
     color = vec4(0.0);
 })";
 
-GLuint BuildProgram(const char* fragmentShader) {
+GLuint BuildProgram(const char* fragmentShader, const char* vertexShader = VertexShader) {
     const GLuint program = glCreateProgram();
-    for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(type);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -145,6 +169,7 @@ GLint BoundFrameBuffer() {
 
 GraphicsDevice::GraphicsDevice()
     : _pictureProgram(BuildProgram(PictureShader)),
+      _plainProgram(BuildProgram(PlainShader, PlainVertexShader)),
       _flatProgram(BuildProgram(FlatShader)),
       _maskProgram(BuildProgram(MaskShader)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
@@ -180,7 +205,7 @@ GraphicsDevice::~GraphicsDevice() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    for (GLuint program : {_pictureProgram, _flatProgram, _maskProgram})
+    for (GLuint program : {_pictureProgram, _plainProgram, _flatProgram, _maskProgram})
         glDeleteProgram(program);
 }
 
@@ -227,21 +252,23 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
     _markVertices.reserve(4 * DirtyRegion::MostBoxes);
     _planned.reserve(list.Items().size() + 1);
     _plannedIndices.reserve(list.Indices().size() + 6 * DirtyRegion::MostBoxes);
+    // What a later item paints over wholly costs the rasteriser its fragments, and leaves nothing that shows.
+    const bool hasHidden = _hidden.Find(list.Items()) != 0;
     if (region.IsWhole()) {
         Scissor(std::nullopt);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
-        PlanBatches(list, {}, std::nullopt, false);
+        PlanBatches(list, {}, std::nullopt, false, hasHidden);
     } else if (canMark && region.Boxes().size() > 1) {
         // The marks of earlier frames and the masks' bits go, within the box around this frame's boxes, which
         // bounds everything that is drawn.
         Scissor(around);
         glClear(GL_STENCIL_BUFFER_BIT);
         PlanMarking(list, background, region.Boxes(), around);
-        PlanBatches(list, region.Boxes(), around, true);
+        PlanBatches(list, region.Boxes(), around, true, true);
     } else {
         Scissor(around);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
-        PlanBatches(list, std::span(&around, 1), around, false);
+        PlanBatches(list, std::span(&around, 1), around, false, true);
     }
 
     SetFlip(_destination.isKept ? -1.f : 1.f);
@@ -265,13 +292,13 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes), static_cast<GLsizeiptr>(markBytes),
                         _markVertices.data());
     }
-    const std::span<const std::uint32_t> indices = region.IsWhole() ? list.Indices() : _plannedIndices;
+    const std::span<const std::uint32_t> indices = region.IsWhole() && !hasHidden ? list.Indices() : _plannedIndices;
     Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexCapacity);
     for (const PlannedBatch& batch : _planned) {
         if (batch.isMarking)
             ApplyMarking(*batch.area);
         else
-            Apply(batch.state, batch.area, batch.isMarked);
+            Apply(batch.state, batch.area, batch.isMarked, batch.isPlain);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
@@ -281,7 +308,7 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
 void GraphicsDevice::SetFlip(float flip) {
     if (flip == _flip)
         return;
-    for (GLuint program : {_pictureProgram, _flatProgram, _maskProgram}) {
+    for (GLuint program : {_pictureProgram, _plainProgram, _flatProgram, _maskProgram}) {
         glUseProgram(program);
         glUniform1f(glGetUniformLocation(program, "flip"), flip);
     }
@@ -325,24 +352,29 @@ void GraphicsDevice::PlanMarking(const DrawList& list, Color background, std::sp
 }
 
 void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox> boxes,
-                                 const std::optional<PixelBox>& area, bool isMarked) {
-    if (!area) {
+                                 const std::optional<PixelBox>& area, bool isMarked, bool isByItem) {
+    if (!isByItem) {
         for (const Batch& batch : list.Batches())
-            _planned.push_back({batch.state, batch.firstIndex, batch.indexCount, std::nullopt});
+            _planned.push_back(
+                {batch.state, batch.firstIndex, batch.indexCount, std::nullopt, false, false, batch.isPlain});
         _sentItems = static_cast<int>(list.Items().size());
         return;
     }
     _sentItems = 0;
     const std::size_t firstBatch = _planned.size();
     const std::span<const std::uint32_t> indices = list.Indices();
-    for (const DrawItem& item : list.Items()) {
-        if (std::ranges::none_of(boxes, [&](const PixelBox& box) { return item.bounds.Overlaps(box); }))
+    const std::span<const DrawItem> items = list.Items();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        if (_hidden.IsHidden(index) ||
+            (area && std::ranges::none_of(boxes, [&](const PixelBox& box) { return item.bounds.Overlaps(box); })))
             continue;
         ++_sentItems;
         // A batch keeps the page of the first picture in it, as the list's batches do.
         if (_planned.size() == firstBatch || !_planned.back().state.CanJoin(item.state))
             _planned.push_back({item.state, static_cast<std::uint32_t>(_plannedIndices.size()), 0, area, isMarked});
         PlannedBatch& batch = _planned.back();
+        batch.isPlain = batch.isPlain && item.isPlain;
         if (item.state.page != AtlasRegion::SolidPage)
             batch.state.page = item.state.page;
         batch.indexCount += item.indexCount;
@@ -447,9 +479,10 @@ void GraphicsDevice::UpdateAtlas(AtlasUpdate& update) {
     update.uploads.clear();
 }
 
-void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const {
+void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked,
+                           bool isPlain) const {
     const bool isShown = state.stencil == BatchState::Stencil::Test;
-    glUseProgram(!isShown ? _maskProgram : state.isFlat ? _flatProgram : _pictureProgram);
+    glUseProgram(!isShown ? _maskProgram : state.isFlat ? _flatProgram : isPlain ? _plainProgram : _pictureProgram);
     glBindTexture(GL_TEXTURE_2D, _pages[std::max(state.page, 0)]);
     glColorMask(isShown, isShown, isShown, isShown);
     Switch(GL_BLEND, state.isBlended);

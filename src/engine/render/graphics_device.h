@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/hidden_items.h"
 
 namespace engine {
 
@@ -61,15 +62,16 @@ private:
     void Scissor(std::optional<PixelBox> box) const;
     /// Whether the programs turn the picture upside down, as the kept one is stored.
     void SetFlip(float flip);
-    /// Within `area` alone, and where the stencil holds the mark if `isMarked`.
-    void Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const;
+    /// Within `area` alone, and where the stencil holds the mark if `isMarked`; with the plain program if
+    /// `isPlain` (DrawItem::isPlain).
+    void Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked, bool isPlain) const;
     /// Fills the boxes with the background and marks them in the stencil.
     void ApplyMarking(const PixelBox& area) const;
-    /// The list's batches, or the runs of its items that touch any of the boxes, gathered before any is drawn so
-    /// that their indices are given to GL at once. Each run is drawn within `area`, and through the mark if
-    /// `isMarked`.
+    /// The list's batches, or when `isByItem` the runs of its items that are not hidden and touch any of the boxes
+    /// (all, with no area), gathered before any is drawn so that their indices are given to GL at once. Each run is
+    /// drawn within `area`, and through the mark if `isMarked`.
     void PlanBatches(const DrawList& list, std::span<const PixelBox> boxes, const std::optional<PixelBox>& area,
-                     bool isMarked);
+                     bool isMarked, bool isByItem);
     /// A quad over each box, in the background's colour, after the list's vertices.
     void PlanMarking(const DrawList& list, Color background, std::span<const PixelBox> boxes, const PixelBox& area);
     /// Puts the bytes into the buffer bound there, which keeps its storage while it is large enough.
@@ -77,7 +79,7 @@ private:
     /// Gives the buffer bound there room for that many bytes.
     static void Reserve(unsigned target, std::size_t bytes, std::size_t& capacity);
 
-    unsigned _pictureProgram = 0, _flatProgram = 0, _maskProgram = 0;
+    unsigned _pictureProgram = 0, _plainProgram = 0, _flatProgram = 0, _maskProgram = 0;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     std::size_t _vertexCapacity = 0, _indexCapacity = 0;
     std::vector<unsigned> _pages;
@@ -106,10 +108,13 @@ private:
         bool isMarked = false;
         /// The quads that clear and mark the boxes.
         bool isMarking = false;
+        /// Whether all that it draws is plain (DrawItem::isPlain).
+        bool isPlain = true;
     };
     std::vector<PlannedBatch> _planned;
     std::vector<std::uint32_t> _plannedIndices;
     std::vector<PackedVertex> _markVertices;
+    HiddenItems _hidden;
     int _sentItems = 0;
 };
 
