@@ -252,23 +252,21 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
     _markVertices.reserve(4 * DirtyRegion::MostBoxes);
     _planned.reserve(list.Items().size() + 1);
     _plannedIndices.reserve(list.Indices().size() + 6 * DirtyRegion::MostBoxes);
-    // What a later item paints over wholly costs the rasteriser its fragments, and leaves nothing that shows.
-    const bool hasHidden = _hidden.Find(list.Items()) != 0;
     if (region.IsWhole()) {
         Scissor(std::nullopt);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
-        PlanBatches(list, {}, std::nullopt, false, hasHidden);
+        PlanBatches(list, {}, std::nullopt, false);
     } else if (canMark && region.Boxes().size() > 1) {
         // The marks of earlier frames and the masks' bits go, within the box around this frame's boxes, which
         // bounds everything that is drawn.
         Scissor(around);
         glClear(GL_STENCIL_BUFFER_BIT);
         PlanMarking(list, background, region.Boxes(), around);
-        PlanBatches(list, region.Boxes(), around, true, true);
+        PlanBatches(list, region.Boxes(), around, true);
     } else {
         Scissor(around);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
-        PlanBatches(list, std::span(&around, 1), around, false, true);
+        PlanBatches(list, std::span(&around, 1), around, false);
     }
 
     SetFlip(_destination.isKept ? -1.f : 1.f);
@@ -292,7 +290,7 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes), static_cast<GLsizeiptr>(markBytes),
                         _markVertices.data());
     }
-    const std::span<const std::uint32_t> indices = region.IsWhole() && !hasHidden ? list.Indices() : _plannedIndices;
+    const std::span<const std::uint32_t> indices = region.IsWhole() ? list.Indices() : _plannedIndices;
     Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexCapacity);
     for (const PlannedBatch& batch : _planned) {
         if (batch.isMarking)
@@ -352,8 +350,8 @@ void GraphicsDevice::PlanMarking(const DrawList& list, Color background, std::sp
 }
 
 void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox> boxes,
-                                 const std::optional<PixelBox>& area, bool isMarked, bool isByItem) {
-    if (!isByItem) {
+                                 const std::optional<PixelBox>& area, bool isMarked) {
+    if (!area) {
         for (const Batch& batch : list.Batches())
             _planned.push_back(
                 {batch.state, batch.firstIndex, batch.indexCount, std::nullopt, false, false, batch.isPlain});
@@ -363,11 +361,8 @@ void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox>
     _sentItems = 0;
     const std::size_t firstBatch = _planned.size();
     const std::span<const std::uint32_t> indices = list.Indices();
-    const std::span<const DrawItem> items = list.Items();
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const DrawItem& item = items[index];
-        if (_hidden.IsHidden(index) ||
-            (area && std::ranges::none_of(boxes, [&](const PixelBox& box) { return item.bounds.Overlaps(box); })))
+    for (const DrawItem& item : list.Items()) {
+        if (std::ranges::none_of(boxes, [&](const PixelBox& box) { return item.bounds.Overlaps(box); }))
             continue;
         ++_sentItems;
         // A batch keeps the page of the first picture in it, as the list's batches do.

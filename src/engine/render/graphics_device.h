@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/hidden_items.h"
 
 namespace engine {
 
@@ -67,11 +66,11 @@ private:
     void Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked, bool isPlain) const;
     /// Fills the boxes with the background and marks them in the stencil.
     void ApplyMarking(const PixelBox& area) const;
-    /// The list's batches, or when `isByItem` the runs of its items that are not hidden and touch any of the boxes
-    /// (all, with no area), gathered before any is drawn so that their indices are given to GL at once. Each run is
-    /// drawn within `area`, and through the mark if `isMarked`.
+    /// The list's batches, or the runs of its items that touch any of the boxes, gathered before any is drawn so
+    /// that their indices are given to GL at once. Each run is drawn within `area`, and through the mark if
+    /// `isMarked`.
     void PlanBatches(const DrawList& list, std::span<const PixelBox> boxes, const std::optional<PixelBox>& area,
-                     bool isMarked, bool isByItem);
+                     bool isMarked);
     /// A quad over each box, in the background's colour, after the list's vertices.
     void PlanMarking(const DrawList& list, Color background, std::span<const PixelBox> boxes, const PixelBox& area);
     /// Puts the bytes into the buffer bound there, which keeps its storage while it is large enough.
@@ -114,7 +113,6 @@ private:
     std::vector<PlannedBatch> _planned;
     std::vector<std::uint32_t> _plannedIndices;
     std::vector<PackedVertex> _markVertices;
-    HiddenItems _hidden;
     int _sentItems = 0;
 };
 

@@ -164,36 +164,6 @@ TEST_F(RendererTest, WhatAnOpaquePictureThatStaysCoversIsNotDrawnAgain) {
     EXPECT_GT(moveTo({0, 2.5f}, "a move above the card"), open * 0.9);
 }
 
-TEST_F(RendererTest, WhatAnOpaqueItemAboveHidesWhollyIsNotSent) {
-    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
-    const Ref<SceneObject> flag =
-        Spawn(R"({"position": [0.5, 0.5], "scale": [0.5, 0.5, 1], "SpriteRenderer": {"sprite": "Flag"}})");
-    Spawn(R"({"position": [-2, -3], "SpriteRenderer": {"sprite": "Disc"}})");
-    const Ref<SceneObject> card = Spawn(
-        R"({"position": [0.5, 0.5], "SpriteRenderer": {"size": [1.5, 1.5], "color": "#336699", "sortingOrder": 1}})");
-    // Of a drawing of the whole screen.
-    const auto sent = [&] {
-        if (Renderer* renderer = App().GetRenderer())
-            renderer->ForgetPicture();
-        Draw();
-        return App().GetRenderer()->SentItems();
-    };
-    EXPECT_EQ(sent(), 2);
-    EXPECT_THAT(At(0.4f, 0.6f), Shows(Pixel{51, 102, 153, 255}));
-    ExpectPartLikeWhole("the flag under the card");
-    flag->SetPosition({1.2f, 0.5f, 0});
-    EXPECT_EQ(sent(), 3);
-    EXPECT_THAT(At(1.4f, 0.6f), Shows(Green));
-    ExpectPartLikeWhole("the flag half out");
-    // Through the kept picture, the flag's way back under the card draws only the card's box, and not the flag.
-    flag->SetPosition({0.5f, 0.5f, 0});
-    const PartAndWhole drawn = ExpectPartLikeWhole("the flag back under the card");
-    EXPECT_EQ(drawn.allItems, 2);
-    EXPECT_LE(drawn.sentItems, 1);
-    card->GetComponent<SpriteRenderer>()->SetColor({0.2f, 0.4f, 0.6f, 0.9f});
-    EXPECT_EQ(sent(), 3);
-}
-
 TEST_F(RendererTest, WhatACoverOverTheWholeScreenHidesIsNotDrawn) {
     _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
     const Ref<SceneObject> flag = Spawn(R"({"position": [-1, 1], "SpriteRenderer": {"sprite": "Flag"}})");
