@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "engine/platform/memory_pages.h"
 
@@ -11,7 +13,10 @@ namespace engine {
 namespace {
 
 // Every pixel may be shaded in software, so the shaders have no branch and interpolate only what they must.
-constexpr const char* VertexShader = R"(#version 300 es
+//
+// The plain program's vertices, for pictures read as they are and only multiplied, are the same but for what they add,
+// which its shader has none of to interpolate.
+constexpr const char* VertexShader = R"(
 layout(location = 0) in vec4 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inMultiply;
@@ -20,30 +25,20 @@ layout(location = 4) in vec3 inEdge;
 uniform float flip;
 out vec2 uv;
 out vec4 multiply;
+#ifndef PLAIN
 flat out vec3 add;
 flat out vec3 edge;
+#endif
 void main() {
     // The kept picture is stored top row first, as windows are, so that copying it to one is a plain copy; a window's
     // own buffer is stored bottom row first.
     gl_Position = vec4(inPosition.x, inPosition.y * flip, inPosition.zw);
     uv = inUv;
     multiply = inMultiply;
+#ifndef PLAIN
     add = inAdd;
     edge = inEdge;
-})";
-
-// Of most items: the picture as it is, times a colour, with none of the rest to interpolate.
-constexpr const char* PlainVertexShader = R"(#version 300 es
-layout(location = 0) in vec4 inPosition;
-layout(location = 1) in vec2 inUv;
-layout(location = 2) in vec4 inMultiply;
-uniform float flip;
-out vec2 uv;
-out vec4 multiply;
-void main() {
-    gl_Position = vec4(inPosition.x, inPosition.y * flip, inPosition.zw);
-    uv = inUv;
-    multiply = inMultiply;
+#endif
 })";
 
 constexpr const char* PlainShader = R"(#version 300 es
@@ -89,11 +84,13 @@ void main() {
     color = vec4(0.0);
 })";
 
-GLuint BuildProgram(const char* fragmentShader, const char* vertexShader = VertexShader) {
+GLuint BuildProgram(const char* fragmentShader, bool isPlain = false) {
     const GLuint program = glCreateProgram();
-    for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    const std::array<const char*, 3> vertexShader{"#version 300 es\n", isPlain ? "#define PLAIN\n" : "", VertexShader};
+    for (auto [type, sources] : {std::pair{GL_VERTEX_SHADER, std::span<const char* const>(vertexShader)},
+                                 {GL_FRAGMENT_SHADER, std::span<const char* const>(&fragmentShader, 1)}}) {
         const GLuint shader = glCreateShader(type);
-        glShaderSource(shader, 1, &source, nullptr);
+        glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
@@ -169,7 +166,7 @@ GLint BoundFrameBuffer() {
 
 GraphicsDevice::GraphicsDevice()
     : _pictureProgram(BuildProgram(PictureShader)),
-      _plainProgram(BuildProgram(PlainShader, PlainVertexShader)),
+      _plainProgram(BuildProgram(PlainShader, true)),
       _flatProgram(BuildProgram(FlatShader)),
       _maskProgram(BuildProgram(MaskShader)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
