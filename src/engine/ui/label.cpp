@@ -32,6 +32,7 @@ void Label::SetFont(Ref<Font> font) {
 }
 
 void Label::Invalidate() {
+    NoteDrawnChange();
     _fitted.reset();
     _measured = {};
     MarkLayoutDirty(GetRectTransform());

@@ -18,9 +18,15 @@ public:
     /// Empty means the default.
     void SetFont(Ref<Font> font);
     Alignment GetAlignment() const { return _alignment; }
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
+    void SetAlignment(Alignment alignment) {
+        _alignment = alignment;
+        NoteDrawnChange();
+    }
     bool IsStruckThrough() const { return _isStruckThrough; }
-    void SetStrikeThrough(bool isStruckThrough) { _isStruckThrough = isStruckThrough; }
+    void SetStrikeThrough(bool isStruckThrough) {
+        _isStruckThrough = isStruckThrough;
+        NoteDrawnChange();
+    }
 
     /// At the full font size, with no wrapping.
     float PreferredWidth() const { return Measure(0).preferred; }
