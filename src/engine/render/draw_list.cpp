@@ -62,6 +62,11 @@ bool IsSamePaint(const Paint& one, const Paint& other) {
            one.field.outlineWidth == other.field.outlineWidth && one.field.outlineColor == other.field.outlineColor;
 }
 
+/// Whether the shader's colour of the vertex is the texel times its multiply, read as it is.
+bool IsPlain(const PackedVertex& vertex) {
+    return vertex.edge == Vector3(1, 0, 0) && vertex.add == Vector3(0);
+}
+
 /// The share of the screen that a quad's bounds cover; none when it is wholly off screen.
 std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     Vector2 min(std::numeric_limits<float>::max());
@@ -686,6 +691,15 @@ void DrawList::KeepUnseenChanges(const DrawList& shown, const DirtyRegion& regio
                           _vertices.begin() + mine.firstVertex);
         mine.bounds = theirs.bounds;
         mine.cover = theirs.cover;
+        // What it was drawn with may have added a little, which the plain program would leave out.
+        if (mine.isPlain && !theirs.isPlain) {
+            mine.isPlain = false;
+            // The erasers of masks draw the same indices again, but never with that program.
+            for (Batch& batch : _batches)
+                if (batch.state.stencil == BatchState::Stencil::Test && batch.firstIndex <= mine.firstIndex &&
+                    mine.firstIndex < batch.firstIndex + batch.indexCount)
+                    batch.isPlain = false;
+        }
     }
     _unseen.clear();
 }
@@ -869,12 +883,20 @@ std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Comm
 void DrawList::AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) const {
     const auto firstIndex = static_cast<std::uint32_t>(_indices.size() - indexCount);
     const auto vertexCount = static_cast<std::uint32_t>(_vertices.size() - firstVertex);
-    _items.push_back({state, firstVertex, vertexCount, firstIndex, static_cast<std::uint32_t>(indexCount),
-                      BoundsOf(std::span(_vertices).subspan(firstVertex), state.clip)});
+    const auto vertices = std::span(_vertices).subspan(firstVertex);
+    _items.push_back({state,
+                      firstVertex,
+                      vertexCount,
+                      firstIndex,
+                      static_cast<std::uint32_t>(indexCount),
+                      BoundsOf(vertices, state.clip),
+                      {},
+                      std::ranges::all_of(vertices, IsPlain)});
     if (_batches.empty() || !_batches.back().state.CanJoin(state))
         _batches.push_back({state, static_cast<std::uint32_t>(_indices.size() - indexCount)});
     Batch& batch = _batches.back();
     batch.indexCount += static_cast<std::uint32_t>(indexCount);
+    batch.isPlain = batch.isPlain && _items.back().isPlain;
     if (state.page != AtlasRegion::SolidPage)
         batch.state.page = state.page;
 }

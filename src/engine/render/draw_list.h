@@ -75,6 +75,8 @@ PixelBox ScissorBox(const Rect& clip);
 struct Batch {
     BatchState state;
     std::uint32_t firstIndex = 0, indexCount = 0;
+    /// Whether every item in it is plain (DrawItem::isPlain).
+    bool isPlain = true;
 };
 
 /// The triangles that one call added to the list, or that erase a mask, and the screen pixels that they may touch.
@@ -87,6 +89,9 @@ struct DrawItem {
     /// Whole pixels within the bounds that the item paints opaque, whatever lies below: nothing drawn before it
     /// shows there. Empty for all but upright quads of an opaque colour or an opaque part of a picture.
     PixelBox cover;
+    /// Whether each of its vertices reads the picture as it is and only multiplies it, with no distance field and
+    /// nothing added: a cheaper program draws it to the same pixels.
+    bool isPlain = false;
 };
 
 class DrawList {
