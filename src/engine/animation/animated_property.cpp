@@ -28,7 +28,7 @@ AnimatedProperty PoseAxis(std::string name, Mode mode) {
 template <float Material::* Field>
 AnimatedProperty MaterialFloat(std::string name) {
     return {std::move(name), Mode::Replace, &AnimatedProperty::FindComponent<Drawable>,
-            [](Object& holder) { return static_cast<Drawable&>(holder).GetMaterial().*Field; },
+            [](Object& holder) { return static_cast<const Drawable&>(holder).GetMaterial().*Field; },
             [](Object& holder, float value) { static_cast<Drawable&>(holder).GetMaterial().*Field = value; }};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <atomic>
 #include <cstring>
 #include <ranges>
 
@@ -61,6 +62,11 @@ bool IsSamePaint(const Paint& one, const Paint& other) {
            one.field.outlineWidth == other.field.outlineWidth && one.field.outlineColor == other.field.outlineColor;
 }
 
+/// Whether the shader's colour of the vertex is the texel times its multiply, read as it is.
+bool IsPlain(const PackedVertex& vertex) {
+    return vertex.edge == Vector3(1, 0, 0) && vertex.add == Vector3(0);
+}
+
 /// The share of the screen that a quad's bounds cover; none when it is wholly off screen.
 std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     Vector2 min(std::numeric_limits<float>::max());
@@ -76,6 +82,23 @@ std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     if (visible.x <= 0 || visible.y <= 0)
         return std::nullopt;
     return visible.x * visible.y / 4;
+}
+
+/// A new number for each record that is begun or given away.
+std::uint64_t NewRecordSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+template <class Value>
+bool IsSameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+template <class Value>
+void AppendRange(std::vector<Value>& to, const std::vector<Value>& from, std::size_t first, std::size_t end) {
+    to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(first),
+              from.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 } // namespace
@@ -107,7 +130,108 @@ void DrawList::Begin(Vector2Int screenSize) {
     _isExpanded = false;
     _views.clear();
     _wishes.clear();
+    _recordSerial = NewRecordSerial();
+    _atlasGeneration = _atlas.Generation();
     SetScreenView();
+}
+
+DrawList::RecordMark DrawList::Mark() const {
+    const auto count = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
+    return {count(_commands.size()),   count(_looks.size()),  count(_shapeVertices.size()), count(_shapeIndices.size()),
+            count(_transforms.size()), count(_made.vertices), count(_made.indices),         count(_made.items)};
+}
+
+bool DrawList::CanCopyFrom(const DrawList& other) const {
+    return &other != this && other._screenSize == _screenSize && other._atlasGeneration == _atlasGeneration &&
+           IsSameBits(other._solidUv, _solidUv) && other._views.size() >= _views.size() && !_views.empty() &&
+           IsSameBits(other._views[_views.size() - 1], _views.back());
+}
+
+void DrawList::CopyRecord(const DrawList& from, const RecordMark& begin, const RecordMark& end) {
+    const auto commands = std::span(from._commands).subspan(begin.commands, end.commands - begin.commands);
+    // The first shape may share the look, or the transform, of what came before it.
+    std::uint32_t firstLook = begin.looks, firstTransform = begin.transforms;
+    for (const Command& command : commands) {
+        if (command.kind < Command::Kind::BeginMask) {
+            firstLook = std::min(firstLook, command.look);
+            firstTransform = std::min(firstTransform, command.transform);
+            break;
+        }
+    }
+    const auto lookShift = static_cast<std::uint32_t>(_looks.size()) - firstLook;
+    const auto transformShift = static_cast<std::uint32_t>(_transforms.size()) - firstTransform;
+    const auto vertexShift = static_cast<std::uint32_t>(_shapeVertices.size()) - begin.vertices;
+    const auto indexShift = static_cast<std::uint32_t>(_shapeIndices.size()) - begin.indices;
+    AppendRange(_looks, from._looks, firstLook, end.looks);
+    AppendRange(_transforms, from._transforms, firstTransform, end.transforms);
+    AppendRange(_shapeVertices, from._shapeVertices, begin.vertices, end.vertices);
+    AppendRange(_shapeIndices, from._shapeIndices, begin.indices, end.indices);
+    const std::size_t firstCommand = _commands.size();
+    AppendRange(_commands, from._commands, begin.commands, end.commands);
+    for (Command& command : std::span(_commands).subspan(firstCommand)) {
+        if (command.kind >= Command::Kind::BeginMask)
+            continue;
+        command.look += lookShift;
+        command.transform += transformShift;
+        command.firstVertex += vertexShift;
+        command.firstIndex += indexShift;
+    }
+    _made.vertices += end.madeVertices - begin.madeVertices;
+    _made.indices += end.madeIndices - begin.madeIndices;
+    _made.items += end.madeItems - begin.madeItems;
+    _isTransformRecorded = false;
+    _isExpanded = false;
+}
+
+bool DrawList::IsSameRecord(const RecordMark& begin, const RecordMark& end, const RecordMark& otherBegin,
+                            const RecordMark& otherEnd) const {
+    if (end.commands - begin.commands != otherEnd.commands - otherBegin.commands ||
+        end.madeVertices - begin.madeVertices != otherEnd.madeVertices - otherBegin.madeVertices ||
+        end.madeIndices - begin.madeIndices != otherEnd.madeIndices - otherBegin.madeIndices ||
+        end.madeItems - begin.madeItems != otherEnd.madeItems - otherBegin.madeItems)
+        return false;
+    const auto isSameVertex = [](const Vertex& one, const Vertex& other) {
+        return IsSameBits(one.position, other.position) && IsSameBits(one.uv, other.uv) &&
+               IsSameBits(one.color, other.color);
+    };
+    for (std::uint32_t at = 0; at < end.commands - begin.commands; ++at) {
+        const Command& one = _commands[begin.commands + at];
+        const Command& other = _commands[otherBegin.commands + at];
+        if (one.kind != other.kind)
+            return false;
+        if (one.kind >= Command::Kind::BeginMask)
+            continue;
+        const Look& look = _looks[one.look];
+        const Look& otherLook = _looks[other.look];
+        const Place& place = one.place;
+        const Place& otherPlace = other.place;
+        if (!(look.state == otherLook.state) || !IsSamePaint(look.paint, otherLook.paint) ||
+            !IsSameBits(_transforms[one.transform], _transforms[other.transform]) ||
+            !IsSameBits(one.rect, other.rect) || !IsSameBits(one.part, other.part) || place.page != otherPlace.page ||
+            place.isOpaque != otherPlace.isOpaque || !IsSameBits(place.bottomLeft, otherPlace.bottomLeft) ||
+            !IsSameBits(place.topRight, otherPlace.topRight) || !IsSameBits(place.opaqueMin, otherPlace.opaqueMin) ||
+            !IsSameBits(place.opaqueMax, otherPlace.opaqueMax) || one.vertexCount != other.vertexCount ||
+            one.indexCount != other.indexCount)
+            return false;
+        if (!std::ranges::equal(std::span(_shapeVertices).subspan(one.firstVertex, one.vertexCount),
+                                std::span(_shapeVertices).subspan(other.firstVertex, other.vertexCount),
+                                isSameVertex) ||
+            !std::ranges::equal(std::span(_shapeIndices).subspan(one.firstIndex, one.indexCount),
+                                std::span(_shapeIndices).subspan(other.firstIndex, other.indexCount)))
+            return false;
+    }
+    return true;
+}
+
+void DrawList::CutRecord(const RecordMark& mark) {
+    _commands.resize(mark.commands);
+    _looks.resize(mark.looks);
+    _shapeVertices.resize(mark.vertices);
+    _shapeIndices.resize(mark.indices);
+    _transforms.resize(mark.transforms);
+    _made = {mark.madeVertices, mark.madeIndices, mark.madeItems};
+    _isTransformRecorded = false;
+    _isExpanded = false;
 }
 
 void DrawList::DropFirstItems(std::size_t count) {
@@ -279,6 +403,8 @@ void DrawList::TakeRecordMemory(DrawList& from) {
     Take(_shapeIndices, from._shapeIndices);
     Take(_transforms, from._transforms);
     _isExpanded = false;
+    // What `from` recorded is gone, and may not be copied from it.
+    from._recordSerial = NewRecordSerial();
 }
 
 void DrawList::ReserveMade() {
@@ -565,6 +691,15 @@ void DrawList::KeepUnseenChanges(const DrawList& shown, const DirtyRegion& regio
                           _vertices.begin() + mine.firstVertex);
         mine.bounds = theirs.bounds;
         mine.cover = theirs.cover;
+        // What it was drawn with may have added a little, which the plain program would leave out.
+        if (mine.isPlain && !theirs.isPlain) {
+            mine.isPlain = false;
+            // The erasers of masks draw the same indices again, but never with that program.
+            for (Batch& batch : _batches)
+                if (batch.state.stencil == BatchState::Stencil::Test && batch.firstIndex <= mine.firstIndex &&
+                    mine.firstIndex < batch.firstIndex + batch.indexCount)
+                    batch.isPlain = false;
+        }
     }
     _unseen.clear();
 }
@@ -748,12 +883,20 @@ std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Comm
 void DrawList::AddToBatch(const BatchState& state, std::uint32_t firstVertex, std::size_t indexCount) const {
     const auto firstIndex = static_cast<std::uint32_t>(_indices.size() - indexCount);
     const auto vertexCount = static_cast<std::uint32_t>(_vertices.size() - firstVertex);
-    _items.push_back({state, firstVertex, vertexCount, firstIndex, static_cast<std::uint32_t>(indexCount),
-                      BoundsOf(std::span(_vertices).subspan(firstVertex), state.clip)});
+    const auto vertices = std::span(_vertices).subspan(firstVertex);
+    _items.push_back({state,
+                      firstVertex,
+                      vertexCount,
+                      firstIndex,
+                      static_cast<std::uint32_t>(indexCount),
+                      BoundsOf(vertices, state.clip),
+                      {},
+                      std::ranges::all_of(vertices, IsPlain)});
     if (_batches.empty() || !_batches.back().state.CanJoin(state))
         _batches.push_back({state, static_cast<std::uint32_t>(_indices.size() - indexCount)});
     Batch& batch = _batches.back();
     batch.indexCount += static_cast<std::uint32_t>(indexCount);
+    batch.isPlain = batch.isPlain && _items.back().isPlain;
     if (state.page != AtlasRegion::SolidPage)
         batch.state.page = state.page;
 }

@@ -75,6 +75,8 @@ PixelBox ScissorBox(const Rect& clip);
 struct Batch {
     BatchState state;
     std::uint32_t firstIndex = 0, indexCount = 0;
+    /// Whether every item in it is plain (DrawItem::isPlain).
+    bool isPlain = true;
 };
 
 /// The triangles that one call added to the list, or that erase a mask, and the screen pixels that they may touch.
@@ -87,11 +89,21 @@ struct DrawItem {
     /// Whole pixels within the bounds that the item paints opaque, whatever lies below: nothing drawn before it
     /// shows there. Empty for all but upright quads of an opaque colour or an opaque part of a picture.
     PixelBox cover;
+    /// Whether each of its vertices reads the picture as it is and only multiplies it, with no distance field and
+    /// nothing added: a cheaper program draws it to the same pixels.
+    bool isPlain = false;
 };
 
 class DrawList {
 public:
     static constexpr Rect WholePicture{0, 0, 1, 1};
+
+    /// How far the record has come: what one drawable adds lies between the mark before it and the mark after.
+    struct RecordMark {
+        std::uint32_t commands = 0, looks = 0, vertices = 0, indices = 0, transforms = 0;
+        /// What Expand can make of the record up to here.
+        std::uint32_t madeVertices = 0, madeIndices = 0, madeItems = 0;
+    };
 
     explicit DrawList(TextureAtlas& atlas) : _atlas(atlas) {}
 
@@ -145,6 +157,23 @@ public:
     void PopMask();
     /// Ends every clip and mask that is still in force.
     void PopAll();
+
+    /// Tells this record apart from every other, the same list's before a Begin included.
+    std::uint64_t RecordSerial() const { return _recordSerial; }
+    RecordMark Mark() const;
+    /// Whether what was recorded in `other` may be copied into this list as it stands: both began alike, for the same
+    /// screen and the same pictures in the atlas, and the view that is set is the one that `other` had at this point.
+    bool CanCopyFrom(const DrawList& other) const;
+    /// Adds what `from` recorded between two of its marks, as it was recorded there. It begins and ends with no clip
+    /// or mask in force, as what one drawable adds does.
+    void CopyRecord(const DrawList& from, const RecordMark& begin, const RecordMark& end);
+    /// Whether the record from `begin` to `end` is that from `otherBegin` to `otherEnd`, the same shapes in the same
+    /// transforms, paints and places, bit for bit.
+    bool IsSameRecord(const RecordMark& begin, const RecordMark& end, const RecordMark& otherBegin,
+                      const RecordMark& otherEnd) const;
+    /// Forgets what was recorded after `mark`, which must come after any clip or mask in force.
+    void CutRecord(const RecordMark& mark);
+    std::size_t WishCount() const { return _wishes.size(); }
 
     /// Makes the packed vertices, indices, batches and items of what was added since Begin; what reads them does it
     /// first when it is not done. It reads nothing but the list, which no other thread may touch meanwhile.
@@ -281,6 +310,8 @@ private:
     Made _made;
 
     // The record.
+    std::uint64_t _recordSerial = 0;
+    std::uint64_t _atlasGeneration = 0;
     std::vector<Command> _commands;
     std::vector<Look> _looks;
     std::vector<Vertex> _shapeVertices;

@@ -1,8 +1,12 @@
 #include "engine/render/draw_queue.h"
 
+#include <cstring>
+
 #include "engine/core/context.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/draw_marks.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -13,6 +17,8 @@ namespace {
 float Coarse(float distance) {
     return std::isnan(distance) ? 0 : std::round(distance * 4096);
 }
+
+bool checksKeptRecords = false;
 
 /// How many items ahead of the one that draws are fetched from memory.
 constexpr std::size_t Lookahead = 4;
@@ -38,19 +44,42 @@ bool DrawQueue::Audience::Includes(const Camera* camera) const {
     return onlyCamera ? onlyCamera == camera : HasAnyFlag(camera->CullingMask(), layer);
 }
 
-Color DrawQueue::Build(DrawList& list) {
-    if (_gatheredArrangement != Service<Scenes>().Arrangement())
+void DrawQueue::SetChecksKeptRecords(bool checks) {
+    checksKeptRecords = checks;
+}
+
+Color DrawQueue::BuildAside(DrawList& list) {
+    _isAside = true;
+    try {
+        const Color background = Build(list);
+        _isAside = false;
+        return background;
+    } catch (...) {
+        _isAside = false;
+        throw;
+    }
+}
+
+Color DrawQueue::Build(DrawList& list, const DrawList* last) {
+    _copiedCount = 0;
+    // Another queue that numbered the objects since has taken their notes.
+    if (_gatheredArrangement != Service<Scenes>().Arrangement() || _numbering != DrawMarks::Get().Numbering())
         Gather();
 
     // Nothing shows of the cameras before the last one that clears.
     const auto clearing = std::ranges::find_if(_cameras.rbegin(), _cameras.rend(), &Camera::ClearsBackground);
     const bool isCleared = clearing != _cameras.rend();
+    const auto drawView = [&](const Camera* camera) {
+        _from = last && list.CanCopyFrom(*last) ? last : nullptr;
+        DrawView(list, camera);
+        _from = nullptr;
+    };
     for (auto camera = isCleared ? std::prev(clearing.base()) : _cameras.begin(); camera != _cameras.end(); ++camera) {
         list.SetView((*camera)->WorldToClip());
-        DrawView(list, *camera);
+        drawView(*camera);
     }
     list.SetScreenView();
-    DrawView(list, nullptr);
+    drawView(nullptr);
     return isCleared ? (*clearing)->BackgroundColor() : Color::Black();
 }
 
@@ -62,9 +91,14 @@ void DrawQueue::Gather() {
     for (View& view : _views) {
         view.isFilled = false;
         view.places.clear();
+        view.kept.clear();
     }
+    DrawMarks& marks = DrawMarks::Get();
+    _numbering = marks.Renumber();
+    _slotCount = 0;
     for (const auto& root : Service<Scenes>().Roots())
         Collect(*root, {});
+    marks.SetCount(static_cast<std::size_t>(_slotCount));
     // The count is taken after the walk, which changes nothing in the scene.
     _gatheredArrangement = Service<Scenes>().Arrangement();
 }
@@ -83,6 +117,9 @@ void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
     if (!object.IsActiveInHierarchy())
         return;
 
+    // The objects are numbered in the order of the walk, so that those below one follow it.
+    const std::int32_t slot = _slotCount++;
+    object.SetDrawSlots(_numbering, slot, slot + 1);
     // Groups and hosts come first, since they also govern the drawables on their own object.
     bool hasPlainDrawable = false;
     for (const auto& component : object.ComponentList()) {
@@ -118,8 +155,17 @@ void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
     }
     for (const auto& child : object.ChildList())
         Collect(*child, inherited);
-    if (inherited.host)
-        _items[*inherited.host].guestCount = _guests.size() - _items[*inherited.host].firstGuest;
+    object.SetDrawSlots(_numbering, slot, _slotCount);
+    if (inherited.host) {
+        Item& host = _items[*inherited.host];
+        host.guestCount = _guests.size() - host.firstGuest;
+        if (host.object == &object) {
+            host.slotEnd = _slotCount;
+            host.keepsRecord =
+                host.keepsRecord && std::ranges::all_of(std::span(_guests).subspan(host.firstGuest, host.guestCount),
+                                                        [](const Drawable* guest) { return guest->KeepsRecord(); });
+        }
+    }
 }
 
 bool DrawQueue::IsGuest(const Drawable& drawable, const Inherited& inherited) const {
@@ -136,6 +182,9 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
               .audience = {object.GetLayer(), drawable.OnlyCamera(), drawable.IsOverlay()},
               .isGroup = drawable.GetRole() == Drawable::Role::Group,
               .sortsByHeight = drawable.SortsByHeight(),
+              .keepsRecord = drawable.KeepsRecord(),
+              .slot = _slotCount - 1,
+              .slotEnd = _slotCount,
               .firstGuest = _guests.size()};
     if (inherited.host) {
         const Item& host = _items[*inherited.host];
@@ -185,8 +234,11 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
         view = std::ranges::find(_views, false, &View::isFilled);
         if (view == _views.end())
             view = _views.emplace(view);
-        *view = {camera, true, std::move(view->places)};
+        view->camera = camera;
+        view->isFilled = true;
+        view->kept.assign(_items.size(), {});
     }
+    const DrawMarks& marks = DrawMarks::Get();
     std::vector<Place>& places = view->places;
     if (isNew) {
         for (int index = 0; const Item& item : _items) {
@@ -196,52 +248,114 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
         }
         std::ranges::sort(places, std::less());
     } else if (camera || _sortsByHeight) {
-        // Seen from no camera, everything is equally near; and only what sorts by height moves among its equals.
+        // Seen from no camera, everything is equally near; and only what sorts by height moves among its equals. What
+        // noted no change stands where it stood, unless the camera turned.
+        const bool isSameForward = std::memcmp(&forward, &view->forward, sizeof(Vector3)) == 0;
         bool isSorted = true;
         for (std::size_t at = 0; at < places.size(); ++at) {
-            if (at + Lookahead < places.size())
-                PrefetchPose(*_items[places[at + Lookahead].item].object);
             Place& place = places[at];
             const Item& item = _items[place.item];
-            if (camera)
-                place.nearness = nearness(item);
-            if (item.sortsByHeight)
-                place.lowness = LownessOf(item);
+            if (!isSameForward || marks.Stamp(item.slot) > view->measuredAt) {
+                if (camera)
+                    place.nearness = nearness(item);
+                if (item.sortsByHeight)
+                    place.lowness = LownessOf(item);
+            }
             isSorted = isSorted && (at == 0 || !(place < places[at - 1]));
         }
         if (!isSorted)
             SortAgain(places);
     }
+    view->measuredAt = marks.Now();
+    view->forward = forward;
     _places = &places;
+    _kept = &view->kept;
     DrawGroup(list, NoGroup, {});
+}
+
+bool DrawQueue::IsUnchanged(const Item& item, std::uint64_t since) const {
+    const DrawMarks& marks = DrawMarks::Get();
+    if (marks.LatestStamp(item.slot, item.slotEnd) > since)
+        return false;
+    // A group's material is part of its drawables' paint.
+    for (int group = item.group; group != NoGroup; group = _items[group].group)
+        if (marks.Stamp(_items[group].slot) > since)
+            return false;
+    return true;
+}
+
+bool DrawQueue::CanCopy(const Item& item, const Kept& kept) const {
+    return _from && kept.list != 0 && kept.list == _from->RecordSerial() && IsUnchanged(item, kept.recordedAt);
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
     const auto range = std::ranges::equal_range(*_places, group, {}, &Place::group);
     for (auto place = range.begin(); place != range.end(); ++place) {
-        // The drawables lie all over the heap and are cold after the render thread's turn: the next ones are asked
-        // for while this one draws.
+        // The drawables lie all over the heap and are cold after the render thread's turn: the next ones that draw
+        // afresh are asked for while this one draws.
         if (range.end() - place > static_cast<std::ptrdiff_t>(Lookahead)) {
-            const Item& ahead = _items[(place + Lookahead)->item];
-            // A drawable's own fields follow those of its bases.
-            Prefetch(ahead.drawable, 4);
-            PrefetchPose(*ahead.object);
+            const int aheadIndex = (place + Lookahead)->item;
+            const Item& ahead = _items[aheadIndex];
+            if (!CanCopy(ahead, (*_kept)[aheadIndex])) {
+                // A drawable's own fields follow those of its bases.
+                Prefetch(ahead.drawable, 4);
+                PrefetchPose(*ahead.object);
+            }
         }
         const Item& item = _items[place->item];
-        Drawable& drawable = *item.drawable;
-        const Material own = drawable.GetMaterial().Within(material);
         if (item.isGroup) {
-            DrawGroup(list, place->item, own);
+            const Drawable& drawable = *item.drawable;
+            DrawGroup(list, place->item, drawable.GetMaterial().Within(material));
             continue;
         }
-        list.SetTransform(item.object->LocalToWorld());
-        try {
-            drawable.DrawWithGuests(list, own, std::span(_guests).subspan(item.firstGuest, item.guestCount));
-        } catch (...) {
-            LogCurrentException(&drawable);
+        Kept& kept = (*_kept)[place->item];
+        if (_isAside) {
+            Kept aside;
+            DrawAfresh(list, item, material, aside);
+            continue;
         }
-        list.PopAll();
+        if (!CanCopy(item, kept)) {
+            DrawAfresh(list, item, material, kept);
+            continue;
+        }
+        ++_copiedCount;
+        if (checksKeptRecords) {
+            // What it draws now, and after it the copy, which must be the same and goes again.
+            const Kept old = kept;
+            DrawAfresh(list, item, material, kept);
+            const DrawList::RecordMark copied = list.Mark();
+            list.CopyRecord(*_from, old.begin, old.end);
+            if (!list.IsSameRecord(kept.begin, kept.end, copied, list.Mark()))
+                LogError("{} draws otherwise than it did, but noted no change", item.object->DebugName());
+            list.CutRecord(copied);
+            continue;
+        }
+        const DrawList::RecordMark begin = list.Mark();
+        list.CopyRecord(*_from, kept.begin, kept.end);
+        kept.begin = begin;
+        kept.end = list.Mark();
+        kept.list = list.RecordSerial();
     }
+}
+
+void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept) {
+    Drawable& drawable = *item.drawable;
+    const std::size_t wishes = list.WishCount();
+    kept = {.begin = list.Mark(), .recordedAt = DrawMarks::Get().Now()};
+    bool isWhole = true;
+    const Material own = std::as_const(drawable).GetMaterial().Within(material);
+    list.SetTransform(item.object->LocalToWorld());
+    try {
+        drawable.DrawWithGuests(list, own, std::span(_guests).subspan(item.firstGuest, item.guestCount));
+    } catch (...) {
+        isWhole = false;
+        LogCurrentException(&drawable);
+    }
+    list.PopAll();
+    kept.end = list.Mark();
+    // What wished for a raster drew in its place what it could, and one that failed may not have drawn all.
+    if (item.keepsRecord && isWhole && list.WishCount() == wishes)
+        kept.list = list.RecordSerial();
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 // Finds the cameras and drawables of the active scene objects and puts them into a draw list in their order. It makes
 // no GL call, and allocates nothing once it has seen a scene. What it finds is kept from frame to frame and gathered
 // again only after the scene was rearranged (Scenes::Arrangement); each frame only places the kept items anew, since
-// they may have moved, and sorts them only when their order changed.
+// they may have moved, and sorts them only when their order changed. A drawable that says it may be kept, and whose
+// objects noted no change since it was recorded (DrawMarks), is not asked to draw again: what it added to the last
+// frame's list is copied from there.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +12,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
 
 class DrawQueue {
 public:
-    /// Adds the whole frame to the list. Returns the background colour that belongs under it.
-    Color Build(DrawList& list);
+    /// Adds the whole frame to the list. Returns the background colour that belongs under it. `last` is the list of
+    /// the last frame, whose record stays as it is meanwhile: what is as it was there may be copied from it.
+    Color Build(DrawList& list, const DrawList* last = nullptr);
+    /// The same afresh, for a list that is not drawn: it has every drawable draw, and leaves what the next Build may
+    /// copy from the last frame as it was.
+    Color BuildAside(DrawList& list);
+    /// How many drawables the last Build copied from the last frame.
+    int CopiedCount() const { return _copiedCount; }
+
+    /// While set, each record that would be copied is also made afresh, and a difference is logged as an error.
+    static void SetChecksKeptRecords(bool checks);
 
 private:
     enum class Kind { Other, Camera, Drawable };
@@ -48,6 +60,10 @@ private:
         Audience audience;
         bool isGroup = false;
         bool sortsByHeight = false;
+        /// Whether what it draws may be copied from the last frame while its objects note no change.
+        bool keepsRecord = false;
+        /// The objects whose changes it draws: its own and, for a host, those below (DrawMarks).
+        std::int32_t slot = 0, slotEnd = 0;
         /// A host's part of the list of guests.
         std::size_t firstGuest = 0, guestCount = 0;
     };
@@ -73,6 +89,19 @@ private:
     /// Minus its y for a group that sorts by height; else the least possible.
     static float LownessOf(const Item& item);
     void DrawGroup(DrawList& list, int group, const Material& material);
+    /// What an item added to a list, for the next frame to copy.
+    struct Kept {
+        DrawList::RecordMark begin, end;
+        /// The clock of DrawMarks as it was recorded.
+        std::uint64_t recordedAt = 0;
+        /// The list that holds it; 0 for none.
+        std::uint64_t list = 0;
+    };
+    /// Whether a record of the item from that time still tells what it draws.
+    bool IsUnchanged(const Item& item, std::uint64_t since) const;
+    bool CanCopy(const Item& item, const Kept& kept) const;
+    /// Has the drawable add its shapes.
+    void DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept);
 
     std::unordered_map<const std::type_info*, Kind> _kinds;
     std::vector<const Camera*> _cameras;
@@ -86,11 +115,24 @@ private:
         /// False for a view kept only for its memory.
         bool isFilled = false;
         std::vector<Place> places;
+        /// By item.
+        std::vector<Kept> kept;
+        /// When the places were last measured, and the camera's forward then.
+        std::uint64_t measuredAt = 0;
+        Vector3 forward;
     };
     std::vector<View> _views;
-    /// The items of which view `_places` holds.
+    /// The items of which view `_places` holds, and their records.
     const std::vector<Place>* _places = nullptr;
+    std::vector<Kept>* _kept = nullptr;
+    /// The last frame's list, while the view's records may be copied from it.
+    const DrawList* _from = nullptr;
     std::optional<std::uint64_t> _gatheredArrangement;
+    /// The numbering of DrawMarks that the last walk gave the objects, and how many it numbered.
+    std::uint32_t _numbering = 0;
+    std::int32_t _slotCount = 0;
+    bool _isAside = false;
+    int _copiedCount = 0;
 };
 
 } // namespace engine

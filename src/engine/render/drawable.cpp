@@ -14,6 +14,12 @@ void Drawable::SetSortingOrder(int order) {
         Scenes::NoteRearranged();
 }
 
+void Drawable::SetLightmapIndex(int index) {
+    // Whether it may be kept depends on it.
+    if (std::exchange(_lightmapIndex, index) != index)
+        Scenes::NoteRearranged();
+}
+
 Bounds Drawable::WorldBounds() const {
     return BoundsOf({});
 }

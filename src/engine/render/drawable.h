@@ -34,17 +34,24 @@ public:
     /// True to be sorted, and shaded, as if no group stood above.
     bool IgnoresGroups() const { return _ignoresGroups; }
 
-    /// This drawable's own: a change touches no other.
-    Material& GetMaterial() { return _material; }
+    /// This drawable's own: a change touches no other. What is changed through the reference must be changed before
+    /// the next frame is drawn, as it is noted then.
+    Material& GetMaterial() {
+        NoteDrawnChange();
+        return _material;
+    }
     const Material& GetMaterial() const { return _material; }
 
     /// The slot of the scene's lightmap table that it is multiplied by, or -1 for none; a slot beyond the table is
     /// white. Only a stretched sprite shows it.
     int LightmapIndex() const { return _lightmapIndex; }
-    void SetLightmapIndex(int index) { _lightmapIndex = index; }
+    void SetLightmapIndex(int index);
     /// The part of the slot's picture that covers it: scale x and y, then offset x and y.
     Vector4 LightmapScaleOffset() const { return _lightmapScaleOffset; }
-    void SetLightmapScaleOffset(Vector4 scaleOffset) { _lightmapScaleOffset = scaleOffset; }
+    void SetLightmapScaleOffset(Vector4 scaleOffset) {
+        _lightmapScaleOffset = scaleOffset;
+        NoteDrawnChange();
+    }
 
     /// Around what it draws; by default the point where its object stands.
     virtual Bounds WorldBounds() const;
@@ -57,6 +64,11 @@ public:
     virtual const Camera* OnlyCamera() const { return nullptr; }
     /// True to be drawn once, after all cameras, with one world unit to the screen pixel.
     virtual bool IsOverlay() const { return false; }
+    /// True when what it draws follows only from its object's world pose and what it notes as it changes
+    /// (NoteDrawnChange): while nothing changes, the last frame's shapes are copied instead of drawn again. A drawable
+    /// that reads other objects, the clock or a shared table says false, as all do that do not say otherwise. It is
+    /// asked as the scene is gathered.
+    virtual bool KeepsRecord() const { return false; }
 
     /// Adds its shapes to the list, whose transform is this object's. `material` is its own, within those of its
     /// groups. It must change nothing that the game can see, since a run may not be drawn at all.

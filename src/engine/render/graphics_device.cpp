@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "engine/platform/memory_pages.h"
 
@@ -11,7 +13,10 @@ namespace engine {
 namespace {
 
 // Every pixel may be shaded in software, so the shaders have no branch and interpolate only what they must.
-constexpr const char* VertexShader = R"(#version 300 es
+//
+// The plain program's vertices, for pictures read as they are and only multiplied, are the same but for what they add,
+// which its shader has none of to interpolate.
+constexpr const char* VertexShader = R"(
 layout(location = 0) in vec4 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inMultiply;
@@ -20,16 +25,30 @@ layout(location = 4) in vec3 inEdge;
 uniform float flip;
 out vec2 uv;
 out vec4 multiply;
+#ifndef PLAIN
 flat out vec3 add;
 flat out vec3 edge;
+#endif
 void main() {
     // The kept picture is stored top row first, as windows are, so that copying it to one is a plain copy; a window's
     // own buffer is stored bottom row first.
     gl_Position = vec4(inPosition.x, inPosition.y * flip, inPosition.zw);
     uv = inUv;
     multiply = inMultiply;
+#ifndef PLAIN
     add = inAdd;
     edge = inEdge;
+#endif
+})";
+
+constexpr const char* PlainShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D page;
+in vec2 uv;
+in vec4 multiply;
+out vec4 color;
+void main() {
+    color = texture(page, uv) * multiply;
 })";
 
 constexpr const char* PictureShader = R"(#version 300 es
@@ -65,11 +84,13 @@ void main() {
     color = vec4(0.0);
 })";
 
-GLuint BuildProgram(const char* fragmentShader) {
+GLuint BuildProgram(const char* fragmentShader, bool isPlain = false) {
     const GLuint program = glCreateProgram();
-    for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    const std::array<const char*, 3> vertexShader{"#version 300 es\n", isPlain ? "#define PLAIN\n" : "", VertexShader};
+    for (auto [type, sources] : {std::pair{GL_VERTEX_SHADER, std::span<const char* const>(vertexShader)},
+                                 {GL_FRAGMENT_SHADER, std::span<const char* const>(&fragmentShader, 1)}}) {
         const GLuint shader = glCreateShader(type);
-        glShaderSource(shader, 1, &source, nullptr);
+        glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
@@ -145,6 +166,7 @@ GLint BoundFrameBuffer() {
 
 GraphicsDevice::GraphicsDevice()
     : _pictureProgram(BuildProgram(PictureShader)),
+      _plainProgram(BuildProgram(PlainShader, true)),
       _flatProgram(BuildProgram(FlatShader)),
       _maskProgram(BuildProgram(MaskShader)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
@@ -180,7 +202,7 @@ GraphicsDevice::~GraphicsDevice() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    for (GLuint program : {_pictureProgram, _flatProgram, _maskProgram})
+    for (GLuint program : {_pictureProgram, _plainProgram, _flatProgram, _maskProgram})
         glDeleteProgram(program);
 }
 
@@ -271,7 +293,7 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
         if (batch.isMarking)
             ApplyMarking(*batch.area);
         else
-            Apply(batch.state, batch.area, batch.isMarked);
+            Apply(batch.state, batch.area, batch.isMarked, batch.isPlain);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
@@ -281,7 +303,7 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
 void GraphicsDevice::SetFlip(float flip) {
     if (flip == _flip)
         return;
-    for (GLuint program : {_pictureProgram, _flatProgram, _maskProgram}) {
+    for (GLuint program : {_pictureProgram, _plainProgram, _flatProgram, _maskProgram}) {
         glUseProgram(program);
         glUniform1f(glGetUniformLocation(program, "flip"), flip);
     }
@@ -328,7 +350,8 @@ void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox>
                                  const std::optional<PixelBox>& area, bool isMarked) {
     if (!area) {
         for (const Batch& batch : list.Batches())
-            _planned.push_back({batch.state, batch.firstIndex, batch.indexCount, std::nullopt});
+            _planned.push_back(
+                {batch.state, batch.firstIndex, batch.indexCount, std::nullopt, false, false, batch.isPlain});
         _sentItems = static_cast<int>(list.Items().size());
         return;
     }
@@ -343,6 +366,7 @@ void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox>
         if (_planned.size() == firstBatch || !_planned.back().state.CanJoin(item.state))
             _planned.push_back({item.state, static_cast<std::uint32_t>(_plannedIndices.size()), 0, area, isMarked});
         PlannedBatch& batch = _planned.back();
+        batch.isPlain = batch.isPlain && item.isPlain;
         if (item.state.page != AtlasRegion::SolidPage)
             batch.state.page = item.state.page;
         batch.indexCount += item.indexCount;
@@ -447,9 +471,10 @@ void GraphicsDevice::UpdateAtlas(AtlasUpdate& update) {
     update.uploads.clear();
 }
 
-void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const {
+void GraphicsDevice::Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked,
+                           bool isPlain) const {
     const bool isShown = state.stencil == BatchState::Stencil::Test;
-    glUseProgram(!isShown ? _maskProgram : state.isFlat ? _flatProgram : _pictureProgram);
+    glUseProgram(!isShown ? _maskProgram : state.isFlat ? _flatProgram : isPlain ? _plainProgram : _pictureProgram);
     glBindTexture(GL_TEXTURE_2D, _pages[std::max(state.page, 0)]);
     glColorMask(isShown, isShown, isShown, isShown);
     Switch(GL_BLEND, state.isBlended);

@@ -61,8 +61,9 @@ private:
     void Scissor(std::optional<PixelBox> box) const;
     /// Whether the programs turn the picture upside down, as the kept one is stored.
     void SetFlip(float flip);
-    /// Within `area` alone, and where the stencil holds the mark if `isMarked`.
-    void Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked) const;
+    /// Within `area` alone, and where the stencil holds the mark if `isMarked`; with the plain program if
+    /// `isPlain` (DrawItem::isPlain).
+    void Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked, bool isPlain) const;
     /// Fills the boxes with the background and marks them in the stencil.
     void ApplyMarking(const PixelBox& area) const;
     /// The list's batches, or the runs of its items that touch any of the boxes, gathered before any is drawn so
@@ -77,7 +78,7 @@ private:
     /// Gives the buffer bound there room for that many bytes.
     static void Reserve(unsigned target, std::size_t bytes, std::size_t& capacity);
 
-    unsigned _pictureProgram = 0, _flatProgram = 0, _maskProgram = 0;
+    unsigned _pictureProgram = 0, _plainProgram = 0, _flatProgram = 0, _maskProgram = 0;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     std::size_t _vertexCapacity = 0, _indexCapacity = 0;
     std::vector<unsigned> _pages;
@@ -106,6 +107,8 @@ private:
         bool isMarked = false;
         /// The quads that clear and mark the boxes.
         bool isMarking = false;
+        /// Whether all that it draws is plain (DrawItem::isPlain).
+        bool isPlain = true;
     };
     std::vector<PlannedBatch> _planned;
     std::vector<std::uint32_t> _plannedIndices;

@@ -195,7 +195,7 @@ void Renderer::StartRasters() {
     DrawList& list = _lists[_nextList];
     list.Begin(size);
     list.SetDefersRasters(true);
-    _queue.Build(list);
+    _queue.BuildAside(list);
     list.SetDefersRasters(false);
     std::vector<RasterWish> wishes = list.TakeWishes();
     // What an earlier call has in hand is not made twice.
@@ -278,10 +278,11 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
     StartAhead(std::move(grown), GrownRasterDraws);
 }
 
-Color Renderer::Gather(DrawList& list, Vector2Int screenSize) {
+Color Renderer::Gather(DrawList& list, Vector2Int screenSize, const DrawList* last) {
     list.Begin(screenSize);
     list.SetDefersRasters(true);
-    Color background = _queue.Build(list);
+    // A picture that was added since the last list may be drawn in place of one that it drew.
+    Color background = _queue.Build(list, _atlas.HasUploads() ? nullptr : last);
     list.SetDefersRasters(false);
     const std::vector<RasterWish> wishes = list.TakeWishes();
     if (wishes.empty())
@@ -298,13 +299,14 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     // The lists in flight are the render thread's, so the next is gathered in the third while they are drawn.
     DrawList& list = _lists[_nextList];
     const int pages = _atlas.PageCount();
-    Color background = Gather(list, size);
+    // The list in flight keeps its record until the drawing is waited for.
+    Color background = Gather(list, size, &_lists[_shownList]);
     // A frame whose new pictures spill onto another page starts the atlas afresh at once, and is gathered again:
     // the pages of screens that are gone are never kept beside the new one, not even for a frame. Only a screen that
     // needs more than a page by itself has several.
     if (_atlas.PageCount() > pages && _neededPages != 0) {
         StartAtlasAfresh(size);
-        background = Gather(list, size);
+        background = Gather(list, size, nullptr);
     }
     WaitForDrawing();
     // The list is made in the memory of the one that was shown before the shown one, which nothing reads any more,

@@ -85,7 +85,8 @@ public:
 
 private:
     /// Gathers the frame's list; the pictures that it shows for the first time at their size are rasterised together.
-    Color Gather(DrawList& list, Vector2Int screenSize);
+    /// `last` is the list of the frame before, whose record stays as it is meanwhile, or null.
+    Color Gather(DrawList& list, Vector2Int screenSize, const DrawList* last);
     /// Makes the wished rasters, or takes those made ahead, and adds them to the atlas in the order of the wishes.
     void MakeRasters(const std::vector<RasterWish>& wishes);
     /// Has the pool make those rasters, which the next `draws` draws may take.

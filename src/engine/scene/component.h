@@ -55,6 +55,17 @@ public:
     virtual void MakeAhead() const {}
 
 protected:
+    /// Tells the drawing that what this component draws may have changed (DrawMarks).
+    void NoteDrawnChange() const {
+        if (_sceneObject)
+            _sceneObject->NoteDrawnChange();
+    }
+    /// The same for what is drawn on and below its object, for a component that governs all of it.
+    void NoteDrawnChangeBelow() const {
+        if (_sceneObject)
+            _sceneObject->NoteDrawnChangeBelow();
+    }
+
     /// At the object's first activation, inside the instantiate or set-active call; also when not enabled.
     virtual void WhenCreated() {}
     virtual void WhenEnabled() {}

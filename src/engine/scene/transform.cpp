@@ -122,9 +122,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::InvalidatePose() {
-    // A child's pose is cached only while its parent's is, so the walk can stop at the first that is not.
-    if (std::exchange(_isPoseCached, false))
+    // A child's pose is cached only while its parent's is, so the walk can stop at the first that is not. Whatever is
+    // drawn has its pose cached as it is drawn, so the drawing hears of each change that it has not seen yet.
+    if (std::exchange(_isPoseCached, false)) {
+        NoteDrawnChange();
         InvalidateChildPoses();
+    }
 }
 
 } // namespace engine

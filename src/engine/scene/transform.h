@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
+#include "engine/scene/draw_marks.h"
 
 namespace engine {
 
@@ -56,6 +59,18 @@ public:
     /// Forgets the cached world pose, here and below. An anchor calls it when its point moves.
     void InvalidatePose();
 
+    /// Tells the drawing that what is drawn on this object may have changed (DrawMarks). A world pose that changes
+    /// tells it by itself.
+    void NoteDrawnChange() const { DrawMarks::Get().Note(_drawNumbering, _drawSlot); }
+    /// The same for everything on and below this object, for what governs all of it.
+    void NoteDrawnChangeBelow() const { DrawMarks::Get().NoteRange(_drawNumbering, _drawSlot, _drawSlotEnd); }
+    /// This object's number in a numbering of DrawMarks, and the end of those of its descendants.
+    void SetDrawSlots(std::uint32_t numbering, std::int32_t slot, std::int32_t end) const {
+        _drawNumbering = numbering;
+        _drawSlot = slot;
+        _drawSlotEnd = end;
+    }
+
 protected:
     Transform() = default;
     ~Transform() = default;
@@ -72,6 +87,8 @@ private:
     mutable Matrix4 _localToWorld;
     mutable bool _isPoseCached = false;
     bool _areAnglesCurrent = true;
+    mutable std::uint32_t _drawNumbering = 0;
+    mutable std::int32_t _drawSlot = -1, _drawSlotEnd = -1;
 };
 
 } // namespace engine

@@ -62,7 +62,7 @@ struct Canvas::DrawState {
         for (Drawable* guest : guests) {
             if (&guest->GetSceneObject() != &object)
                 continue;
-            Material faded = guest->GetMaterial().Within(material);
+            Material faded = std::as_const(*guest).GetMaterial().Within(material);
             faded.color.a *= alpha;
             list.SetTransform(object.LocalToWorld());
             guest->Draw(list, faded);
@@ -193,8 +193,10 @@ void Canvas::DrawTree(const SceneObject& object, DrawList& list, DrawState state
         list.SetTransform(object.LocalToWorld());
     if (graphic && (!mask || mask->ShowsGraphic())) {
         const Color color = graphic->GetColor();
-        const Paint paint =
-            graphic->GetMaterial().Within(state.material).ToPaint(color.WithAlpha(color.a * state.alpha));
+        const Paint paint = std::as_const(*graphic)
+                                .GetMaterial()
+                                .Within(state.material)
+                                .ToPaint(color.WithAlpha(color.a * state.alpha));
         if (graphic->InvertsMask())
             list.SetMaskSide(MaskSide::Outside);
         graphic->Draw(list, paint);

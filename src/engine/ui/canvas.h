@@ -46,6 +46,8 @@ public:
     bool DrawsItself() const;
 
     Role GetRole() const override { return Role::Host; }
+    /// Its graphics, the groups that fade them and the rectangles that they fill note their changes.
+    bool KeepsRecord() const override { return true; }
     Sorting EffectiveSorting() const override;
     const Camera* OnlyCamera() const override { return RootCanvas()._isWorldSpace ? nullptr : GetCamera().Get(); }
     bool IsOverlay() const override { return !RootCanvas()._isWorldSpace && !GetCamera(); }

@@ -8,13 +8,25 @@ namespace engine {
 
 class DrawList;
 
-/// The one visible thing of a UI object. With a clear colour it is an invisible target for touches.
+/// The one visible thing of a UI object. With a clear colour it is an invisible target for touches. A change of what
+/// it draws is noted (NoteDrawnChange), so that its canvas can keep what it drew while nothing changes.
 class Graphic : public UiComponent {
 public:
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
-    Material& GetMaterial() { return _material; }
+    void SetColor(Color color) {
+        if (Rewrite(_color, color))
+            NoteDrawnChange();
+    }
+    void SetAlpha(float alpha) {
+        if (Rewrite(_color.a, alpha))
+            NoteDrawnChange();
+    }
+    /// A change through the reference must come before the next frame is drawn, as it is noted then.
+    Material& GetMaterial() {
+        NoteDrawnChange();
+        return _material;
+    }
+    const Material& GetMaterial() const { return _material; }
 
     /// Whether it catches touches; by default it lets them through.
     bool IsRaycastTarget() const { return _raycastTarget; }
@@ -45,7 +57,10 @@ private:
 class CanvasGroup : public UiComponent {
 public:
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha) {
+        if (Rewrite(_alpha, Clamp01(alpha)))
+            NoteDrawnChangeBelow();
+    }
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }

@@ -6,6 +6,7 @@ namespace engine {
 
 void Image::SetSprite(Ref<Sprite> sprite) {
     _sprite = std::move(sprite);
+    NoteDrawnChange();
     MarkLayoutDirty(GetRectTransform());
 }
 

@@ -14,7 +14,10 @@ public:
     void SetSprite(Ref<Sprite> sprite);
     /// The share that is drawn, clamped to 0 to 1.
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+    void SetFillAmount(float amount) {
+        if (Rewrite(_fillAmount, Clamp01(amount)))
+            NoteDrawnChange();
+    }
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 

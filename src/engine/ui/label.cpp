@@ -44,6 +44,7 @@ void Label::MakeFieldsAhead(std::string_view text) const {
 }
 
 void Label::Invalidate() {
+    NoteDrawnChange();
     _fitted.reset();
     _measured = {};
     MarkLayoutDirty(GetRectTransform());

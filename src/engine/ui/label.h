@@ -23,9 +23,15 @@ public:
     /// other numbers, so all the digits are made with it.
     void MakeFieldsAhead(std::string_view text) const;
     Alignment GetAlignment() const { return _alignment; }
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
+    void SetAlignment(Alignment alignment) {
+        _alignment = alignment;
+        NoteDrawnChange();
+    }
     bool IsStruckThrough() const { return _isStruckThrough; }
-    void SetStrikeThrough(bool isStruckThrough) { _isStruckThrough = isStruckThrough; }
+    void SetStrikeThrough(bool isStruckThrough) {
+        _isStruckThrough = isStruckThrough;
+        NoteDrawnChange();
+    }
 
     /// At the full font size, with no wrapping.
     float PreferredWidth() const { return Measure(0).preferred; }

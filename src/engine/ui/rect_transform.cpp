@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <cstring>
+
 #include "engine/assets/read.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/layout.h"
@@ -93,6 +95,9 @@ void RectTransform::Refresh() {
     GetSceneObject().InvalidatePose();
 
     const Rect before = std::exchange(_rect, rect);
+    // What is drawn in the rectangle changes with it.
+    if (std::memcmp(&before, &rect, sizeof(Rect)) != 0)
+        GetSceneObject().NoteDrawnChange();
     if (before == rect)
         return;
     RefreshBelow(GetSceneObject());

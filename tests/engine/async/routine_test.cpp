@@ -50,7 +50,9 @@ TEST_F(RoutineTest, RealSecondsPassWhileScaledOnesStandStill) {
 }
 
 TEST_F(RoutineTest, EndsWhenStoppedFromInsideDeactivatedOrOutOfScope) {
-    RoutineHandle self = ticker->StartRoutine(ticker->Tick(9, {}, [&] { self.Stop(); }));
+    // The first tick runs inside StartRoutine, before the handle is given back, so it finds the handle empty.
+    RoutineHandle self;
+    self = ticker->StartRoutine(ticker->Tick(9, {}, [&] { self.Stop(); }));
     Step(5);
     EXPECT_EQ(std::exchange(ticker->ticks, 0), 2);
 

@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_drawing.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_test.h"
 
@@ -486,6 +487,55 @@ TEST_F(RendererTest, FramesGatheredWhileTheLastIsDrawnShowWhatAWholeDrawingShows
     }
     EXPECT_EQ(ExpectPartLikeWhole("the frame after them").drawnShare, 0);
     EXPECT_FALSE(DrawsNewPicture());
+}
+
+TEST_F(RendererTest, PicturesThatOnlyMultiplyDrawAlikeWhicheverProgramTheirRunIsDrawnWith) {
+    // Pictures read as they are, tinted or not, are drawn with a cheaper program when nothing in their run adds a
+    // colour or reads a distance field. Between them lie a flashed quad and a field, which share their run in a whole
+    // drawing but not in a part that leaves them out: the pixels must be the same either way.
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    Spawn(R"({"scale": [5, 9, 1], "SpriteRenderer": {"sprite": "Disc", "color": "#80c0a0"}})");
+    const Ref<SceneObject> mover = Spawn(R"({"position": [-1.5, 2.5], "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> glass = Spawn(
+        R"({"position": [1.3, -2.2], "scale": [1.7, 1.3, 1], "SpriteRenderer": {"sprite": "Disc", "color": "#ff00ff80"}})");
+    const Ref<Painter> painter = SceneObject::Create("Painter")->AddComponent<Painter>();
+    painter->SetSortingOrder(1);
+    Paint flashed{.tint = {0.3f, 0.6f, 0.9f, 0.8f}, .flash = 0.4f};
+    const Sprite* disc = Load<Sprite>("Disc").Get();
+    painter->paint = [&](DrawList& list) {
+        list.AddQuad({-0.6f, -0.6f, 1.2f, 1.2f}, {}, flashed);
+        DrawSprite(list, disc, {1.1f, 0.4f, 1.4f, 1.4f}, {.field = {3, 0.5f, {1, 0, 0, 1}}});
+    };
+    struct State {
+        Vector2 mover{-1.5f, 2.5f};
+        float glassAlpha = 0.5f, flash = 0.4f;
+    };
+    const std::pair<const char*, State> states[] = {
+        {"the first picture", {}},
+        {"a plain move far from the others", {.mover = {-1.3f, 2.6f}}},
+        {"a plain move onto the flashed quad", {.mover = {-0.2f, 0.3f}}},
+        {"a plain move away again", {.mover = {-1.4f, -2.5f}}},
+        {"a tint that changes", {.mover = {-1.4f, -2.5f}, .glassAlpha = 0.7f}},
+        {"a flash that changes", {.mover = {-1.4f, -2.5f}, .glassAlpha = 0.7f, .flash = 0.6f}},
+        {"a flash that ends", {.mover = {-1.4f, -2.5f}, .glassAlpha = 0.7f, .flash = 0}},
+        {"a plain move over the field", {.mover = {1.5f, 1}, .glassAlpha = 0.7f, .flash = 0}},
+    };
+    std::vector<Frame> frames;
+    for (const auto& [name, state] : states)
+        frames.push_back({name, [&, state] {
+                              mover->SetPosition({state.mover, 0});
+                              glass->GetComponent<SpriteRenderer>()->SetColor({1, 0, 1, state.glassAlpha});
+                              flashed.flash = state.flash;
+                          }});
+    // Through the kept picture, in parts, and straight to the window, whole.
+    for (const StraightFrames& straight : {NeverStraight, StraightFrames{.busyShare = 0, .busyFrames = 1}}) {
+        const std::vector<Drawn> drawn = ExpectFramesLikeWhole(frames, straight);
+        for (std::size_t index = 1; index < frames.size(); ++index) {
+            EXPECT_TRUE(drawn[index].isNew) << frames[index].name;
+            if (straight.busyFrames != 1)
+                EXPECT_LT(drawn[index].drawnShare, 0.6) << frames[index].name;
+        }
+    }
 }
 
 TEST_F(RendererTest, AFailedDrawingIsToldAtTheNextWaitAndTheFramesAfterItDrawAgain) {

@@ -1,6 +1,8 @@
 // The exit: its gate, how it opens, and the hero's way out.
 #pragma once
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
 #include "framework/scene_kit/feedback/game_impact_info.h"
@@ -75,6 +77,8 @@ public:
     void TryReadyForFinish(Action callback);
     void ReadyForFinish(Action callback) const { _container->ReadyForFinish(std::move(callback)); }
     void PreFinish() const { _container->PreFinish(); }
+    /// The templates that it copies as it is set up: the exit, its gate and its lock.
+    std::array<Ref<Component>, 3> Templates() const { return {_containerPrefab, _gatePrefab, _lockPrefab}; }
 
 private:
     void InitializeImpl() override;

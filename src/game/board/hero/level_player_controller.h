@@ -28,6 +28,8 @@ public:
     Event<bool> OnStartMoveToFinish;
 
     const Ref<Character>& Player() const { return _player; }
+    /// The hero that it spawns as it is set up.
+    const Ref<Character>& PlayerTemplate() const { return _playerCharacterPrefab; }
     const Ref<PlayerImplementation>& GetPlayerImplementation() const { return _playerImplementation; }
     int PlayerTotalPoints() const;
     int PlayerLinePoints() const;

@@ -51,21 +51,27 @@ std::vector<Ref<SceneObject>> Level::TemplatesToCopy() const {
     add(layout.MainData.FinishTilePrefab);
     // A pooled character is taken from among the parked ones first, as many as there are.
     std::map<const Character*, int> parked;
-    for (const LevelEntitySpawnInfo& entity : layout.Entities) {
-        const Ref<Character> character = entity.Prefab.As<Character>();
+    auto addCharacter = [&](const Ref<Character>& character) {
         if (!character)
-            continue;
+            return;
         if (character->IsPoolable() && DefaultPoolManager::HasInstance()) {
             auto [left, isNew] = parked.try_emplace(character.Get(), 0);
             if (isNew)
                 left->second = DefaultPoolManager::Instance()->ParkedCount(character);
             if (left->second > 0) {
                 --left->second;
-                continue;
+                return;
             }
         }
         add(character);
-    }
+    };
+    for (const LevelEntitySpawnInfo& entity : layout.Entities)
+        addCharacter(entity.Prefab.As<Character>());
+    // Then what the level's setting up copies after its board: the hero, the opening and the exit.
+    addCharacter(_playerController->PlayerTemplate());
+    add(_startupController->ContainerTemplate());
+    for (const Ref<Component>& prefab : _finishController->Templates())
+        add(prefab);
     return templates;
 }
 

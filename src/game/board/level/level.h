@@ -56,7 +56,8 @@ public:
     /// screen that was up before is still leaving.
     void HudShown() { _hudShown.Set(); }
 
-    /// Its cells, exit and characters, less the characters that their pools hold parked.
+    /// Its cells, exit and characters, then its hero, opening and exit gate, less the characters that their pools hold
+    /// parked.
     std::vector<Ref<SceneObject>> TemplatesToCopy() const override;
     /// The letters of the goal that its card tells.
     void MakeAhead() const override;

@@ -65,6 +65,8 @@ class LevelStartupController : public LevelController {
 public:
     const Ref<SceneObject>& SpawnContainerPoint() const { return _spawnContainerPoint; }
     void Play(Action callback) const { _container->Play(std::move(callback)); }
+    /// What it copies as it is set up.
+    const Ref<LevelStartupContainerBase>& ContainerTemplate() const { return _containerPrefab; }
 
 private:
     void InitializeImpl() override;

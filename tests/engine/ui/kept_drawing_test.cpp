@@ -1,0 +1,146 @@
+#include <cstring>
+#include <functional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "ui_test.h"
+
+namespace engine {
+namespace {
+
+/// Frames gathered as the renderer gathers them, each from the one before, beside the same frame gathered afresh.
+class KeptDrawingTest : public UiTest {
+protected:
+    KeptDrawingTest() {
+        DrawQueue::SetChecksKeptRecords(false);
+        _atlas.Reset(1024);
+    }
+    ~KeptDrawingTest() override { DrawQueue::SetChecksKeptRecords(true); }
+
+    /// Gathers the next frame from the last one and afresh, and expects the two to make the same triangles.
+    void ExpectLikeAfresh(std::string_view what) {
+        DrawList& list = _lists[_frame % 2];
+        const DrawList& last = _lists[(_frame + 1) % 2];
+        ++_frame;
+        list.Begin(Screen::Size());
+        _queue.Build(list, &last);
+        _copied = _queue.CopiedCount();
+        _fresh.Begin(Screen::Size());
+        _queue.BuildAside(_fresh);
+
+        ASSERT_EQ(list.Vertices().size(), _fresh.Vertices().size()) << what;
+        EXPECT_EQ(std::memcmp(list.Vertices().data(), _fresh.Vertices().data(),
+                              list.Vertices().size() * sizeof(PackedVertex)),
+                  0)
+            << what;
+        EXPECT_TRUE(std::ranges::equal(list.Indices(), _fresh.Indices())) << what;
+        ASSERT_EQ(list.Items().size(), _fresh.Items().size()) << what;
+        for (std::size_t at = 0; at < list.Items().size(); ++at) {
+            const DrawItem& mine = list.Items()[at];
+            const DrawItem& fresh = _fresh.Items()[at];
+            EXPECT_TRUE(mine.state == fresh.state && mine.firstVertex == fresh.firstVertex &&
+                        mine.vertexCount == fresh.vertexCount && mine.firstIndex == fresh.firstIndex &&
+                        mine.indexCount == fresh.indexCount && mine.bounds == fresh.bounds && mine.cover == fresh.cover)
+                << what << ", item " << at;
+        }
+        ASSERT_EQ(list.Batches().size(), _fresh.Batches().size()) << what;
+        for (std::size_t at = 0; at < list.Batches().size(); ++at)
+            EXPECT_TRUE(list.Batches()[at].state == _fresh.Batches()[at].state &&
+                        list.Batches()[at].indexCount == _fresh.Batches()[at].indexCount)
+                << what;
+    }
+
+    TextureAtlas _atlas;
+    std::array<DrawList, 2> _lists{DrawList(_atlas), DrawList(_atlas)};
+    DrawList _fresh{_atlas};
+    DrawQueue _queue;
+    int _frame = 0;
+    int _copied = 0;
+};
+
+TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
+    const Ref<SceneObject> parent = Spawn(R"({"position": [1, 0], "children": {
+        "Flag": {"SpriteRenderer": {"sprite": "Flag"}},
+        "Disc": {"position": [0, 1, 0.5], "SpriteRenderer": {"sprite": "Disc", "color": "#00ff00"}}}})");
+    const Ref<SceneObject> group = Spawn(R"({"position": [-2, 0], "SortingGroup": {}, "children": {
+        "A": {"SpriteRenderer": {"sprite": "Disc"}}, "B": {"SpriteRenderer": {"sprite": "Flag", "sortingOrder": 1}}}})");
+    const Ref<SceneObject> alone = Spawn(R"({"position": [0, -2], "SpriteRenderer": {"sprite": "Flag"}})");
+    Show(R"("Fade": {"RectTransform": 500, "CanvasGroup": {}, "children": {
+                "Panel": {"RectTransform": 300, "Image": {"sprite": "Disc", "color": "#ff0000"}},
+                "Window": {"RectTransform": [200, 100], "Mask": {}, "children": {
+                    "Text": {"RectTransform": [400, 100], "Label": {"text": "Score"}}}}}},
+            "Bar": {"RectTransform": [300, 40], "Image": {"fillAmount": 0.5}})");
+    const auto flag = parent->Find("Flag")->GetComponent<SpriteRenderer>();
+    const auto disc = parent->Find("Disc")->GetComponent<SpriteRenderer>();
+
+    // Two frames, so that the second has one to copy from.
+    ExpectLikeAfresh("first");
+    ExpectLikeAfresh("unchanged");
+    const int all = _copied;
+    // The three sprites alone, the group's two and the canvas.
+    EXPECT_EQ(all, 6);
+
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        /// How many drawables it leaves to be copied.
+        int copied;
+    };
+    const std::vector<Change> changes{
+        {"a parent moves", [&] { parent->SetLocalPosition({1.5f, 0.25f, 0}); }, all - 2},
+        {"a sprite is recoloured", [&] { disc->SetColor({0, 0, 1, 1}); }, all - 1},
+        {"a sprite turns", [&] { alone->SetLocalEulerAngles({0, 0, 30}); }, all - 1},
+        {"another picture", [&] { flag->SetSprite(disc->GetSprite()); }, all - 1},
+        {"a flip", [&] { alone->GetComponent<SpriteRenderer>()->SetFlipX(true); }, all - 1},
+        {"a size", [&] { disc->SetSize(Vector2(2, 1)); }, all - 1},
+        {"a group fades", [&] { group->GetComponent<SortingGroup>()->GetMaterial().fillPhase = 0.5f; }, all - 2},
+        {"a material's arc", [&] { flag->GetMaterial().arc = 90; }, all - 1},
+        {"the same colour again", [&] { disc->SetColor(disc->GetColor()); }, all},
+        {"a pose written as it stands", [&] { alone->SetLocalPosition(alone->LocalPosition()); }, all},
+        {"an image is recoloured", [&] { Get<Image>("Fade/Panel")->SetColor({1, 1, 0, 1}); }, all - 1},
+        {"a bar fills", [&] { Get<Image>("Bar")->SetFillAmount(0.75f); }, all - 1},
+        {"a text", [&] { Get<Label>("Fade/Window/Text")->SetText("Score 12"); }, all - 1},
+        {"a clip grows", [&] { Get("Fade/Window")->SetSizeDelta({250, 120}); }, all - 1},
+        {"a group above fades", [&] { Get<CanvasGroup>("Fade")->SetAlpha(0.5f); }, all - 1},
+        {"a rectangle moves", [&] { Get("Fade/Panel")->SetAnchoredPosition({40, 10}); }, all - 1},
+        {"a sprite is disabled", [&] { flag->SetEnabled(false); }, 0},
+        {"and enabled", [&] { flag->SetEnabled(true); }, 0},
+        {"an object is hidden", [&] { Get("Bar")->GetSceneObject().SetActive(false); }, 0},
+        {"the order changes", [&] { alone->GetComponent<SpriteRenderer>()->SetSortingOrder(-1); }, 0},
+        {"a sibling moves", [&] { group->Find("A")->SetAsLastSibling(); }, 0},
+        {"nothing, after all that", [] {}, all},
+        {"nearer than another", [&] { disc->GetSceneObject().SetLocalPosition({0, 0, -0.5f}); }, all - 1},
+        // Only the canvas, which is drawn over all cameras, stays.
+        {"the camera moves", [&] { _camera->GetSceneObject().SetLocalPosition({0.5f, 0, -10}); }, 1},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        ExpectLikeAfresh(change.what);
+        EXPECT_EQ(_copied, change.copied) << change.what;
+        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
+    }
+}
+
+/// Draws a number that it never notes as changed.
+class Sly : public Drawable {
+public:
+    float width = 1;
+
+    bool KeepsRecord() const override { return true; }
+    void Draw(DrawList& list, const Material&) override { list.AddQuad({0, 0, width, 1}, {}, {}); }
+};
+
+TEST_F(KeptDrawingTest, ACheckFindsAChangeThatWasNotNoted) {
+    DrawQueue::SetChecksKeptRecords(true);
+    Ref<Sly> sly = Spawn("{}")->AddComponent<Sly>();
+    ExpectLikeAfresh("first");
+    ExpectLikeAfresh("unchanged");
+    sly->width = 2;
+    ExpectError("draws otherwise than it did, but noted no change");
+    ExpectLikeAfresh("changed unnoted");
+}
+
+} // namespace
+} // namespace engine
