@@ -112,11 +112,19 @@ struct Renderer::Ahead {
     std::vector<Bitmap> bitmaps;
     std::vector<std::exception_ptr> failures;
     WorkerPool::Job maker;
+    /// Draws that may still take them: those made for what a frame shows are for the next one alone, and those of a
+    /// picture's natural size, made as it first appears smaller, for the few frames in which it grows.
+    int drawsLeft = 1;
+    /// Set as it is dropped, so that work that no worker has begun is not done for nothing on this thread.
+    std::atomic<bool> isDropped = false;
 
     Ahead() = default;
     Ahead(const Ahead&) = delete;
     Ahead& operator=(const Ahead&) = delete;
-    ~Ahead() { Finish(); }
+    ~Ahead() {
+        isDropped = true;
+        Finish();
+    }
 
     /// Waits until they are made; if no worker has begun them yet, makes them on this thread.
     void Finish() {
@@ -127,13 +135,24 @@ struct Renderer::Ahead {
             // made is made again where it is needed.
         }
     }
-    /// The raster made for that wish, if there is one that nobody took.
+    bool Holds(const RasterWish& wish) const {
+        return std::ranges::any_of(wishes, [&](const RasterWish& other) { return IsSameWish(other, wish); });
+    }
+    /// The raster made for that wish, if there is one that nobody took; waits for it first.
     Bitmap* Made(const RasterWish& wish) {
+        if (!Holds(wish))
+            return nullptr;
+        Finish();
         for (std::size_t index = 0; index < wishes.size(); ++index)
             if (index < failures.size() && IsSameWish(wishes[index], wish) && !failures[index] &&
                 !bitmaps[index].pixels.empty())
                 return &bitmaps[index];
         return nullptr;
+    }
+    /// Whether every raster is taken, or failed.
+    bool IsSpent() const {
+        return maker.IsDone() &&
+               std::ranges::all_of(bitmaps, [](const Bitmap& bitmap) { return bitmap.pixels.empty(); });
     }
 };
 
@@ -180,25 +199,32 @@ void Renderer::StartRasters() {
     list.SetDefersRasters(false);
     std::vector<RasterWish> wishes = list.TakeWishes();
     // What an earlier call has in hand is not made twice.
-    std::erase_if(wishes, [&](const RasterWish& wish) {
-        return std::ranges::any_of(_ahead, [&](const std::unique_ptr<Ahead>& ahead) {
-            return std::ranges::any_of(ahead->wishes, [&](const RasterWish& other) { return IsSameWish(other, wish); });
-        });
-    });
+    std::erase_if(wishes, [&](const RasterWish& wish) { return IsAhead(wish); });
+    StartAhead(std::move(wishes), 1);
+}
+
+void Renderer::StartAhead(std::vector<RasterWish> wishes, int draws) {
     if (wishes.empty())
         return;
     auto ahead = std::make_unique<Ahead>();
     ahead->wishes = std::move(wishes);
+    ahead->drawsLeft = draws;
     for (const RasterWish& wish : ahead->wishes)
         ahead->pictures.push_back(wish.sprite->Picture());
     WorkerPool& pool = Service<WorkerPool>();
     ahead->maker = pool.Post([made = ahead.get(), &pool] {
+        if (made->isDropped)
+            return;
         MakeBitmaps(
             pool, SizesOf(made->wishes),
             [made](std::size_t index) -> const SvgPicture& { return made->pictures[index]; }, made->bitmaps,
             made->failures);
     });
     _ahead.push_back(std::move(ahead));
+}
+
+bool Renderer::IsAhead(const RasterWish& wish) const {
+    return std::ranges::any_of(_ahead, [&](const std::unique_ptr<Ahead>& ahead) { return ahead->Holds(wish); });
 }
 
 void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
@@ -239,6 +265,16 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
         // The atlas keeps the raster itself until its upload.
         wishes[wish].sprite->AddRaster(_atlas, wishes[wish], std::move(bitmaps[wish]));
     }
+    // A picture that appears small, as one that falls or pops in, mostly grows to its natural size within a few
+    // frames; that raster is made on the pool now, after this frame's, and the frame in which it grows takes it. It
+    // enters the atlas only if it is drawn.
+    std::vector<RasterWish> grown;
+    for (const RasterWish& wish : wishes)
+        if (const std::optional<RasterWish> natural = wish.sprite->GrownWish(_atlas, _atlasScreenSize, wish);
+            natural && !IsAhead(*natural) &&
+            std::ranges::none_of(grown, [&](const RasterWish& other) { return IsSameWish(other, *natural); }))
+            grown.push_back(*natural);
+    StartAhead(std::move(grown), GrownRasterDraws);
 }
 
 Color Renderer::Gather(DrawList& list, Vector2Int screenSize, const DrawList* last) {
@@ -256,8 +292,6 @@ Color Renderer::Gather(DrawList& list, Vector2Int screenSize, const DrawList* la
 }
 
 void Renderer::Draw(Vector2Int origin, bool isForced) {
-    for (const std::unique_ptr<Ahead>& ahead : _ahead)
-        ahead->Finish();
     _rastersTakenAhead = 0;
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
@@ -298,8 +332,10 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     _shownList = static_cast<std::size_t>(&list - _lists.data());
     if (_neededPages == 0)
         _neededPages = _atlas.PageCount();
-    // What the frame did not take was made for sizes that it does not show.
-    _ahead.clear();
+    // What the frame did not take was made for sizes that it does not show; those of pictures that may still grow are
+    // kept for a few frames more.
+    std::erase_if(_ahead,
+                  [](const std::unique_ptr<Ahead>& ahead) { return --ahead->drawsLeft <= 0 || ahead->IsSpent(); });
 }
 
 void Renderer::FindChanges() {

@@ -62,6 +62,9 @@ public:
     void StartRasters();
     /// How many of the pictures that the last Draw added to the atlas had been made ahead.
     int RastersTakenAhead() const { return _rastersTakenAhead; }
+    /// How many draws may take the raster of a picture's natural size that was made as it first appeared smaller,
+    /// before it is dropped: about a third of a second.
+    static constexpr int GrownRasterDraws = 20;
     /// For a buffer that has lost its picture: the next Draw draws the whole screen. Waits for the drawing first.
     void ForgetPicture();
     /// Frames then start afresh through the kept picture.
@@ -86,6 +89,10 @@ private:
     Color Gather(DrawList& list, Vector2Int screenSize, const DrawList* last);
     /// Makes the wished rasters, or takes those made ahead, and adds them to the atlas in the order of the wishes.
     void MakeRasters(const std::vector<RasterWish>& wishes);
+    /// Has the pool make those rasters, which the next `draws` draws may take.
+    void StartAhead(std::vector<RasterWish> wishes, int draws);
+    /// Whether a raster for that wish is made ahead or being made.
+    bool IsAhead(const RasterWish& wish) const;
     void TidyAtlas(Vector2Int screenSize);
     void StartAtlasAfresh(Vector2Int screenSize);
     /// Counts the frame as busy or quiet, and when it draws, chooses whether it goes straight. On the render thread.

@@ -12,11 +12,16 @@ constexpr Vector2 DesignSize{1080, 1920};
 constexpr float MostEnlargement = 1.1f;
 constexpr float MostReduction = 2;
 
+/// The scale of the design size on this screen.
+float NaturalScale(Vector2Int screenSize) {
+    const Vector2 fit = Vector2(screenSize) / DesignSize;
+    return std::min(fit.x, fit.y);
+}
+
 /// Steps are half an octave apart, and one is exactly the scale of the design size on this screen.
 float RasterScale(float wanted, Vector2Int screenSize) {
     constexpr float LowestStep = -8, HighestStep = 4;
-    const Vector2 fit = Vector2(screenSize) / DesignSize;
-    const float natural = std::min(fit.x, fit.y);
+    const float natural = NaturalScale(screenSize);
     const float step = std::ceil(2 * std::log2(wanted / MostEnlargement / natural));
     return natural * std::exp2((step > LowestStep ? std::min(step, HighestStep) : LowestStep) / 2);
 }
@@ -32,13 +37,11 @@ Rect Sprite::WorldRect() const {
 
 AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     TextureAtlas& atlas = list.Atlas();
-    const float largest = static_cast<float>(atlas.MaxPictureSize()) / std::max(Size().x, Size().y);
-    const float step = std::min(RasterScale(scale, list.ScreenSize()), largest);
+    const float step = std::min(RasterScale(scale, list.ScreenSize()), LargestStep(atlas));
     if (const Raster* raster = ServingRaster(atlas, scale, step))
         return raster->region;
 
-    const RasterWish wish{
-        .sprite = this, .scale = scale, .step = step, .size = glm::max(Vector2Int(glm::round(Size() * step)), 1)};
+    const RasterWish wish = WishAt(scale, step);
     if (list.DefersRasters()) {
         list.Wish(wish);
         return AtlasRegion{.generation = atlas.Generation()};
@@ -47,12 +50,28 @@ AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     return ServingRaster(atlas, scale, step)->region;
 }
 
+std::optional<RasterWish> Sprite::GrownWish(const TextureAtlas& atlas, Vector2Int screenSize,
+                                            const RasterWish& wish) const {
+    const float natural = std::min(NaturalScale(screenSize), LargestStep(atlas));
+    if (wish.sprite != this || wish.step >= natural || ServingRaster(atlas, natural, natural))
+        return std::nullopt;
+    return WishAt(natural, natural);
+}
+
 void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const {
     if (ServingRaster(atlas, wish.scale, wish.step))
         return;
     const bool isWhite = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p == Pixel{255, 255, 255, 255}; });
     const AtlasRegion region = isWhite ? AtlasRegion{.generation = atlas.Generation()} : atlas.Add(std::move(bitmap));
     _rasters.insert(std::ranges::lower_bound(_rasters, wish.step, {}, &Raster::scale), {wish.step, region});
+}
+
+float Sprite::LargestStep(const TextureAtlas& atlas) const {
+    return static_cast<float>(atlas.MaxPictureSize()) / std::max(Size().x, Size().y);
+}
+
+RasterWish Sprite::WishAt(float scale, float step) const {
+    return {.sprite = this, .scale = scale, .step = step, .size = glm::max(Vector2Int(glm::round(Size() * step)), 1)};
 }
 
 const Sprite::Raster* Sprite::ServingRaster(const TextureAtlas& atlas, float scale, float step) const {

@@ -1,6 +1,7 @@
 // A picture from an .svg file. Its measures need no GL; it is rasterised when first drawn, for its size on screen.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -31,6 +32,9 @@ public:
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
     /// fixed steps, so an animated size does not make a raster every frame.
     AtlasRegion Region(const DrawList& list, float scale) const;
+    /// For a wish below the picture's natural step, the one of the design size on this screen, the wish for a raster at
+    /// that step, unless the atlas has one that serves it: a picture that appears small mostly grows to it soon after.
+    std::optional<RasterWish> GrownWish(const TextureAtlas& atlas, Vector2Int screenSize, const RasterWish& wish) const;
     /// Puts a raster made for a wish into the atlas, unless one that serves it has come meanwhile.
     void AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const;
     /// The picture stretched over `size` pixels, for what reads its colours.
@@ -44,6 +48,9 @@ private:
         AtlasRegion region;
     };
 
+    /// The highest step at which the picture fits into one of the atlas's pages.
+    float LargestStep(const TextureAtlas& atlas) const;
+    RasterWish WishAt(float scale, float step) const;
     /// A raster in the atlas that serves `scale`, whose own step is `step`, if there is one. Forgets the rasters of an
     /// atlas that was emptied.
     const Raster* ServingRaster(const TextureAtlas& atlas, float scale, float step) const;

@@ -417,6 +417,39 @@ TEST_F(RendererTest, PicturesMadeAheadAreTakenUpByTheNextDrawUnlessTheirSizeChan
     EXPECT_EQ(renderer.RastersTakenAhead(), 0);
 }
 
+TEST_F(RendererTest, APictureThatAppearsSmallFindsItsNaturalSizeMadeAheadAsItGrows) {
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    // On this screen the design size's scale is half a picture's pixel to a screen pixel, at which the flag is 0.8
+    // units wide; at 0.3 it is drawn below that step.
+    const Ref<SceneObject> flag = Spawn(R"({"position": [-1, 0], "scale": 0.3,
+                                            "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> disc = Spawn(R"({"position": [1, 0], "scale": 0.3,
+                                            "SpriteRenderer": {"sprite": "Disc"}})");
+    Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+    // A few frames pass as it falls in.
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+
+    // The frame in which it grows makes nothing.
+    flag->SetLocalScale(Vector3(0.8f));
+    Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 1);
+    EXPECT_EQ(At(-1.2f, 0.2f), Red);
+    EXPECT_EQ(At(-0.8f, 0.2f), Green);
+    EXPECT_EQ(At(-1, -0.2f), Blue);
+
+    // One that stays small is dropped after a few frames, and growing later makes its raster there.
+    for (int frame = 0; frame < Renderer::GrownRasterDraws; ++frame)
+        Draw();
+    disc->SetLocalScale(Vector3(0.8f));
+    Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+    EXPECT_EQ(At(1, 0), White);
+}
+
 TEST_F(RendererTest, AReadBackRightAfterADrawSeesThatFrame) {
     const Ref<SceneObject> flag = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
     // Each frame differs from the last, in part or in all, and is read back before anything else waits for it.
