@@ -10,6 +10,7 @@
 #include "engine/app/engine_types.h"
 #include "engine/assets/content.h"
 #include "engine/assets/type_registry.h"
+#include "engine/async/worker_pool.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/frame_pacing.h"
 #include "engine/platform/installation.h"
 #include "engine/platform/link_listener.h"
+#include "engine/platform/memory_pages.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/web_client.h"
 #include "engine/platform/window.h"
@@ -52,6 +54,10 @@ void FixHeapThresholds() {
     mallopt(M_ARENA_MAX, MostHeaps);
 #endif
 }
+
+/// How long the workers' pool has had no job before one of its workers gives the heaps' free pages back to the
+/// system: long enough that the pictures and letters of a screen that is being made are all made first.
+constexpr std::chrono::milliseconds HeapReleaseQuiet{500};
 
 } // namespace
 
@@ -140,6 +146,14 @@ void Application::Step(float seconds) {
     }
     Service<WebClient>().Poll();
     Service<FrameLoop>().Step(seconds);
+    // What a level, its build or a screen that is gone freed in the middle of a heap is given back once the pool is
+    // quiet after making their pictures, beside this thread, so that the next peak does not stand on free memory
+    // that the heaps kept from before. The pool is made by its first job, and lives as long as it always did.
+    if (!_isHeapReleaseSet)
+        if (WorkerPool* pool = FindService<WorkerPool>()) {
+            pool->SetIdleWork(HeapReleaseQuiet, ReleaseFreeHeapPages);
+            _isHeapReleaseSet = true;
+        }
 }
 
 void Application::SetPaused(bool isPaused) {

@@ -95,6 +95,8 @@ private:
     bool _isPaused = false;
     bool _hasFocus = true;
     bool _hasQuit = false;
+    /// Whether the workers' pool has been told to give the heaps' free pages back when it is quiet.
+    bool _isHeapReleaseSet = false;
     int _exitCode = 0;
 };
 

@@ -89,6 +89,12 @@ void WorkerPool::Share(std::size_t helpers, const std::function<void()>& work) {
         std::rethrow_exception(failure);
 }
 
+void WorkerPool::SetIdleWork(std::chrono::milliseconds quiet, std::function<void()> work) {
+    const std::lock_guard guard(_queue->lock);
+    _queue->quiet = quiet;
+    _queue->idleWork = std::move(work);
+}
+
 void WorkerPool::Shutdown() {
     std::vector<std::thread> workers;
     {
@@ -117,9 +123,34 @@ void WorkerPool::Work() {
     IsWorkerThread = true;
     Queue& queue = *_queue;
     std::unique_lock guard(queue.lock);
+    const auto isWoken = [&] { return !queue.entries.empty() || queue.isShutDown; };
     for (;;) {
         ++queue.idle;
-        queue.jobs.wait(guard, [&] { return !queue.entries.empty() || queue.isShutDown; });
+        // One idle worker waits out the quiet after the last job, and then runs the idle work; the others wait for
+        // a job alone.
+        if (queue.idleWork && queue.hasWorked && !queue.isIdleWorkTaken) {
+            queue.isIdleWorkTaken = true;
+            while (!isWoken() && queue.hasWorked) {
+                // A job that ends on another thread meanwhile moves the end of the quiet.
+                if (queue.jobs.wait_until(guard, queue.lastJob + queue.quiet, isWoken) ||
+                    std::chrono::steady_clock::now() < queue.lastJob + queue.quiet)
+                    continue;
+                queue.hasWorked = false;
+                --queue.idle;
+                // A copy, since it may be set again meanwhile.
+                const std::function<void()> work = queue.idleWork;
+                guard.unlock();
+                try {
+                    work();
+                } catch (...) {
+                    // Housekeeping that fails is tried again after the next jobs.
+                }
+                guard.lock();
+                ++queue.idle;
+            }
+            queue.isIdleWorkTaken = false;
+        }
+        queue.jobs.wait(guard, isWoken);
         --queue.idle;
         // The queue is emptied before a shutdown ends a worker.
         if (queue.entries.empty())
@@ -143,6 +174,8 @@ void WorkerPool::Queue::Run(Entry& entry) {
     entry.work = nullptr;
     const std::lock_guard guard(lock);
     entry.isDone = true;
+    hasWorked = true;
+    lastJob = std::chrono::steady_clock::now();
     ended.notify_all();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -65,6 +66,12 @@ public:
     /// first failure is thrown once all have ended.
     void Share(std::size_t helpers, const std::function<void()>& work);
 
+    /// Has one idle worker run `work` once the pool has had no job for `quiet`, and again only after more jobs have
+    /// run: housekeeping that would hold up the frame, done while nothing else asks for the workers. It runs beside
+    /// the frame's thread; a failure is dropped, and the work is tried again after the next jobs. Set at any time,
+    /// it counts from the next job that ends.
+    void SetIdleWork(std::chrono::milliseconds quiet, std::function<void()> work);
+
     /// Lets the workers end the jobs that are queued, and ends the workers. Waiting for a job is still safe and
     /// returns once it has ended; a job handed over later runs at once on the thread that hands it over. Called by the
     /// destructor; may be called more than once.
@@ -84,6 +91,11 @@ private:
         std::deque<std::shared_ptr<Entry>> entries;
         std::size_t idle = 0;
         bool isShutDown = false;
+        std::chrono::milliseconds quiet{0};
+        std::function<void()> idleWork;
+        /// Jobs have run since the idle work last ran, and a worker is waiting out the quiet before it runs it.
+        bool hasWorked = false, isIdleWorkTaken = false;
+        std::chrono::steady_clock::time_point lastJob;
 
         /// Runs a job that this thread has taken, and tells its waiters.
         void Run(Entry& entry);

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -91,6 +94,12 @@ std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::siz
     (void)mostBytes;
 #endif
     return released;
+}
+
+void ReleaseFreeHeapPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 int ThreadCount() {

@@ -28,6 +28,12 @@ std::vector<MemoryRange> AnonymousMappings();
 /// While other threads run, the lengths must tell the memory apart from any that they may be filling.
 std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::size_t leastBytes, std::size_t mostBytes);
 
+/// Gives back to the system the free pages inside the C library's heaps, all of them. A heap returns only the free
+/// room at its top by itself, and what is freed below something that lives on, as much of what a level or its build
+/// held, stays resident until it is taken again. Walks every heap, each under its lock: a fraction of a millisecond
+/// in which another thread's allocations from that heap wait. Does nothing where the C library cannot.
+void ReleaseFreeHeapPages();
+
 /// How many threads the process runs; 0 where the system does not tell.
 int ThreadCount();
 

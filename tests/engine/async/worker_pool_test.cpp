@@ -169,5 +169,61 @@ TEST(WorkerPoolTest, ShuttingDownWithJobsQueuedEndsThemAll) {
     EXPECT_EQ(ran, 22);
 }
 
+TEST(WorkerPoolTest, IdleWorkRunsOnceTheQuietAfterJobsHasPassedAndOnlyAfterMoreJobs) {
+    WorkerPool pool(2);
+    std::atomic<int> idleRuns = 0;
+    std::atomic<bool> isJobRunning = false, ranBesideAJob = false;
+    std::thread::id idleThread;
+    pool.SetIdleWork(30ms, [&] {
+        idleThread = std::this_thread::get_id();
+        ranBesideAJob = ranBesideAJob || isJobRunning;
+        ++idleRuns;
+    });
+    const auto waitFor = [&](int runs) {
+        for (int tries = 0; idleRuns < runs && tries < 400; ++tries)
+            std::this_thread::sleep_for(5ms);
+    };
+    // Before any job, the pool has nothing to tidy.
+    std::this_thread::sleep_for(60ms);
+    EXPECT_EQ(idleRuns, 0);
+
+    // Jobs that follow each other more closely than the quiet hold it off, however long they take together.
+    const auto start = std::chrono::steady_clock::now();
+    for (int job = 0; job < 6; ++job) {
+        pool.Post([&] {
+                isJobRunning = true;
+                std::this_thread::sleep_for(10ms);
+                isJobRunning = false;
+            })
+            .Wait();
+    }
+    waitFor(1);
+    EXPECT_EQ(idleRuns, 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 60ms + 30ms);
+    EXPECT_FALSE(ranBesideAJob);
+    EXPECT_NE(idleThread, std::this_thread::get_id());
+
+    // It does not run again while no job comes, and runs once more after the next.
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(idleRuns, 1);
+    pool.Post([] {}).Wait();
+    waitFor(2);
+    EXPECT_EQ(idleRuns, 2);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(idleRuns, 2);
+}
+
+TEST(WorkerPoolTest, AShutdownDoesNotWaitOutTheQuiet) {
+    std::atomic<int> idleRuns = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        WorkerPool pool(1);
+        pool.SetIdleWork(10s, [&] { ++idleRuns; });
+        pool.Post([] {}).Wait();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(idleRuns, 0);
+}
+
 } // namespace
 } // namespace engine
