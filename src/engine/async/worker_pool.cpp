@@ -1,6 +1,7 @@
 #include "engine/async/worker_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/fast_cast.h"
 
@@ -124,11 +125,15 @@ void WorkerPool::Work() {
     Queue& queue = *_queue;
     std::unique_lock guard(queue.lock);
     const auto isWoken = [&] { return !queue.entries.empty() || queue.isShutDown; };
+    const auto isIdleWorkDue = [&] { return queue.idleWork && queue.hasWorked && !queue.isIdleWorkTaken; };
     for (;;) {
         ++queue.idle;
         // One idle worker waits out the quiet after the last job, and then runs the idle work; the others wait for
         // a job alone.
-        if (queue.idleWork && queue.hasWorked && !queue.isIdleWorkTaken) {
+        for (;;) {
+            queue.jobs.wait(guard, [&] { return isWoken() || isIdleWorkDue(); });
+            if (isWoken())
+                break;
             queue.isIdleWorkTaken = true;
             while (!isWoken() && queue.hasWorked) {
                 // A job that ends on another thread meanwhile moves the end of the quiet.
@@ -150,7 +155,6 @@ void WorkerPool::Work() {
             }
             queue.isIdleWorkTaken = false;
         }
-        queue.jobs.wait(guard, isWoken);
         --queue.idle;
         // The queue is emptied before a shutdown ends a worker.
         if (queue.entries.empty())
@@ -174,8 +178,10 @@ void WorkerPool::Queue::Run(Entry& entry) {
     entry.work = nullptr;
     const std::lock_guard guard(lock);
     entry.isDone = true;
-    hasWorked = true;
     lastJob = std::chrono::steady_clock::now();
+    // A worker that waits for a job is told that the quiet has begun, also for a job that ran on a waiting thread.
+    if (!std::exchange(hasWorked, true) && idleWork && !isIdleWorkTaken)
+        jobs.notify_one();
     ended.notify_all();
 }
 
