@@ -3,6 +3,7 @@
 #include "engine/assets/localization.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
@@ -90,6 +91,8 @@ void Level::Initialize() {
     });
     _gridController->CreateGrid();
     _playerController->Initialize(this);
+    // The hero's pictures are made while the rest of the level is set up.
+    StartRastersAhead();
     _playerPathController->Initialize(this);
     _finalLevelController->Initialize(this);
     _stateController->Initialize(this);
