@@ -3,7 +3,6 @@
 #include "engine/assets/localization.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/levels/common_levels_manager.h"
 #include "framework/levels/common_locations_settings.h"
@@ -91,8 +90,6 @@ void Level::Initialize() {
     });
     _gridController->CreateGrid();
     _playerController->Initialize(this);
-    // The hero's pictures are made while the rest of the level is set up.
-    StartRastersAhead();
     _playerPathController->Initialize(this);
     _finalLevelController->Initialize(this);
     _stateController->Initialize(this);
