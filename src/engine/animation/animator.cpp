@@ -67,6 +67,14 @@ void Animator::Bind() {
         return;
     for (const auto& [name, initial] : _graph->Parameters())
         Declare(name, initial);
+    // The copies of one template share how their clips bind.
+    std::vector<const AnimationClip*> clips;
+    for (const auto& [layerName, layer] : _graph->Layers())
+        for (const auto& [name, state] : layer.states)
+            if (state.clip)
+                clips.push_back(state.clip.Get());
+    std::vector<PoseMixer::BoundClip> bound = _mixer.BindAll(clips, GetSceneObject(), _graph->Bindings());
+    auto nextBound = bound.begin();
     for (const auto& [layerName, layer] : _graph->Layers()) {
         Playback& playback = _layers.emplace_back();
         playback.weight = layer.weight;
@@ -74,7 +82,7 @@ void Animator::Bind() {
         for (const auto& [name, state] : layer.states) {
             playback.states.push_back({&name, &state});
             if (state.clip)
-                playback.states.back().clip = _mixer.Bind(*state.clip, GetSceneObject());
+                playback.states.back().clip = std::move(*nextBound++);
             if (!state.speedParameter.empty())
                 Declare(state.speedParameter, 1);
             Declare(state.when);
