@@ -266,7 +266,7 @@ TEST_F(AnimatorTest, ACopyBindsAsTheFirstOfItsShapeOnlyWhereItIsAlike) {
     };
     const std::string sprite = R"("SpriteRenderer": {"sprite": "Test/plain"})", none = R"("active": true)";
     const Ref<Animator> first = rig("tail", sprite, none);
-    PoseBindings& bindings = Load<AnimatorGraph>("Test/Bob")->Bindings();
+    PoseBindings& bindings = first->Graph()->Bindings();
     EXPECT_EQ(bindings.Count(), 1);
     const Ref<Animator> follower = rig("tail", sprite, none);
     EXPECT_EQ(bindings.Followed(), 1);
@@ -317,6 +317,24 @@ TEST_F(AnimatorTest, ACopyBindsAsTheFirstOfItsShapeOnlyWhereItIsAlike) {
     EXPECT_TRUE(changes(2, tailAlpha));
     EXPECT_TRUE(changes(0, faceAlpha));
     EXPECT_FALSE(changes(3, faceAlpha));
+}
+
+// A template loaded ahead binds its clips as its copies will, so that the first of them finds the binding made.
+TEST_F(AnimatorTest, ATemplateMadeAheadBindsForItsFirstCopy) {
+    AddContent("Test/Sway.prefab", R"({"Animator": {"graph": {"layers": {"Base": {"states": {"Sway": {"clip": {
+        "loop": true, "tracks": {"arm": {"rotation": [0, 20, 0]}}}}}}}}},
+        "children": {"body": {"children": {"arm": {}}}}})");
+    const Ref<SceneObject> original = Load<SceneObject>("Test/Sway");
+    const Ref<Animator> prepared = original->GetComponent<Animator>();
+    const PoseBindings& bindings = prepared->Graph()->Bindings();
+    prepared->MakeAhead();
+    EXPECT_EQ(bindings.Count(), 1);
+    const Ref<SceneObject> copy = Instantiate(original);
+    EXPECT_EQ(bindings.Followed(), 1);
+    Step(10);
+    // The copy sways; nothing of the template moved.
+    EXPECT_GT(FindDescendant(*copy, "arm")->LocalEulerAngles().z, 1);
+    EXPECT_EQ(FindDescendant(*original, "arm")->LocalEulerAngles(), Vector3(0));
 }
 
 TEST_F(AnimatorTest, BadContentIsRefused) {
