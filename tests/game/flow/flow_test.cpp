@@ -10,11 +10,9 @@
 #include "framework/settings/guid_utils.h"
 #include "framework/shell/audio/audio_system.h"
 #include "framework/ui/screens/screens_manager.h"
-#include "game/board/exit/level_final_controller.h"
 #include "game/board/exit/level_finish_controller.h"
 #include "game/board/level/level.h"
 #include "game/board/level/level_startup_controller.h"
-#include "game/characters/character.h"
 #include "game/covers.h"
 #include "game/flow/game_game_state_entity.h"
 #include "game/flow/hud_conditions.h"
@@ -218,11 +216,9 @@ TEST_F(FlowTest, ALevelMadeFromCopiesMadeAheadIsTheLevelMadeAtOnce) {
     const Task preload = Levels().PreloadLevel(request);
     RunUntil([&] { return preload.IsDone(); });
     EXPECT_GT(ahead.Count(), 20) << "the board's cells are copied ahead";
-    // And what setting the level up copies after its board: the finish cell's character, its opening, its exit and
-    // the exit's gate and lock.
+    // And what setting the level up copies after its board: its opening, its exit and the exit's gate and lock.
     const Ref<Level> original = chosen.Level->Load().As<Level>();
     ASSERT_TRUE(original);
-    EXPECT_EQ(ahead.CountOf(original->FinalLevelController()->FinishCharacterTemplate()->GetSceneObject()), 1);
     EXPECT_EQ(ahead.CountOf(original->StartupController()->ContainerTemplate()->GetSceneObject()), 1);
     for (const Ref<Component>& prefab : original->FinishController()->Templates())
         EXPECT_EQ(ahead.CountOf(prefab->GetSceneObject()), 1) << prefab->GetSceneObject().DebugName();

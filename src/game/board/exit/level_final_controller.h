@@ -16,8 +16,6 @@ public:
     bool IsReadyForFinish() const { return _isReadyForFinish; }
     /// It is dead.
     bool IsFinal() const { return _isFinal; }
-    /// What the character on the finish cell is copied from.
-    const Ref<Character>& FinishCharacterTemplate() const { return _finishCharacterPrefab; }
 
 private:
     void InitializeImpl() override;

@@ -67,10 +67,8 @@ std::vector<Ref<SceneObject>> Level::TemplatesToCopy() const {
     };
     for (const LevelEntitySpawnInfo& entity : layout.Entities)
         addCharacter(entity.Prefab.As<Character>());
-    // Then what the level's setting up copies after its board: the hero, the finish cell's character, the opening and
-    // the exit.
+    // Then what the level's setting up copies after its board: the hero, the opening and the exit.
     addCharacter(_playerController->PlayerTemplate());
-    addCharacter(_finalLevelController->FinishCharacterTemplate());
     add(_startupController->ContainerTemplate());
     for (const Ref<Component>& prefab : _finishController->Templates())
         add(prefab);
