@@ -59,19 +59,21 @@ void PoseMixer::FreezeLayer(size_t layer) {
 
 void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight, bool inFull) {
     LayerPose& pose = _layers[layer];
-    auto& [current, frozen, isCurrentZero, isFrozenZero] = pose;
+    auto& [current, frozen, isCurrentZero, isFrozenZero, zeroBeside] = pose;
     // Over a frozen pose of zeros, a fade between 0 and 1 leaves zeros.
     const bool fadesZeros = !inFull && isFrozenZero && fade >= 0 && fade <= 1;
-    // A layer that keys nothing then adds a zero to each value, which changes only a negative zero, and multiplies by
-    // one: the same sums, in short.
-    if (fadesZeros && clip.empty() && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
-        if (!std::exchange(isCurrentZero, true))
+    // With a weight that is finite and not negative, a channel that the clip does not key then adds a zero to its
+    // value, which changes only a negative zero, or multiplies it by one: the same sums, in short, and only the keyed
+    // channels need the whole of them. A layer that plays on in one clip, as most do, touches only what it keys.
+    if (fadesZeros && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
+        if (!isCurrentZero && zeroBeside != &clip)
             std::ranges::fill(current, Sample{});
-        for (Channel& channel : _channels)
-            if (channel.mode != Mode::Multiply)
-                channel.value += 0.0f;
+        isCurrentZero = clip.empty();
+        zeroBeside = &clip;
+        MixKeyed(current, clip, time, fade, weight);
         return;
     }
+    zeroBeside = nullptr;
 
     if (fadesZeros)
         std::ranges::fill(current, Sample{});
@@ -96,6 +98,41 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
     for (size_t i = 0; i < current.size(); ++i) {
         const auto [value, share] = current[i];
         Channel& channel = _channels[i];
+        if (channel.mode == Mode::Add)
+            channel.value += weight * value;
+        else if (channel.mode == Mode::Multiply)
+            channel.value *= 1 + weight * (value - share);
+        else
+            channel.value = channel.value * (1 - weight * share) + weight * value;
+    }
+}
+
+void PoseMixer::MixKeyed(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight) {
+    // The same sums as a whole mix, in the same order, for the keyed channels; the rest as that leaves them.
+    for (const auto& [track, index] : clip) {
+        current[index] = {};
+        _channels[index].isKeyed = true;
+    }
+    for (const auto& [track, index] : clip) {
+        const float value = track->curve.Evaluate(time);
+        Channel& channel = _channels[index];
+        if (channel.mode != Mode::Step) {
+            current[index].value += value * fade;
+            current[index].share += fade;
+        } else if (weight >= 0.5f && channel.isNamed) {
+            _holders[index].name = track->names[static_cast<size_t>(value)];
+        } else if (weight >= 0.5f) {
+            channel.value = value;
+        }
+    }
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        Channel& channel = _channels[i];
+        if (!std::exchange(channel.isKeyed, false)) {
+            if (channel.mode != Mode::Multiply)
+                channel.value += 0.0f;
+            continue;
+        }
+        const auto [value, share] = current[i];
         if (channel.mode == Mode::Add)
             channel.value += weight * value;
         else if (channel.mode == Mode::Multiply)

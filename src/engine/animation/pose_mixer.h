@@ -37,6 +37,8 @@ private:
         /// The property's.
         AnimatedProperty::Mode mode;
         bool isNamed;
+        /// While a mix runs: whether the clip keys it.
+        bool isKeyed = false;
     };
     /// The rest of a channel, which only a write reads.
     struct Holder {
@@ -52,8 +54,13 @@ private:
         std::vector<Sample> current, frozen;
         /// Known to hold nothing but zeros, as a layer that keys nothing does.
         bool isCurrentZero = true, isFrozenZero = true;
+        /// When set, the current pose holds zeros but where this clip keys.
+        const BoundClip* zeroBeside = nullptr;
     };
 
+    /// Mix over a frozen pose of zeros, with a weight that is finite and not negative, into a current pose that holds
+    /// zeros but where `clip` keys.
+    void MixKeyed(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight);
     SceneObject* FindTarget(SceneObject& root, std::string_view name);
     size_t ChannelOf(const AnimatedProperty& property, Object& holder);
 
