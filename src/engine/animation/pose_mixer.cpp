@@ -55,25 +55,33 @@ void PoseMixer::FreezeLayer(size_t layer) {
     if (!pose.isCurrentZero || !pose.isFrozenZero)
         pose.frozen = pose.current;
     pose.isFrozenZero = pose.isCurrentZero;
+    pose.restBeside = nullptr;
 }
 
 void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight, bool inFull) {
     LayerPose& pose = _layers[layer];
-    auto& [current, frozen, isCurrentZero, isFrozenZero, zeroBeside] = pose;
+    auto& [current, frozen, isCurrentZero, isFrozenZero, restBeside] = pose;
     // Over a frozen pose of zeros, a fade between 0 and 1 leaves zeros.
     const bool fadesZeros = !inFull && isFrozenZero && fade >= 0 && fade <= 1;
-    // With a weight that is finite and not negative, a channel that the clip does not key then adds a zero to its
-    // value, which changes only a negative zero, or multiplies it by one: the same sums, in short, and only the keyed
-    // channels need the whole of them. A layer that plays on in one clip, as most do, touches only what it keys.
-    if (fadesZeros && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
-        if (!isCurrentZero && zeroBeside != &clip)
-            std::ranges::fill(current, Sample{});
-        isCurrentZero = clip.empty();
-        zeroBeside = &clip;
-        MixKeyed(current, clip, time, fade, weight);
+    // What is left of the frozen pose, once it has faded out or when it is all zeros, holds nothing but zeros of
+    // either sign. With a weight that is finite and not negative, a channel that the clip does not key then adds a
+    // zero to its value, which changes only a negative zero, or multiplies it by one: the same sums, in short, and
+    // only the keyed channels need the whole of them. A layer that plays on in one clip, as most do, touches only
+    // what it keys.
+    if ((fadesZeros || (!inFull && fade == 1)) && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
+        if (restBeside != &clip) {
+            if (!isFrozenZero)
+                for (size_t i = 0; i < current.size(); ++i)
+                    current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
+            else if (!isCurrentZero)
+                std::ranges::fill(current, Sample{});
+        }
+        isCurrentZero = isFrozenZero && clip.empty();
+        restBeside = &clip;
+        MixKeyed(pose, clip, time, fade, weight);
         return;
     }
-    zeroBeside = nullptr;
+    restBeside = nullptr;
 
     if (fadesZeros)
         std::ranges::fill(current, Sample{});
@@ -107,10 +115,13 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
     }
 }
 
-void PoseMixer::MixKeyed(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight) {
+void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight) {
     // The same sums as a whole mix, in the same order, for the keyed channels; the rest as that leaves them.
+    std::vector<Sample>& current = pose.current;
     for (const auto& [track, index] : clip) {
-        current[index] = {};
+        current[index] = pose.isFrozenZero
+                             ? Sample{}
+                             : Sample{pose.frozen[index].value * (1 - fade), pose.frozen[index].share * (1 - fade)};
         _channels[index].isKeyed = true;
     }
     for (const auto& [track, index] : clip) {
@@ -127,12 +138,13 @@ void PoseMixer::MixKeyed(std::vector<Sample>& current, const BoundClip& clip, fl
     }
     for (size_t i = 0; i < _channels.size(); ++i) {
         Channel& channel = _channels[i];
-        if (!std::exchange(channel.isKeyed, false)) {
-            if (channel.mode != Mode::Multiply)
+        const auto [value, share] = current[i];
+        if (!std::exchange(channel.isKeyed, false) && value == 0 && share == 0) {
+            // The weight times a zero has the zero's sign, and adding a negative zero changes nothing.
+            if (channel.mode != Mode::Multiply && !std::signbit(value))
                 channel.value += 0.0f;
             continue;
         }
-        const auto [value, share] = current[i];
         if (channel.mode == Mode::Add)
             channel.value += weight * value;
         else if (channel.mode == Mode::Multiply)

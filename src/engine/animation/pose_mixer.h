@@ -54,13 +54,14 @@ private:
         std::vector<Sample> current, frozen;
         /// Known to hold nothing but zeros, as a layer that keys nothing does.
         bool isCurrentZero = true, isFrozenZero = true;
-        /// When set, the current pose holds zeros but where this clip keys.
-        const BoundClip* zeroBeside = nullptr;
+        /// When set, the current pose holds what is left of the frozen one, faded out or all zeros, but where this
+        /// clip keys.
+        const BoundClip* restBeside = nullptr;
     };
 
-    /// Mix over a frozen pose of zeros, with a weight that is finite and not negative, into a current pose that holds
-    /// zeros but where `clip` keys.
-    void MixKeyed(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight);
+    /// Mix over what is left of the frozen pose, faded out or all zeros, with a weight that is finite and not
+    /// negative, into a current pose that holds that but where `clip` keys.
+    void MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight);
     SceneObject* FindTarget(SceneObject& root, std::string_view name);
     size_t ChannelOf(const AnimatedProperty& property, Object& holder);
 
