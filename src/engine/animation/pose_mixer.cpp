@@ -90,6 +90,13 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
             current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
     isCurrentZero = false;
 
+    AddKeys(current, clip, time, fade, weight);
+
+    for (size_t i = 0; i < current.size(); ++i)
+        Blend(_channels[i], current[i], weight);
+}
+
+void PoseMixer::AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight) {
     for (const auto& [track, index] : clip) {
         const float value = track->curve.Evaluate(time);
         Channel& channel = _channels[index];
@@ -102,17 +109,16 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
             channel.value = value;
         }
     }
+}
 
-    for (size_t i = 0; i < current.size(); ++i) {
-        const auto [value, share] = current[i];
-        Channel& channel = _channels[i];
-        if (channel.mode == Mode::Add)
-            channel.value += weight * value;
-        else if (channel.mode == Mode::Multiply)
-            channel.value *= 1 + weight * (value - share);
-        else
-            channel.value = channel.value * (1 - weight * share) + weight * value;
-    }
+void PoseMixer::Blend(Channel& channel, const Sample& sample, float weight) {
+    const auto [value, share] = sample;
+    if (channel.mode == Mode::Add)
+        channel.value += weight * value;
+    else if (channel.mode == Mode::Multiply)
+        channel.value *= 1 + weight * (value - share);
+    else
+        channel.value = channel.value * (1 - weight * share) + weight * value;
 }
 
 void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight) {
@@ -124,33 +130,17 @@ void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, flo
                              : Sample{pose.frozen[index].value * (1 - fade), pose.frozen[index].share * (1 - fade)};
         _channels[index].isKeyed = true;
     }
-    for (const auto& [track, index] : clip) {
-        const float value = track->curve.Evaluate(time);
-        Channel& channel = _channels[index];
-        if (channel.mode != Mode::Step) {
-            current[index].value += value * fade;
-            current[index].share += fade;
-        } else if (weight >= 0.5f && channel.isNamed) {
-            _holders[index].name = track->names[static_cast<size_t>(value)];
-        } else if (weight >= 0.5f) {
-            channel.value = value;
-        }
-    }
+    AddKeys(current, clip, time, fade, weight);
     for (size_t i = 0; i < _channels.size(); ++i) {
         Channel& channel = _channels[i];
-        const auto [value, share] = current[i];
-        if (!std::exchange(channel.isKeyed, false) && value == 0 && share == 0) {
+        const Sample& sample = current[i];
+        if (!std::exchange(channel.isKeyed, false) && sample.value == 0 && sample.share == 0) {
             // The weight times a zero has the zero's sign, and adding a negative zero changes nothing.
-            if (channel.mode != Mode::Multiply && !std::signbit(value))
+            if (channel.mode != Mode::Multiply && !std::signbit(sample.value))
                 channel.value += 0.0f;
             continue;
         }
-        if (channel.mode == Mode::Add)
-            channel.value += weight * value;
-        else if (channel.mode == Mode::Multiply)
-            channel.value *= 1 + weight * (value - share);
-        else
-            channel.value = channel.value * (1 - weight * share) + weight * value;
+        Blend(channel, sample, weight);
     }
 }
 

@@ -62,6 +62,10 @@ private:
     /// Mix over what is left of the frozen pose, faded out or all zeros, with a weight that is finite and not
     /// negative, into a current pose that holds that but where `clip` keys.
     void MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight);
+    /// Adds what the clip keys to the current pose, and sets its stepped values.
+    void AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight);
+    /// Puts a layer's sample of the channel over its value.
+    static void Blend(Channel& channel, const Sample& sample, float weight);
     SceneObject* FindTarget(SceneObject& root, std::string_view name);
     size_t ChannelOf(const AnimatedProperty& property, Object& holder);
 
