@@ -55,33 +55,23 @@ void PoseMixer::FreezeLayer(size_t layer) {
     if (!pose.isCurrentZero || !pose.isFrozenZero)
         pose.frozen = pose.current;
     pose.isFrozenZero = pose.isCurrentZero;
-    pose.restBeside = nullptr;
 }
 
 void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight, bool inFull) {
     LayerPose& pose = _layers[layer];
-    auto& [current, frozen, isCurrentZero, isFrozenZero, restBeside] = pose;
+    auto& [current, frozen, isCurrentZero, isFrozenZero] = pose;
     // Over a frozen pose of zeros, a fade between 0 and 1 leaves zeros.
     const bool fadesZeros = !inFull && isFrozenZero && fade >= 0 && fade <= 1;
-    // What is left of the frozen pose, once it has faded out or when it is all zeros, holds nothing but zeros of
-    // either sign. With a weight that is finite and not negative, a channel that the clip does not key then adds a
-    // zero to its value, which changes only a negative zero, or multiplies it by one: the same sums, in short, and
-    // only the keyed channels need the whole of them. A layer that plays on in one clip, as most do, touches only
-    // what it keys.
-    if ((fadesZeros || (!inFull && fade == 1)) && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
-        if (restBeside != &clip) {
-            if (!isFrozenZero)
-                for (size_t i = 0; i < current.size(); ++i)
-                    current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
-            else if (!isCurrentZero)
-                std::ranges::fill(current, Sample{});
-        }
-        isCurrentZero = isFrozenZero && clip.empty();
-        restBeside = &clip;
-        MixKeyed(pose, clip, time, fade, weight);
+    // A layer that keys nothing then adds a zero to each value, which changes only a negative zero, and multiplies by
+    // one: the same sums, in short.
+    if (fadesZeros && clip.empty() && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
+        if (!std::exchange(isCurrentZero, true))
+            std::ranges::fill(current, Sample{});
+        for (Channel& channel : _channels)
+            if (channel.mode != Mode::Multiply)
+                channel.value += 0.0f;
         return;
     }
-    restBeside = nullptr;
 
     if (fadesZeros)
         std::ranges::fill(current, Sample{});
@@ -90,13 +80,6 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
             current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
     isCurrentZero = false;
 
-    AddKeys(current, clip, time, fade, weight);
-
-    for (size_t i = 0; i < current.size(); ++i)
-        Blend(_channels[i], current[i], weight);
-}
-
-void PoseMixer::AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight) {
     for (const auto& [track, index] : clip) {
         const float value = track->curve.Evaluate(time);
         Channel& channel = _channels[index];
@@ -109,38 +92,16 @@ void PoseMixer::AddKeys(std::vector<Sample>& current, const BoundClip& clip, flo
             channel.value = value;
         }
     }
-}
 
-void PoseMixer::Blend(Channel& channel, const Sample& sample, float weight) {
-    const auto [value, share] = sample;
-    if (channel.mode == Mode::Add)
-        channel.value += weight * value;
-    else if (channel.mode == Mode::Multiply)
-        channel.value *= 1 + weight * (value - share);
-    else
-        channel.value = channel.value * (1 - weight * share) + weight * value;
-}
-
-void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight) {
-    // The same sums as a whole mix, in the same order, for the keyed channels; the rest as that leaves them.
-    std::vector<Sample>& current = pose.current;
-    for (const auto& [track, index] : clip) {
-        current[index] = pose.isFrozenZero
-                             ? Sample{}
-                             : Sample{pose.frozen[index].value * (1 - fade), pose.frozen[index].share * (1 - fade)};
-        _channels[index].isKeyed = true;
-    }
-    AddKeys(current, clip, time, fade, weight);
-    for (size_t i = 0; i < _channels.size(); ++i) {
+    for (size_t i = 0; i < current.size(); ++i) {
+        const auto [value, share] = current[i];
         Channel& channel = _channels[i];
-        const Sample& sample = current[i];
-        if (!std::exchange(channel.isKeyed, false) && sample.value == 0 && sample.share == 0) {
-            // The weight times a zero has the zero's sign, and adding a negative zero changes nothing.
-            if (channel.mode != Mode::Multiply && !std::signbit(sample.value))
-                channel.value += 0.0f;
-            continue;
-        }
-        Blend(channel, sample, weight);
+        if (channel.mode == Mode::Add)
+            channel.value += weight * value;
+        else if (channel.mode == Mode::Multiply)
+            channel.value *= 1 + weight * (value - share);
+        else
+            channel.value = channel.value * (1 - weight * share) + weight * value;
     }
 }
 

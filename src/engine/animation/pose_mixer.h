@@ -37,8 +37,6 @@ private:
         /// The property's.
         AnimatedProperty::Mode mode;
         bool isNamed;
-        /// While a mix runs: whether the clip keys it.
-        bool isKeyed = false;
     };
     /// The rest of a channel, which only a write reads.
     struct Holder {
@@ -54,18 +52,8 @@ private:
         std::vector<Sample> current, frozen;
         /// Known to hold nothing but zeros, as a layer that keys nothing does.
         bool isCurrentZero = true, isFrozenZero = true;
-        /// When set, the current pose holds what is left of the frozen one, faded out or all zeros, but where this
-        /// clip keys.
-        const BoundClip* restBeside = nullptr;
     };
 
-    /// Mix over what is left of the frozen pose, faded out or all zeros, with a weight that is finite and not
-    /// negative, into a current pose that holds that but where `clip` keys.
-    void MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight);
-    /// Adds what the clip keys to the current pose, and sets its stepped values.
-    void AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight);
-    /// Puts a layer's sample of the channel over its value.
-    static void Blend(Channel& channel, const Sample& sample, float weight);
     SceneObject* FindTarget(SceneObject& root, std::string_view name);
     size_t ChannelOf(const AnimatedProperty& property, Object& holder);
 

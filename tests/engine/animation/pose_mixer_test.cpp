@@ -9,7 +9,7 @@ namespace {
 
 class PoseMixerTest : public EngineTest {};
 
-TEST_F(PoseMixerTest, AMixOfWhatAClipKeysGivesTheWholeMixsValuesBitForBit) {
+TEST_F(PoseMixerTest, LayersFadeFromTheFrozenPoseAndAgreeWithAWholeMixBitForBit) {
     AddContent("Test/Left.asset", R"({"class": "AnimationClip", "tracks": {"a": {"x": [2, 4]}, "b": {"y": 3}}})");
     AddContent("Test/Right.asset", R"({"class": "AnimationClip", "tracks": {"b": {"x": [1, 5]}}})");
     AddContent("Test/Down.asset", R"({"class": "AnimationClip", "tracks": {"b": {"x": -2}, "a": {"scaleX": -1}}})");
