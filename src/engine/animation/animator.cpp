@@ -47,6 +47,23 @@ void Animator::WhenLoaded() {
     }
 }
 
+void Animator::MakeAhead() const {
+    // Its copies will bind as this tree binds: the template's own setup pose is only read.
+    if (_graph) {
+        PoseMixer mixer;
+        mixer.BindAll(Clips(), const_cast<SceneObject&>(GetSceneObject()), _graph->Bindings());
+    }
+}
+
+std::vector<const AnimationClip*> Animator::Clips() const {
+    std::vector<const AnimationClip*> clips;
+    for (const auto& [layerName, layer] : _graph->Layers())
+        for (const auto& [name, state] : layer.states)
+            if (state.clip)
+                clips.push_back(state.clip.Get());
+    return clips;
+}
+
 void Animator::WhenEnabled() {
     Bind();
     // A pooled object must not show the last pose of its earlier life.
@@ -67,6 +84,9 @@ void Animator::Bind() {
         return;
     for (const auto& [name, initial] : _graph->Parameters())
         Declare(name, initial);
+    // The copies of one template share how their clips bind.
+    std::vector<PoseMixer::BoundClip> bound = _mixer.BindAll(Clips(), GetSceneObject(), _graph->Bindings());
+    auto nextBound = bound.begin();
     for (const auto& [layerName, layer] : _graph->Layers()) {
         Playback& playback = _layers.emplace_back();
         playback.weight = layer.weight;
@@ -74,7 +94,7 @@ void Animator::Bind() {
         for (const auto& [name, state] : layer.states) {
             playback.states.push_back({&name, &state});
             if (state.clip)
-                playback.states.back().clip = _mixer.Bind(*state.clip, GetSceneObject());
+                playback.states.back().clip = std::move(*nextBound++);
             if (!state.speedParameter.empty())
                 Declare(state.speedParameter, 1);
             Declare(state.when);

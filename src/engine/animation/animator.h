@@ -56,6 +56,7 @@ public:
     /// Nameless before the first update.
     AnimatorStateInfo CurrentState(int layer = 0) const;
     void SetUnscaled(bool isUnscaled) { _isUnscaled = isUnscaled; }
+    const Ref<AnimatorGraph>& Graph() const { return _graph; }
 
     /// Back to the setup pose, the first states and the starting parameters.
     void Rebind();
@@ -74,6 +75,8 @@ public:
     }
 
     void WhenLoaded() override;
+    /// Binds the graph's clips to the template's tree, for its copies to bind alike.
+    void MakeAhead() const override;
 
 protected:
     void WhenEnabled() override;
@@ -152,6 +155,8 @@ private:
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&);
 
     void Bind();
+    /// Those of the graph's states, in order.
+    std::vector<const AnimationClip*> Clips() const;
     void Declare(AnimatorId id, float initial);
     void Declare(const AnimatorCondition& condition);
     Condition Compile(const AnimatorCondition& condition);

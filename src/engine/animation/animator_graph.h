@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/pose_mixer.h"
 #include "engine/core/ordered_map.h"
 
 namespace engine {
@@ -72,10 +73,13 @@ public:
     const OrderedMap<std::string, AnimatorLayer>& Layers() const { return _layers; }
     /// The starting values that are not 0. Whatever a condition names is a parameter too.
     const OrderedMap<std::string, float>& Parameters() const { return _parameters; }
+    /// How the animators that play it have bound its clips, kept for the copies of one template to share.
+    PoseBindings& Bindings() const { return _bindings; }
 
 private:
     OrderedMap<std::string, float> _parameters;
     OrderedMap<std::string, AnimatorLayer> _layers;
+    mutable PoseBindings _bindings;
 
     BOOST_DESCRIBE_CLASS(AnimatorGraph, (Asset), (), (), (_parameters, _layers))
 };

@@ -9,14 +9,107 @@ namespace engine {
 
 using Mode = AnimatedProperty::Mode;
 
+namespace {
+
+void CollectTree(SceneObject& object, std::vector<SceneObject*>& objects) {
+    objects.push_back(&object);
+    for (const auto& child : object.ChildList())
+        CollectTree(*child, objects);
+}
+
+std::uint32_t IndexIn(const std::vector<SceneObject*>& objects, const SceneObject* object) {
+    return static_cast<std::uint32_t>(std::ranges::find(objects, object) - objects.begin());
+}
+
+} // namespace
+
 PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, SceneObject& root) {
+    return BindClip(clip, root, nullptr);
+}
+
+std::vector<PoseMixer::BoundClip> PoseMixer::BindAll(std::span<const AnimationClip* const> clips, SceneObject& root,
+                                                     PoseBindings& shared) {
+    std::vector<PoseBindings::Clip> keys;
+    keys.reserve(clips.size());
+    for (const AnimationClip* clip : clips)
+        keys.push_back({const_cast<AnimationClip*>(clip), clip->Tracks().data(), clip->Tracks().size()});
+    std::vector<SceneObject*> objects;
+    CollectTree(root, objects);
+    const auto isForClips = [&](const PoseBindings::Binding& binding) {
+        return std::ranges::equal(binding.clips, keys, &PoseBindings::Clip::IsSame);
+    };
+    const bool isFresh = _channels.empty();
+    if (isFresh) {
+        for (const PoseBindings::Binding& binding : shared._bindings) {
+            if (isForClips(binding) && Follow(binding, objects)) {
+                ++shared._followed;
+                return binding.bound;
+            }
+        }
+    }
+
+    Found found;
+    std::vector<BoundClip> bound;
+    bound.reserve(clips.size());
+    for (const AnimationClip* clip : clips)
+        bound.push_back(BindClip(*clip, root, &found));
+    if (!isFresh)
+        return bound;
+
+    PoseBindings::Binding binding{.clips = std::move(keys), .bound = bound};
+    binding.shape.reserve(objects.size());
+    for (const SceneObject* object : objects)
+        binding.shape.push_back({object == &root ? std::string() : object->Name(), object->ChildList().size()});
+    binding.channels.reserve(_holders.size());
+    for (size_t channel = 0; channel < _holders.size(); ++channel)
+        binding.channels.push_back({IndexIn(objects, found.channelObjects[channel]), _holders[channel].property});
+    for (const auto& [object, property] : found.unheld)
+        binding.unheld.push_back({IndexIn(objects, object), property});
+    // A binding of this shape whose properties no longer fit gives way to this one.
+    std::erase_if(shared._bindings, [&](const PoseBindings::Binding& other) {
+        return isForClips(other) && std::ranges::equal(other.shape, binding.shape, [](const auto& a, const auto& b) {
+                   return a.childCount == b.childCount && a.name == b.name;
+               });
+    });
+    if (shared._bindings.size() >= PoseBindings::MostShapes)
+        shared._bindings.erase(shared._bindings.begin());
+    shared._bindings.push_back(std::move(binding));
+    return bound;
+}
+
+bool PoseMixer::Follow(const PoseBindings::Binding& binding, const std::vector<SceneObject*>& objects) {
+    if (objects.size() != binding.shape.size())
+        return false;
+    // The root's own name is never looked for.
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i]->ChildList().size() != binding.shape[i].childCount ||
+            (i > 0 && objects[i]->Name() != binding.shape[i].name))
+            return false;
+    const AnimatedProperties& properties = Service<AnimatedProperties>();
+    for (const auto& [object, property] : binding.channels)
+        if (properties.Find(property->name, objects[object]) != property)
+            return false;
+    for (const auto& [object, property] : binding.unheld)
+        if (properties.Find(property, objects[object]))
+            return false;
+    _channels.reserve(binding.channels.size());
+    _holders.reserve(binding.channels.size());
+    _channelKeys.reserve(binding.channels.size());
+    for (const auto& [object, property] : binding.channels)
+        AddChannel(*property, *property->find(*objects[object]));
+    return true;
+}
+
+PoseMixer::BoundClip PoseMixer::BindClip(const AnimationClip& clip, SceneObject& root, Found* found) {
     BoundClip bound;
     bound.reserve(clip.Tracks().size());
     for (const AnimationTrack& track : clip.Tracks()) {
         SceneObject* object = FindTarget(root, track.target);
         const auto* property = object ? Service<AnimatedProperties>().Find(track.property, object) : nullptr;
         if (property)
-            bound.push_back({&track, ChannelOf(*property, *property->find(*object))});
+            bound.push_back({&track, ChannelOf(*property, *property->find(*object), found, *object)});
+        else if (object && found)
+            found->unheld.emplace_back(object, track.property);
     }
     return bound;
 }
@@ -28,7 +121,7 @@ SceneObject* PoseMixer::FindTarget(SceneObject& root, std::string_view name) {
     return target->second.Get();
 }
 
-size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder) {
+size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder, Found* found, const SceneObject& object) {
     // A holder that is gone may have left its address to this one.
     const auto isSame = [&](size_t channel) {
         return _channelKeys[channel] == std::pair<const AnimatedProperty*, const Object*>(&property, &holder) &&
@@ -37,11 +130,17 @@ size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder) {
     for (size_t channel = 0; channel < _channels.size(); ++channel)
         if (isSame(channel))
             return channel;
+    AddChannel(property, holder);
+    if (found)
+        found->channelObjects.push_back(&object);
+    return _channels.size() - 1;
+}
+
+void PoseMixer::AddChannel(const AnimatedProperty& property, Object& holder) {
     const float setup = property.get ? property.get(holder) : 0;
     _channels.push_back({setup, setup, setup, property.mode, property.setName != nullptr});
     _holders.push_back({&holder, &property});
     _channelKeys.emplace_back(&property, &holder);
-    return _channels.size() - 1;
 }
 
 void PoseMixer::SetLayerCount(size_t count) {

@@ -1,23 +1,86 @@
 // Blends layers of clips over the setup pose of the objects below a root. Only binding allocates.
 #pragma once
 
+#include <span>
+
 #include "engine/animation/animated_property.h"
 #include "engine/animation/animation_clip.h"
 
 namespace engine {
 
-class PoseMixer {
+/// What binding some clips to trees of a few shapes found, so that a tree of a shape seen before is bound without
+/// looking anything up: the copies of one template, which are alike as they are made, share it. A tree is known by
+/// the names (but the root's, which is never looked for) and numbers of children of its objects, in order, and a
+/// binding is followed only where each property that it drives is still the one that its object offers first under that
+/// name; clips that are not the ones it was made with, or that gained or lost tracks since, are bound afresh.
+class PoseBindings {
 public:
+    int Count() const { return static_cast<int>(_bindings.size()); }
+    /// How many trees were bound by following a binding seen before.
+    int Followed() const { return _followed; }
+    void Clear() { _bindings.clear(); }
+
+private:
+    friend class PoseMixer;
+
+    /// A few templates share one graph; beyond these, the oldest binding is forgotten.
+    static constexpr size_t MostShapes = 8;
+
     /// A track, and the channel that it drives.
     struct BoundTrack {
         const AnimationTrack* track;
         size_t channel;
     };
+    struct Clip {
+        Ref<AnimationClip> clip;
+        const AnimationTrack* tracks;
+        size_t trackCount;
+
+        bool IsSame(const Clip& other) const {
+            return clip.Get() && clip.Get() == other.clip.Get() && tracks == other.tracks &&
+                   trackCount == other.trackCount;
+        }
+    };
+    struct Node {
+        std::string name;
+        size_t childCount;
+    };
+    /// Into the tree's objects, in order.
+    struct Channel {
+        std::uint32_t object;
+        const AnimatedProperty* property;
+    };
+    /// A track whose object offered no such property, which it must still not offer.
+    struct Unheld {
+        std::uint32_t object;
+        std::string_view property;
+    };
+    struct Binding {
+        std::vector<Clip> clips;
+        std::vector<Node> shape;
+        std::vector<Channel> channels;
+        std::vector<Unheld> unheld;
+        std::vector<std::vector<BoundTrack>> bound;
+    };
+
+    std::vector<Binding> _bindings;
+    int _followed = 0;
+};
+
+class PoseMixer {
+public:
+    using BoundTrack = PoseBindings::BoundTrack;
     using BoundClip = std::vector<BoundTrack>;
 
     /// Takes the present values as the setup pose. Tracks whose object or property is missing are left out. Each
     /// target is looked for once, so the objects below the root stay as they are until SetLayerCount.
     BoundClip Bind(const AnimationClip& clip, SceneObject& root);
+    /// Binds each of the clips in turn, as Bind does, on a mixer that has bound nothing yet. A tree of the same shape
+    /// as one that `shared` has seen bound to the same clips (the same names in the same places, and the same
+    /// properties on the objects that they key) is bound as that one was, without looking for its targets; any
+    /// other is bound afresh and shown to `shared`. Either way, the channels and their setup values are the same.
+    std::vector<BoundClip> BindAll(std::span<const AnimationClip* const> clips, SceneObject& root,
+                                   PoseBindings& shared);
     /// After the last Bind.
     void SetLayerCount(size_t count);
 
@@ -54,8 +117,20 @@ private:
         bool isCurrentZero = true, isFrozenZero = true;
     };
 
+    /// What a binding found, for PoseBindings to keep.
+    struct Found {
+        /// Beside each channel.
+        std::vector<const SceneObject*> channelObjects;
+        /// The objects of tracks whose property they do not offer, and the property.
+        std::vector<std::pair<const SceneObject*, std::string_view>> unheld;
+    };
+
+    BoundClip BindClip(const AnimationClip& clip, SceneObject& root, Found* found);
+    /// Binds as `binding` tells, if the tree's `objects`, in order, fit it.
+    bool Follow(const PoseBindings::Binding& binding, const std::vector<SceneObject*>& objects);
     SceneObject* FindTarget(SceneObject& root, std::string_view name);
-    size_t ChannelOf(const AnimatedProperty& property, Object& holder);
+    size_t ChannelOf(const AnimatedProperty& property, Object& holder, Found* found, const SceneObject& object);
+    void AddChannel(const AnimatedProperty& property, Object& holder);
 
     std::vector<Channel> _channels;
     /// Beside each channel.

@@ -24,12 +24,12 @@ void Skeleton::SetSkin(const std::string& name) {
 
 void Skeleton::CombineSkins(const std::vector<std::string>& names) {
     SetUp();
-    const Skin* base = FindSkin("default");
-    _shown = base ? *base : Skin();
+    _shown.clear();
+    if (const Skin* base = FindSkin("default"))
+        _shown.push_back(base);
     for (const std::string& name : names)
         if (const Skin* skin = FindSkin(name))
-            for (const auto& [key, sprite] : *skin)
-                _shown[key] = sprite;
+            _shown.push_back(skin);
     for (const Slot& slot : _slots)
         Show(slot);
 }
@@ -94,13 +94,22 @@ void Skeleton::CaptureBelow(const SceneObject& parent) {
     }
 }
 
+const Ref<Sprite>* Skeleton::FindShown(std::string_view key) const {
+    for (auto skin = _shown.rbegin(); skin != _shown.rend(); ++skin)
+        if (const auto entry = (*skin)->find(key); entry != (*skin)->end())
+            return &entry->second;
+    return nullptr;
+}
+
 void Skeleton::Show(const Slot& slot) const {
     if (!slot.renderer)
         return;
-    auto entry = _shown.find(slot.renderer->Name() + "." + slot.variant);
-    if (entry == _shown.end())
-        entry = _shown.find(slot.renderer->Name());
-    slot.renderer->SetSprite(entry == _shown.end() ? slot.setupSprite : entry->second);
+    const std::string& name = slot.renderer->Name();
+    _key.assign(name).append(".").append(slot.variant);
+    const Ref<Sprite>* shown = FindShown(_key);
+    if (!shown)
+        shown = FindShown(name);
+    slot.renderer->SetSprite(shown ? *shown : slot.setupSprite);
 }
 
 } // namespace engine

@@ -54,11 +54,16 @@ private:
     void SetUp();
     void CaptureBelow(const SceneObject& parent);
     void Show(const Slot& slot) const;
+    /// From the skins shown, the last that fills it.
+    const Ref<Sprite>* FindShown(std::string_view key) const;
 
     OrderedMap<std::string, Skin> _skins;
     /// The skin to start with.
     std::string _skin;
-    Skin _shown;
+    /// The skins shown, later ones over earlier: they stay as they are once loaded.
+    std::vector<const Skin*> _shown;
+    /// Where a slot's key is put together.
+    mutable std::string _key;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
     bool _isSetUp = false;

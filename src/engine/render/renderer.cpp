@@ -265,6 +265,7 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
         // The atlas keeps the raster itself until its upload.
         wishes[wish].sprite->AddRaster(_atlas, wishes[wish], std::move(bitmaps[wish]));
     }
+    _rastersMade += static_cast<int>(wishes.size());
     // A picture that appears small, as one that falls or pops in, mostly grows to its natural size within a few
     // frames; that raster is made on the pool now, after this frame's, and the frame in which it grows takes it. It
     // enters the atlas only if it is drawn.
@@ -292,7 +293,7 @@ Color Renderer::Gather(DrawList& list, Vector2Int screenSize, const DrawList* la
 }
 
 void Renderer::Draw(Vector2Int origin, bool isForced) {
-    _rastersTakenAhead = 0;
+    _rastersMade = _rastersTakenAhead = 0;
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
     // The lists in flight are the render thread's, so the next is gathered in the third while they are drawn.

@@ -60,7 +60,8 @@ public:
     /// it shows calls it as soon as the first of it is in place, so that those pictures are made while it builds the
     /// rest. One whose size changes before the Draw is made there at its new size, and the early one is dropped.
     void StartRasters();
-    /// How many of the pictures that the last Draw added to the atlas had been made ahead.
+    /// How many pictures the last Draw added to the atlas, and how many of them had been made ahead.
+    int RastersMade() const { return _rastersMade; }
     int RastersTakenAhead() const { return _rastersTakenAhead; }
     /// How many draws may take the raster of a picture's natural size that was made as it first appeared smaller,
     /// before it is dropped: about a third of a second.
@@ -154,7 +155,7 @@ private:
     /// Pictures made beside the frame since the last Draw.
     struct Ahead;
     std::vector<std::unique_ptr<Ahead>> _ahead;
-    int _rastersTakenAhead = 0;
+    int _rastersMade = 0, _rastersTakenAhead = 0;
 };
 
 /// Has the renderer of the application's frames, if it has made one, start the rasters of the scene as it stands.

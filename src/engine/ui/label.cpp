@@ -13,6 +13,7 @@ constexpr float ShrinkStep = 0.95f;
 constexpr float SmallestShare = 0.2f;
 /// In ems.
 constexpr float StrokeWidth = 0.09f, Descent = 0.22f;
+constexpr std::string_view Digits = "0123456789";
 
 } // namespace
 
@@ -32,13 +33,13 @@ void Label::SetFont(Ref<Font> font) {
 }
 
 void Label::MakeAhead() const {
-    if (!_text.empty())
-        MakeFieldsAhead(_text);
+    // An empty one is mostly given a number as it is shown: a count, an amount or a price.
+    MakeFieldsAhead(_text.empty() ? Digits : std::string_view(_text));
 }
 
 void Label::MakeFieldsAhead(std::string_view text) const {
     if (std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; }))
-        GetFont().MakeFieldsAhead(std::string(text) + "0123456789");
+        GetFont().MakeFieldsAhead(std::string(text) + std::string(Digits));
     else
         GetFont().MakeFieldsAhead(text);
 }

@@ -17,7 +17,7 @@ public:
     void SetFontSize(float size);
     /// Empty means the default.
     void SetFont(Ref<Font> font);
-    /// Has its font make the fields of the text's new letters ahead.
+    /// Has its font make the fields of the text's new letters ahead; for a label with no text yet, the digits.
     void MakeAhead() const override;
     /// The same for a text that it is going to show. A text with a number in it, a counter's or a price's, will show
     /// other numbers, so all the digits are made with it.

@@ -2,8 +2,11 @@
 #include <functional>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
+#include "engine/assets/content.h"
 #include "engine/assets/type_registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
@@ -242,6 +245,96 @@ TEST_F(AnimatorTest, AStepThatSkipsWhatCannotChangeGivesTheWholeStepsPose) {
     // Every state was played.
     EXPECT_EQ(seen,
               (std::set<std::string>{"Idle", "Walk", "Rest", "Hop", "Stuck", "Calm", "Glowing", "Right", "Left"}));
+}
+
+// The copies of a template bind their clips as the first of them did. A copy bound that way must pose as one bound
+// afresh, and a tree whose names or properties differ from it must be bound afresh.
+TEST_F(AnimatorTest, ACopyBindsAsTheFirstOfItsShapeOnlyWhereItIsAlike) {
+    AddContent("Test/Bob.asset", R"({"class": "AnimatorGraph", "layers": {
+        "Base": {"states": {
+            "Bob": {"clip": {"length": 0.5, "loop": true, "tracks": {
+                "body": {"y": [0, 2, 0], "scaleX": [1, 1.5, 1]}, "tail": {"rotation": [0, 30, 0], "alpha": [1, 0.5, 1]},
+                "face": {"alpha": [1, 0.2, 1]}, "gone": {"x": 4}}}},
+            "Hop": {"when": "Hop", "fade": 0.1, "next": "Bob", "clip": {"length": 0.3, "tracks": {
+                "body/face": {"x": [0, 3, 0]}, "tail": {"scaleY": [1, 2, 1]}}}}}}}})");
+    const auto rig = [&](std::string_view tailName, std::string_view face, std::string_view tail) {
+        return Spawn(fmt::format(R"({{"Animator": {{"graph": "Test/Bob"}}, "children": {{
+            "body": {{"position": [0, 5], "children": {{"face": {{{}}}}}}},
+            "{}": {{"position": [1, 0], {}}}}}}})",
+                                 face, tailName, tail))
+            ->GetComponent<Animator>();
+    };
+    const std::string sprite = R"("SpriteRenderer": {"sprite": "Test/plain"})", none = R"("active": true)";
+    const Ref<Animator> first = rig("tail", sprite, none);
+    PoseBindings& bindings = first->Graph()->Bindings();
+    EXPECT_EQ(bindings.Count(), 1);
+    const Ref<Animator> follower = rig("tail", sprite, none);
+    EXPECT_EQ(bindings.Followed(), 1);
+    bindings.Clear();
+    const Ref<Animator> fresh = rig("tail", sprite, none);
+    EXPECT_EQ(bindings.Followed(), 1);
+
+    // Other names, a property that the tail now offers, and one that the face no longer does.
+    const Ref<Animator> renamed = rig("fin", sprite, none), tinted = rig("tail", sprite, sprite),
+                        bare = rig("tail", none, none);
+    EXPECT_EQ(bindings.Followed(), 1);
+    EXPECT_EQ(bindings.Count(), 4);
+
+    const auto pose = [](const Animator& animator) {
+        SceneObject& root = animator.GetSceneObject();
+        std::vector<std::uint32_t> all;
+        for (SceneObject* object : {root.Find("body").Get(), root.Find("body/face").Get(), root.Child(1).Get()}) {
+            for (const Vector3& vector : {object->Offset(), object->LocalScale(), object->LocalEulerAngles()})
+                for (int axis = 0; axis < 3; ++axis)
+                    all.push_back(std::bit_cast<std::uint32_t>(vector[axis]));
+            const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>();
+            all.push_back(renderer ? std::bit_cast<std::uint32_t>(renderer->GetColor().a) : 0);
+        }
+        return all;
+    };
+    std::vector<std::vector<std::uint32_t>> poses[4];
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 10)
+            for (const Ref<Animator>& animator : {first, follower, fresh})
+                animator->SetTrigger("Hop");
+        Step();
+        ASSERT_EQ(pose(*follower), pose(*fresh)) << "frame " << frame;
+        ASSERT_EQ(pose(*first), pose(*fresh)) << "frame " << frame;
+        poses[0].push_back(pose(*fresh));
+        poses[1].push_back(pose(*renamed));
+        poses[2].push_back(pose(*tinted));
+        poses[3].push_back(pose(*bare));
+    }
+    const auto changes = [&](int rigIndex, size_t value) {
+        return std::ranges::any_of(poses[rigIndex],
+                                   [&](const auto& each) { return each[value] != poses[rigIndex][0][value]; });
+    };
+    // The tail turns, the fin does not; the tail's own sprite fades, and the face's only while it has one.
+    constexpr size_t tailTurn = 20 + 8, tailAlpha = 20 + 9, faceAlpha = 19;
+    EXPECT_TRUE(changes(0, tailTurn));
+    EXPECT_FALSE(changes(1, tailTurn));
+    EXPECT_FALSE(changes(0, tailAlpha));
+    EXPECT_TRUE(changes(2, tailAlpha));
+    EXPECT_TRUE(changes(0, faceAlpha));
+    EXPECT_FALSE(changes(3, faceAlpha));
+}
+
+// A template loaded ahead binds its clips as its copies will, so that the first of them finds the binding made.
+TEST_F(AnimatorTest, ATemplateMadeAheadBindsForItsFirstCopy) {
+    AddContent("Test/Sway.prefab", R"({"Animator": {"graph": {"layers": {"Base": {"states": {"Sway": {"clip": {
+        "loop": true, "tracks": {"arm": {"rotation": [0, 20, 0]}}}}}}}}},
+        "children": {"body": {"children": {"arm": {}}}}})");
+    const Ref<SceneObject> original = Load<SceneObject>("Test/Sway");
+    const Ref<Animator> prepared = original->GetComponent<Animator>();
+    const PoseBindings& bindings = prepared->Graph()->Bindings();
+    prepared->MakeAhead();
+    EXPECT_EQ(bindings.Count(), 1);
+    const Ref<SceneObject> copy = Instantiate(original);
+    EXPECT_EQ(bindings.Followed(), 1);
+    Step(10);
+    // The copy sways; nothing of the template moved.
+    EXPECT_GT(FindDescendant(*copy, "arm")->LocalEulerAngles().z, 1);
+    EXPECT_EQ(FindDescendant(*original, "arm")->LocalEulerAngles(), Vector3(0));
 }
 
 TEST_F(AnimatorTest, BadContentIsRefused) {

@@ -65,6 +65,21 @@ TEST_F(LabelTest, ALabelHasTheNewLettersOfItsTextMadeAheadAndItsDrawingTakesThem
     EXPECT_EQ(Font::Default().FieldsAheadCount(), 12) << "L, v and the ten digits";
 }
 
+TEST_F(LabelTest, ALabelWithNoTextYetHasTheDigitsMadeAheadForTheNumberThatItWillShow) {
+    Font& font = Font::Default();
+    const Ref<Label> count = AddLabel(R"("fontSize": 60)");
+    count->MakeAhead();
+    EXPECT_EQ(font.FieldsAheadCount(), 10);
+    count->SetText("2048");
+    EXPECT_GT(Ink().width, 0);
+    EXPECT_EQ(font.FieldsAheadCount(), 0) << "its drawing took them";
+    EXPECT_TRUE(font.GetGlyph(U'2').field.empty()) << "in the atlas now";
+    EXPECT_FALSE(font.GetGlyph(U'7').field.empty()) << "made, for the number that shows it";
+    // None is made twice.
+    AddLabel(R"("fontSize": 60)")->MakeAhead();
+    EXPECT_EQ(font.FieldsAheadCount(), 0);
+}
+
 TEST_F(LabelTest, MeasuresFollowTheTextTheSizeAndTheWidthWithoutDrawing) {
     Ref<Label> label = AddLabel(R"("text": "one two", "wraps": true)");
     const float width = label->PreferredWidth(), height = label->Measure(1).preferred;

@@ -1,6 +1,7 @@
 #include "engine/assets/copies_ahead.h"
 #include "engine/assets/localization.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "framework/economy/currencies/currency_handlers.h"
@@ -233,6 +234,25 @@ TEST_F(FlowTest, ALevelMadeFromCopiesMadeAheadIsTheLevelMadeAtOnce) {
     Levels().CreateLevel({.LocationInfo = chosen.Location,
                           .LevelInfo = Levels().CurrentLocationsSettings()->LevelInfoByNumber(4)->Level});
     EXPECT_EQ(ahead.Count(), 0);
+}
+
+TEST_F(FlowTest, TheFrameThatMakesALevelTakesEveryPictureThatItMakesFromThoseStartedAsItWasBuilt) {
+    App().Draw();
+    const Renderer& renderer = *App().GetRenderer();
+    // A level of another district, whose cells and backdrop are not in the atlas yet.
+    const std::string district = Level::Current()->LevelInfo()->LevelPrefabAsset.ResourcePath();
+    std::optional<LocatedLevel> chosen;
+    for (int number = 2; !chosen; ++number) {
+        chosen = Levels().CurrentLocationsSettings()->LevelInfoByNumber(number);
+        ASSERT_TRUE(chosen) << "every level is of one district";
+        if (chosen->Level->LevelPrefabAsset.ResourcePath().substr(0, district.rfind('/')) ==
+            district.substr(0, district.rfind('/')))
+            chosen.reset();
+    }
+    Levels().CreateLevel({.LocationInfo = chosen->Location, .LevelInfo = chosen->Level});
+    App().Draw();
+    EXPECT_GE(renderer.RastersMade(), 5) << "its cells and backdrop are new";
+    EXPECT_EQ(renderer.RastersTakenAhead(), renderer.RastersMade());
 }
 
 TEST_F(FlowTest, ALevelIsFramedAsItIsMadeSoThatItsFirstPictureShowsTheBoardAtItsSize) {

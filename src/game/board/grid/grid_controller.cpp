@@ -1,5 +1,6 @@
 #include "game/board/grid/grid_controller.h"
 
+#include "engine/render/renderer.h"
 #include "framework/utils/list_utills.h"
 #include "game/board/grid/spawner_controller.h"
 #include "game/board/level/character_level_editor_data.h"
@@ -62,6 +63,8 @@ Task GridController::CreateGrid() {
     }
     _startPlayerTile = _tiles.at(layout.MainData.StartPointInfo.SpawnIndex);
     CreateFinishTile();
+    // The cells' pictures are made while the characters are put on them.
+    StartRastersAhead();
 
     const std::map<int, Ref<Tile>> entrances = HighestLandings(layout.Entities);
     std::vector<Ref<Character>> keys, chests;
