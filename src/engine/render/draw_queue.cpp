@@ -84,12 +84,14 @@ Color DrawQueue::Build(DrawList& list, const DrawList* last) {
 }
 
 void DrawQueue::Gather() {
+    CarryRecords();
     _cameras.clear();
     _items.clear();
     _sortsByHeight = false;
     _guests.clear();
     for (View& view : _views) {
         view.isFilled = false;
+        view.hasCarried = false;
         view.places.clear();
         view.kept.clear();
     }
@@ -101,15 +103,86 @@ void DrawQueue::Gather() {
     marks.SetCount(static_cast<std::size_t>(_slotCount));
     // The count is taken after the walk, which changes nothing in the scene.
     _gatheredArrangement = Service<Scenes>().Arrangement();
+    PlaceCarried();
+}
+
+void DrawQueue::CarryRecords() {
+    _carried.clear();
+    _carriedGroups.clear();
+    // The notes since the records were made are those of this numbering; another queue's tell nothing of them.
+    if (_numbering == 0 || _numbering != DrawMarks::Get().Numbering())
+        return;
+    for (const View& view : _views) {
+        if (!view.isFilled)
+            continue;
+        for (std::size_t index = 0; index < _items.size(); ++index) {
+            const Item& item = _items[index];
+            const Kept& kept = view.kept[index];
+            // A group or host draws what lies below it too, or not, as the arrangement has it.
+            if (kept.list == 0 || !item.isPlain || !IsUnchanged(item, kept.recordedAt))
+                continue;
+            Carried& carried =
+                _carried.emplace_back(Carried{.camera = view.camera,
+                                              .drawable = item.drawable,
+                                              .firstGroup = static_cast<std::uint32_t>(_carriedGroups.size()),
+                                              .kept = kept});
+            for (int group = item.group; group != NoGroup; group = _items[group].group)
+                _carriedGroups.push_back(_items[group].drawable);
+            carried.groupCount = static_cast<std::uint32_t>(_carriedGroups.size()) - carried.firstGroup;
+        }
+    }
+}
+
+void DrawQueue::PlaceCarried() {
+    if (_carried.empty())
+        return;
+    _itemsByDrawable.clear();
+    for (int index = 0; const Item& item : _items)
+        _itemsByDrawable.emplace_back(item.drawable, index++);
+    // By address only to find them again: which comes first changes nothing.
+    std::ranges::sort(_itemsByDrawable);
+    for (const Carried& carried : _carried) {
+        const auto found =
+            std::ranges::lower_bound(_itemsByDrawable, carried.drawable, {}, &std::pair<const Drawable*, int>::first);
+        if (found == _itemsByDrawable.end() || found->first != carried.drawable)
+            continue;
+        const Item& item = _items[found->second];
+        // The same drawable in the same groups, which shade it as they did.
+        std::uint32_t depth = 0;
+        int group = item.group;
+        for (; group != NoGroup && depth < carried.groupCount; group = _items[group].group, ++depth)
+            if (_items[group].drawable != _carriedGroups[carried.firstGroup + depth])
+                break;
+        if (!item.keepsRecord || !item.isPlain || group != NoGroup || depth != carried.groupCount)
+            continue;
+        auto view = std::ranges::find_if(_views, [&](const View& kept) {
+            return !kept.isFilled && kept.hasCarried && kept.camera == carried.camera;
+        });
+        if (view == _views.end()) {
+            view = std::ranges::find_if(_views, [](const View& kept) { return !kept.isFilled && !kept.hasCarried; });
+            if (view == _views.end())
+                view = _views.emplace(view);
+            view->camera = carried.camera;
+            view->hasCarried = true;
+            view->kept.assign(_items.size(), {});
+        }
+        view->kept[static_cast<std::size_t>(found->second)] = carried.kept;
+    }
+    _carried.clear();
+    _carriedGroups.clear();
 }
 
 DrawQueue::Kind DrawQueue::KindOf(Component& component) {
+    // The component keeps the answer, one more than the kind, since its class is read where it lies.
+    if (const std::uint8_t kept = component.DrawnKind())
+        return static_cast<Kind>(kept - 1);
     // A cast that fails is slow, and most would.
     const auto [entry, isNew] = _kinds.try_emplace(&typeid(component), Kind::Other);
     if (isNew && dynamic_cast<Drawable*>(&component))
         entry->second = Kind::Drawable;
     else if (isNew && dynamic_cast<Camera*>(&component))
         entry->second = Kind::Camera;
+    component.SetDrawnKind(static_cast<std::uint8_t>(static_cast<std::uint8_t>(entry->second) + 1));
     return entry->second;
 }
 
@@ -181,6 +254,7 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
               .sorting = drawable.EffectiveSorting(),
               .audience = {object.GetLayer(), drawable.OnlyCamera(), drawable.IsOverlay()},
               .isGroup = drawable.GetRole() == Drawable::Role::Group,
+              .isPlain = drawable.GetRole() == Drawable::Role::Plain,
               .sortsByHeight = drawable.SortsByHeight(),
               .keepsRecord = drawable.KeepsRecord(),
               .slot = _slotCount - 1,
@@ -231,12 +305,18 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     auto view = std::ranges::find_if(_views, [&](const View& kept) { return kept.isFilled && kept.camera == camera; });
     const bool isNew = view == _views.end();
     if (isNew) {
-        view = std::ranges::find(_views, false, &View::isFilled);
-        if (view == _views.end())
-            view = _views.emplace(view);
+        // A view whose records were carried over the gathering, or else any that is free.
+        view = std::ranges::find_if(
+            _views, [&](const View& kept) { return !kept.isFilled && kept.hasCarried && kept.camera == camera; });
+        if (view == _views.end()) {
+            view = std::ranges::find_if(_views, [](const View& kept) { return !kept.isFilled && !kept.hasCarried; });
+            if (view == _views.end())
+                view = _views.emplace(view);
+            view->kept.assign(_items.size(), {});
+        }
         view->camera = camera;
         view->isFilled = true;
-        view->kept.assign(_items.size(), {});
+        view->hasCarried = false;
     }
     const DrawMarks& marks = DrawMarks::Get();
     std::vector<Place>& places = view->places;

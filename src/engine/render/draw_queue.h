@@ -59,6 +59,8 @@ private:
         Sorting sorting;
         Audience audience;
         bool isGroup = false;
+        /// Neither a group nor a host: what it draws is its own alone.
+        bool isPlain = false;
         bool sortsByHeight = false;
         /// Whether what it draws may be copied from the last frame while its objects note no change.
         bool keepsRecord = false;
@@ -114,6 +116,8 @@ private:
         const Camera* camera = nullptr;
         /// False for a view kept only for its memory.
         bool isFilled = false;
+        /// For a view that is not filled: its records were carried over the last gathering, for its camera.
+        bool hasCarried = false;
         std::vector<Place> places;
         /// By item.
         std::vector<Kept> kept;
@@ -122,6 +126,22 @@ private:
         Vector3 forward;
     };
     std::vector<View> _views;
+    /// A record that stays true across a gathering of the scene: a drawable that draws alone, with no groups or hosts
+    /// that it stands for, and whose objects and groups noted no change since it was recorded.
+    struct Carried {
+        const Camera* camera = nullptr;
+        const Drawable* drawable = nullptr;
+        /// Its groups, from the nearest out, in _carriedGroups.
+        std::uint32_t firstGroup = 0, groupCount = 0;
+        Kept kept;
+    };
+    /// Before a gathering, keeps the records that stay true; after it, gives them to the views that will draw them.
+    void CarryRecords();
+    void PlaceCarried();
+    std::vector<Carried> _carried;
+    std::vector<const Drawable*> _carriedGroups;
+    /// The drawables of the items, with the items, by address, for finding the carried ones.
+    std::vector<std::pair<const Drawable*, int>> _itemsByDrawable;
     /// The items of which view `_places` holds, and their records.
     const std::vector<Place>* _places = nullptr;
     std::vector<Kept>* _kept = nullptr;

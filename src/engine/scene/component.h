@@ -54,6 +54,11 @@ public:
     /// nothing that is seen or that the game can read.
     virtual void MakeAhead() const {}
 
+    /// What the drawing found this component's class to be, kept on it so that a walk over the scene need not look
+    /// the class up again; 0 until it is told. A class never changes, so neither does the answer.
+    std::uint8_t DrawnKind() const { return _drawnKind; }
+    void SetDrawnKind(std::uint8_t kind) const { _drawnKind = kind; }
+
 protected:
     /// Tells the drawing that what this component draws may have changed (DrawMarks).
     void NoteDrawnChange() const {
@@ -106,6 +111,7 @@ private:
     bool _isCreated = false;
     bool _isRunning = false;
     bool _hasRoutines = false;
+    mutable std::uint8_t _drawnKind = 0;
 
     BOOST_DESCRIBE_CLASS(Component, (), (), (), (_enabled))
 };

@@ -105,11 +105,20 @@ TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
         {"a clip grows", [&] { Get("Fade/Window")->SetSizeDelta({250, 120}); }, all - 1},
         {"a group above fades", [&] { Get<CanvasGroup>("Fade")->SetAlpha(0.5f); }, all - 1},
         {"a rectangle moves", [&] { Get("Fade/Panel")->SetAnchoredPosition({40, 10}); }, all - 1},
-        {"a sprite is disabled", [&] { flag->SetEnabled(false); }, 0},
-        {"and enabled", [&] { flag->SetEnabled(true); }, 0},
-        {"an object is hidden", [&] { Get("Bar")->GetSceneObject().SetActive(false); }, 0},
-        {"the order changes", [&] { alone->GetComponent<SpriteRenderer>()->SetSortingOrder(-1); }, 0},
-        {"a sibling moves", [&] { group->Find("A")->SetAsLastSibling(); }, 0},
+        // A rearrangement keeps the records of the drawables that draw alone, unless they or their groups changed;
+        // a canvas draws what lies below it, which the rearrangement may change, and draws again.
+        {"a sprite is disabled", [&] { flag->SetEnabled(false); }, all - 2},
+        {"and enabled", [&] { flag->SetEnabled(true); }, all - 2},
+        {"an object is hidden", [&] { Get("Bar")->GetSceneObject().SetActive(false); }, all - 1},
+        {"the order changes", [&] { alone->GetComponent<SpriteRenderer>()->SetSortingOrder(-1); }, all - 1},
+        {"a sibling moves", [&] { group->Find("A")->SetAsLastSibling(); }, all - 1},
+        {"a colour and another order",
+         [&] {
+             disc->SetColor({1, 0, 1, 1});
+             alone->GetComponent<SpriteRenderer>()->SetSortingOrder(0);
+         },
+         all - 2},
+        {"a group moves above", [&] { parent->AddComponent<SortingGroup>()->GetMaterial().fillPhase = 0.5f; }, all - 3},
         {"nothing, after all that", [] {}, all},
         {"nearer than another", [&] { disc->GetSceneObject().SetLocalPosition({0, 0, -0.5f}); }, all - 1},
         // Only the canvas, which is drawn over all cameras, stays.
