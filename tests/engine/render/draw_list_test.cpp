@@ -259,6 +259,9 @@ TEST_F(DrawListTest, AnOpaqueQuadCoversThePixelsWhoseCentresItHoldsWhereItsPictu
         EXPECT_EQ(items[index].cover, cover) << what;
         EXPECT_TRUE(items[index].bounds.Contains(cover)) << what;
     }
+    // A driver that snaps corners more finely lets a cover reach closer to its edge.
+    list.SetSnapStep(1.0f / 256);
+    EXPECT_EQ(list.Items()[1].cover, (PixelBox{{10, 20}, {40, 30}}));
 }
 
 TEST_F(DrawListTest, AListMadeOnAnotherThreadSharesNothingWithTheOneRecordedMeanwhile) {
