@@ -1,9 +1,8 @@
 #include "engine/physics/physics_world.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/core/context.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_backend.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/frame_loop.h"
 
@@ -14,20 +13,20 @@ namespace {
 /// Points of a pair that lie closer than this count as touching; a resting body hovers around 0.
 constexpr float TouchDistance = 0.01f;
 
-btVector3 ToBullet(Vector3 v) {
+physics_backend::Vec3 ToBackend(Vector3 v) {
     return {v.x, v.y, v.z};
 }
 
-Vector3 FromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
+Vector3 FromBackend(physics_backend::Vec3 v) {
+    return {v.x, v.y, v.z};
 }
 
-btQuaternion ToBullet(Quaternion q) {
+physics_backend::Quat ToBackend(Quaternion q) {
     return {q.x, q.y, q.z, q.w};
 }
 
-Quaternion FromBullet(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
+Quaternion FromBackend(physics_backend::Quat q) {
+    return {q.w, q.x, q.y, q.z};
 }
 
 Vector3 AxisFactors(RigidbodyConstraints constraints, RigidbodyConstraints firstAxis) {
@@ -62,18 +61,15 @@ struct PhysicsBody {
     Ref<Rigidbody> rigidbody;
     Ref<SceneObject> object;
     bool isStanding = false;
-    /// In the order of the compound's children.
+    /// In the order of the backend body's shapes.
     std::vector<Ref<Collider>> colliders;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>();
-    std::unique_ptr<btCollisionObject> bullet;
+    std::unique_ptr<physics_backend::Body> backend;
     bool isInWorld = false;
     /// The pose last written to the object or read from it, to tell when code moved it.
     Vector3 position, scale{1};
     Quaternion rotation;
     Vector3 velocityBefore;
 
-    btRigidBody* Body() const { return btRigidBody::upcast(bullet.get()); }
     bool IsDynamic() const { return rigidbody && !rigidbody->IsKinematic(); }
     bool CanTouch() const { return !colliders.empty() && (!rigidbody || rigidbody->DetectCollisions()); }
     bool IsTrigger() const {
@@ -96,29 +92,23 @@ struct PhysicsWorld::Contact {
     auto Key() const { return std::pair(firstSerial, secondSerial); }
 };
 
-struct PhysicsWorld::Bullet {
-    /// Two shapes meet only when both may touch and one of them is on a body.
-    struct Filter : btOverlapFilterCallback {
-        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-            const auto* x =
-                static_cast<const PhysicsBody*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-            const auto* y =
-                static_cast<const PhysicsBody*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
-            return x->CanTouch() && y->CanTouch() && !(x->isStanding && y->isStanding);
-        }
-    };
+namespace {
 
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    Filter filter;
+/// Two shapes meet only when both may touch and one of them is on a body.
+struct TouchFilter final : physics_backend::PairFilter {
+    bool MayMeet(void* first, void* second) const override {
+        const auto* x = static_cast<const PhysicsBody*>(first);
+        const auto* y = static_cast<const PhysicsBody*>(second);
+        return x->CanTouch() && y->CanTouch() && !(x->isStanding && y->isStanding);
+    }
 };
 
-PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<Bullet>()) {
-    _bullet->world.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
-    _bullet->world.setGravity(ToBullet(_gravity));
+const TouchFilter Touching;
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : _backend(physics_backend::Module()(Touching)) {
+    _backend->SetGravity(ToBackend(_gravity));
     ApplySolverSettings();
     Service<FrameLoop>().On(Phase::FixedStep).Add(this, [this] { Simulate(Time::FixedDelta()); });
 }
@@ -126,12 +116,12 @@ PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<Bullet>()) {
 PhysicsWorld::~PhysicsWorld() {
     for (const auto& body : _bodies)
         if (body->isInWorld)
-            _bullet->world.removeCollisionObject(body->bullet.get());
+            _backend->Remove(*body->backend);
 }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
     _gravity = gravity;
-    _bullet->world.setGravity(ToBullet(gravity));
+    _backend->SetGravity(ToBackend(gravity));
     for (const auto& body : _bodies)
         if (body->rigidbody)
             RefreshBody(*body);
@@ -148,7 +138,7 @@ void PhysicsWorld::SetSolverVelocityIterations(int iterations) {
 }
 
 void PhysicsWorld::ApplySolverSettings() {
-    _bullet->world.getSolverInfo().m_numIterations = std::max(_solverIterations, _solverVelocityIterations);
+    _backend->SetSolverIterations(std::max(_solverIterations, _solverVelocityIterations));
 }
 
 int PhysicsWorld::ColliderCount() const {
@@ -164,32 +154,23 @@ PhysicsBody& PhysicsWorld::MakeBody(Rigidbody* rigidbody, SceneObject& object) {
     body->rigidbody = rigidbody;
     body->isStanding = rigidbody == nullptr;
     body->object = &object;
-    if (rigidbody) {
-        btRigidBody::btRigidBodyConstructionInfo info(rigidbody->Mass(), nullptr, body->compound.get());
-        auto bullet = std::make_unique<btRigidBody>(info);
-        bullet->setLinearVelocity(ToBullet(rigidbody->_velocity));
-        bullet->setAngularVelocity(ToBullet(rigidbody->_angularVelocity));
-        body->bullet = std::move(bullet);
-    } else {
-        body->bullet = std::make_unique<btCollisionObject>();
-        body->bullet->setCollisionShape(body->compound.get());
-    }
-    body->bullet->setUserPointer(body.get());
     body->position = object.Position();
     body->rotation = object.Rotation();
     body->scale = object.Scale();
-    body->bullet->setWorldTransform(btTransform(ToBullet(body->rotation), ToBullet(body->position)));
-    body->bullet->setInterpolationWorldTransform(body->bullet->getWorldTransform());
-    body->compound->setLocalScaling(ToBullet(body->scale));
+    body->backend.reset(_backend->MakeBody(body.get(), rigidbody != nullptr, rigidbody ? rigidbody->Mass() : 0,
+                                           ToBackend(rigidbody ? rigidbody->_velocity : Vector3()),
+                                           ToBackend(rigidbody ? rigidbody->_angularVelocity : Vector3()),
+                                           ToBackend(body->position), ToBackend(body->rotation),
+                                           ToBackend(body->scale)));
     return *_bodies.emplace_back(std::move(body));
 }
 
 void PhysicsWorld::DropBody(PhysicsBody& body) {
     if (body.isInWorld)
-        _bullet->world.removeCollisionObject(body.bullet.get());
+        _backend->Remove(*body.backend);
     if (Rigidbody* rigidbody = body.rigidbody.Get(); rigidbody && rigidbody->_body == &body) {
-        rigidbody->_velocity = FromBullet(body.Body()->getLinearVelocity());
-        rigidbody->_angularVelocity = FromBullet(body.Body()->getAngularVelocity());
+        rigidbody->_velocity = FromBackend(body.backend->Velocity());
+        rigidbody->_angularVelocity = FromBackend(body.backend->AngularVelocity());
         rigidbody->_body = nullptr;
     }
     std::erase_if(_bodies, [&](const auto& entry) { return entry.get() == &body; });
@@ -197,71 +178,51 @@ void PhysicsWorld::DropBody(PhysicsBody& body) {
 
 void PhysicsWorld::Rebuild(PhysicsBody& body) {
     if (body.isInWorld)
-        _bullet->world.removeCollisionObject(body.bullet.get());
+        _backend->Remove(*body.backend);
     body.isInWorld = false;
     std::erase_if(body.colliders, [](const Ref<Collider>& collider) { return !collider; });
-    while (body.compound->getNumChildShapes() > 0)
-        body.compound->removeChildShapeByIndex(body.compound->getNumChildShapes() - 1);
-    body.shapes.clear();
-    body.compound->setLocalScaling(btVector3(1, 1, 1));
+    std::vector<physics_backend::Shape> shapes;
     for (const Ref<Collider>& collider : body.colliders) {
         const Collider::Shape shape = collider->GetShape();
-        std::unique_ptr<btCollisionShape>& made = body.shapes.emplace_back();
+        physics_backend::Shape& made = shapes.emplace_back();
+        made.center = ToBackend(collider->Center());
         if (shape.kind == Collider::Shape::Kind::Box)
-            made = std::make_unique<btBoxShape>(ToBullet(glm::max(shape.halfExtents, Vector3(1e-4f))));
-        else
-            made = std::make_unique<btSphereShape>(std::max(shape.radius, 1e-4f));
-        body.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(collider->Center())),
-                                     made.get());
+            made.halfExtents = ToBackend(glm::max(shape.halfExtents, Vector3(1e-4f)));
+        else {
+            made.kind = physics_backend::Shape::Kind::Sphere;
+            made.radius = std::max(shape.radius, 1e-4f);
+        }
     }
-    body.compound->setLocalScaling(ToBullet(body.scale));
+    body.backend->SetShapes(shapes.data(), static_cast<int>(shapes.size()), ToBackend(body.scale));
     RefreshBody(body);
 }
 
 void PhysicsWorld::RefreshBody(PhysicsBody& body) {
-    btCollisionWorld& world = _bullet->world;
     if (body.isInWorld)
-        world.removeCollisionObject(body.bullet.get());
-    int flags = body.bullet->getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    if (body.IsTrigger())
-        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (btRigidBody* bullet = body.Body()) {
+        _backend->Remove(*body.backend);
+    if (!body.isStanding) {
         const Rigidbody& rigidbody = *body.rigidbody;
-        if (rigidbody.IsKinematic()) {
-            bullet->setMassProps(0, btVector3(0, 0, 0));
-            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-            bullet->setActivationState(DISABLE_DEACTIVATION);
-        } else {
-            btVector3 inertia(0, 0, 0);
-            if (body.compound->getNumChildShapes() > 0)
-                body.compound->calculateLocalInertia(rigidbody.Mass(), inertia);
-            bullet->setMassProps(rigidbody.Mass(), inertia);
-            bullet->forceActivationState(ACTIVE_TAG);
-        }
-        bullet->setCollisionFlags(flags);
-        bullet->setFlags(bullet->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        bullet->setLinearFactor(ToBullet(AxisFactors(rigidbody.Constraints(), RigidbodyConstraints::FreezePositionX)));
-        bullet->setAngularFactor(ToBullet(AxisFactors(rigidbody.Constraints(), RigidbodyConstraints::FreezeRotationX)));
-        bullet->updateInertiaTensor();
-        _bullet->world.addRigidBody(bullet, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-        bullet->setGravity(rigidbody.UseGravity() && !rigidbody.IsKinematic() ? ToBullet(_gravity)
-                                                                              : btVector3(0, 0, 0));
+        physics_backend::Motion motion;
+        motion.isTrigger = body.IsTrigger();
+        motion.isKinematic = rigidbody.IsKinematic();
+        motion.mass = rigidbody.Mass();
+        motion.linearFactor = ToBackend(AxisFactors(rigidbody.Constraints(), RigidbodyConstraints::FreezePositionX));
+        motion.angularFactor = ToBackend(AxisFactors(rigidbody.Constraints(), RigidbodyConstraints::FreezeRotationX));
+        motion.gravity = ToBackend(rigidbody.UseGravity() && !rigidbody.IsKinematic() ? _gravity : Vector3());
+        _backend->AddMoving(*body.backend, motion);
     } else {
-        body.bullet->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
-        world.addCollisionObject(body.bullet.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        _backend->AddStanding(*body.backend, body.IsTrigger());
     }
     body.isInWorld = true;
 }
 
-btRigidBody* PhysicsWorld::BulletBody(PhysicsBody& body) {
-    return body.Body();
+physics_backend::Body& PhysicsWorld::BackendBody(PhysicsBody& body) {
+    return *body.backend;
 }
 
 void PhysicsWorld::Wake(PhysicsBody& body) {
     if (body.IsDynamic())
-        body.bullet->activate(true);
+        body.backend->Wake();
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -347,7 +308,7 @@ void PhysicsWorld::PushPoses() {
         const Vector3 scale = object.Scale();
         if (scale != body.scale) {
             body.scale = scale;
-            body.compound->setLocalScaling(ToBullet(scale));
+            body.backend->SetScale(ToBackend(scale));
             if (body.rigidbody)
                 RefreshBody(body);
         }
@@ -356,22 +317,18 @@ void PhysicsWorld::PushPoses() {
         if (position != body.position || rotation != body.rotation) {
             body.position = position;
             body.rotation = rotation;
-            body.bullet->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(position)));
-            body.bullet->setInterpolationWorldTransform(body.bullet->getWorldTransform());
+            body.backend->SetPose(ToBackend(position), ToBackend(rotation));
             Wake(body);
-            _bullet->world.updateSingleAabb(body.bullet.get());
+            _backend->UpdateBounds(*body.backend);
         }
-        if (btRigidBody* bullet = body.Body(); bullet && body.IsDynamic()) {
+        if (body.IsDynamic()) {
             Rigidbody& rigidbody = *body.rigidbody;
-            if (rigidbody._force != Vector3() || rigidbody._torque != Vector3()) {
-                bullet->applyCentralForce(ToBullet(std::exchange(rigidbody._force, {})));
-                bullet->applyTorque(ToBullet(std::exchange(rigidbody._torque, {})));
-                bullet->activate(true);
-            }
+            if (rigidbody._force != Vector3() || rigidbody._torque != Vector3())
+                body.backend->Push(ToBackend(std::exchange(rigidbody._force, {})),
+                                   ToBackend(std::exchange(rigidbody._torque, {})));
             // What the constraints hold is not moved by a velocity that code set either.
-            bullet->setLinearVelocity(bullet->getLinearVelocity() * bullet->getLinearFactor());
-            bullet->setAngularVelocity(bullet->getAngularVelocity() * bullet->getAngularFactor());
-            body.velocityBefore = FromBullet(bullet->getLinearVelocity());
+            body.backend->HoldToFactors();
+            body.velocityBefore = FromBackend(body.backend->Velocity());
         } else {
             body.velocityBefore = {};
         }
@@ -381,17 +338,12 @@ void PhysicsWorld::PushPoses() {
 void PhysicsWorld::PullPoses() {
     for (const auto& entry : _bodies) {
         PhysicsBody& body = *entry;
-        btRigidBody* bullet = body.Body();
-        if (!bullet || !body.IsDynamic() || !body.object)
+        if (!body.IsDynamic() || !body.object)
             continue;
-        const float maxSpin = body.rigidbody->MaxAngularVelocity();
-        const btVector3 spin = bullet->getAngularVelocity();
-        if (spin.length() > maxSpin)
-            bullet->setAngularVelocity(spin / spin.length() * maxSpin);
-        const btTransform& pose = bullet->getWorldTransform();
+        body.backend->LimitSpin(body.rigidbody->MaxAngularVelocity());
         SceneObject& object = *body.object;
-        object.SetPosition(FromBullet(pose.getOrigin()));
-        object.SetRotation(FromBullet(pose.getRotation()));
+        object.SetPosition(FromBackend(body.backend->Position()));
+        object.SetRotation(FromBackend(body.backend->Rotation()));
         // Read back, so that rounding in the parent's space does not look like a move by code.
         body.position = object.Position();
         body.rotation = object.Rotation();
@@ -403,28 +355,29 @@ void PhysicsWorld::Simulate(float seconds) {
         return;
     PushPoses();
     if (seconds > 0)
-        _bullet->world.stepSimulation(seconds, 0);
+        _backend->Step(seconds);
     PullPoses();
     FindContacts();
 }
 
 void PhysicsWorld::FindContacts() {
     _found.clear();
-    btDispatcher& dispatcher = _bullet->dispatcher;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
-        const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
-        for (int j = 0; j < manifold.getNumContacts(); ++j) {
-            const btManifoldPoint& point = manifold.getContactPoint(j);
-            if (point.getDistance() > TouchDistance)
-                continue;
-            Contact contact{a->ColliderAt(point.m_index0), b->ColliderAt(point.m_index1)};
+    struct Reader final : physics_backend::ContactReader {
+        std::vector<Contact>& found;
+
+        explicit Reader(std::vector<Contact>& found) : found(found) {}
+
+        void Read(const physics_backend::ContactPoint& point) override {
+            if (point.distance > TouchDistance)
+                return;
+            const auto* a = static_cast<const PhysicsBody*>(point.firstOwner);
+            const auto* b = static_cast<const PhysicsBody*>(point.secondOwner);
+            Contact contact{a->ColliderAt(point.firstShape), b->ColliderAt(point.secondShape)};
             if (!contact.first || !contact.second)
-                continue;
+                return;
             contact.firstVelocity = a->velocityBefore;
             contact.secondVelocity = b->velocityBefore;
-            contact.point = FromBullet(point.getPositionWorldOnA());
+            contact.point = FromBackend(point.point);
             if (contact.first->Serial() > contact.second->Serial()) {
                 std::swap(contact.first, contact.second);
                 std::swap(contact.firstVelocity, contact.secondVelocity);
@@ -432,9 +385,10 @@ void PhysicsWorld::FindContacts() {
             contact.firstSerial = contact.first->Serial();
             contact.secondSerial = contact.second->Serial();
             contact.isTrigger = contact.first->IsTrigger() || contact.second->IsTrigger();
-            _found.push_back(contact);
+            found.push_back(contact);
         }
-    }
+    } reader(_found);
+    _backend->ReadContacts(reader);
     std::ranges::stable_sort(_found, {}, &Contact::Key);
     const auto [end, last] = std::ranges::unique(_found, {}, &Contact::Key);
     _found.erase(end, last);

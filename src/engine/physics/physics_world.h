@@ -11,9 +11,12 @@
 #include "engine/physics/collision.h"
 #include "engine/render/camera.h"
 
-class btRigidBody;
-
 namespace engine {
+
+namespace physics_backend {
+class Body;
+class World;
+} // namespace physics_backend
 
 struct RaycastHit;
 struct PhysicsBody;
@@ -47,7 +50,6 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
-    struct Bullet;
 
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
@@ -57,7 +59,7 @@ private:
     /// After the kinematic flag, the mass, the constraints or the collision switch changed.
     void RefreshBody(PhysicsBody& body);
     void Wake(PhysicsBody& body);
-    static btRigidBody* BulletBody(PhysicsBody& body);
+    static physics_backend::Body& BackendBody(PhysicsBody& body);
 
     PhysicsBody& MakeBody(Rigidbody* rigidbody, SceneObject& object);
     void DropBody(PhysicsBody& body);
@@ -70,7 +72,8 @@ private:
     void TellExits(const std::vector<Contact>& ended);
     void ApplySolverSettings();
 
-    std::unique_ptr<Bullet> _bullet;
+    /// Made from the physics module, which the first world opens.
+    std::unique_ptr<physics_backend::World> _backend;
     std::vector<std::unique_ptr<PhysicsBody>> _bodies;
     /// In the order they were enabled: ties of rays go to the earlier.
     std::vector<Ref<Collider>> _colliders;

@@ -1,21 +1,20 @@
 #include "engine/physics/rigidbody.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/assets/node.h"
 #include "engine/core/context.h"
+#include "engine/physics/physics_backend.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
 
 namespace {
 
-btVector3 ToBullet(Vector3 v) {
+physics_backend::Vec3 ToBackend(Vector3 v) {
     return {v.x, v.y, v.z};
 }
 
-Vector3 FromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
+Vector3 FromBackend(physics_backend::Vec3 v) {
+    return {v.x, v.y, v.z};
 }
 
 } // namespace
@@ -56,25 +55,25 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 Vector3 Rigidbody::Velocity() const {
-    return _body ? FromBullet(PhysicsWorld::BulletBody(*_body)->getLinearVelocity()) : _velocity;
+    return _body ? FromBackend(PhysicsWorld::BackendBody(*_body).Velocity()) : _velocity;
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
     _velocity = velocity;
     if (_body) {
-        PhysicsWorld::BulletBody(*_body)->setLinearVelocity(ToBullet(velocity));
+        PhysicsWorld::BackendBody(*_body).SetVelocity(ToBackend(velocity));
         Service<PhysicsWorld>().Wake(*_body);
     }
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
-    return _body ? FromBullet(PhysicsWorld::BulletBody(*_body)->getAngularVelocity()) : _angularVelocity;
+    return _body ? FromBackend(PhysicsWorld::BackendBody(*_body).AngularVelocity()) : _angularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     _angularVelocity = velocity;
     if (_body) {
-        PhysicsWorld::BulletBody(*_body)->setAngularVelocity(ToBullet(velocity));
+        PhysicsWorld::BackendBody(*_body).SetAngularVelocity(ToBackend(velocity));
         Service<PhysicsWorld>().Wake(*_body);
     }
 }
