@@ -360,6 +360,8 @@ void Animator::Play(Playback& playback, float seconds) {
     const double from = playback.time;
     const double to = playback.time += std::max(0.0f, seconds * speed / clip.Length());
     const bool includesStart = std::exchange(playback.isAtStart, false);
+    if (clip.Events().empty())
+        return;
 
     // A long frame raises the events of no more than one skipped loop.
     const double lastLoop = clip.IsLooping() ? std::floor(to) : 0;
