@@ -62,6 +62,7 @@ Color DrawQueue::BuildAside(DrawList& list) {
 
 Color DrawQueue::Build(DrawList& list, const DrawList* last) {
     _copiedCount = 0;
+    _movedCount = 0;
     // Another queue that numbered the objects since has taken their notes.
     if (_gatheredArrangement != Service<Scenes>().Arrangement() || _numbering != DrawMarks::Get().Numbering())
         Gather();
@@ -353,19 +354,22 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     DrawGroup(list, NoGroup, {});
 }
 
-bool DrawQueue::IsUnchanged(const Item& item, std::uint64_t since) const {
+DrawQueue::Change DrawQueue::ChangeSince(const Item& item, std::uint64_t since) const {
     const DrawMarks& marks = DrawMarks::Get();
-    if (marks.LatestStamp(item.slot, item.slotEnd) > since)
-        return false;
-    // A group's material is part of its drawables' paint.
+    const DrawMarks::Latest latest = marks.LatestStamps(item.slot, item.slotEnd);
+    if (latest.look > since)
+        return Change::More;
+    // A group's material is part of its drawables' paint; its pose reaches them through their own.
     for (int group = item.group; group != NoGroup; group = _items[group].group)
-        if (marks.Stamp(_items[group].slot) > since)
-            return false;
-    return true;
+        if (marks.LookStamp(_items[group].slot) > since)
+            return Change::More;
+    return latest.any > since ? Change::Pose : Change::None;
 }
 
-bool DrawQueue::CanCopy(const Item& item, const Kept& kept) const {
-    return _from && kept.list != 0 && kept.list == _from->RecordSerial() && IsUnchanged(item, kept.recordedAt);
+DrawQueue::Change DrawQueue::ChangeSinceKept(const Item& item, const Kept& kept) const {
+    if (!_from || kept.list == 0 || kept.list != _from->RecordSerial())
+        return Change::More;
+    return ChangeSince(item, kept.recordedAt);
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
@@ -394,7 +398,27 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             DrawAfresh(list, item, material, aside);
             continue;
         }
-        if (!CanCopy(item, kept)) {
+        const Change change = ChangeSinceKept(item, kept);
+        if (change == Change::Pose && item.isPlain) {
+            if (checksKeptRecords) {
+                const Kept old = kept;
+                DrawAfresh(list, item, material, kept);
+                const DrawList::RecordMark moved = list.Mark();
+                Kept copy = old;
+                if (DrawMoved(list, item, material, copy) &&
+                    !list.IsSameRecord(kept.begin, kept.end, moved, list.Mark()))
+                    LogError("{} draws otherwise in its new pose than its last record moved there",
+                             item.object->DebugName());
+                list.CutRecord(moved);
+                continue;
+            }
+            // What it wished for as it looked at its new pose keeps its drawing from being copied.
+            const std::size_t wishes = list.WishCount();
+            if (!DrawMoved(list, item, material, kept))
+                DrawAfresh(list, item, material, kept, wishes);
+            continue;
+        }
+        if (change != Change::None) {
             DrawAfresh(list, item, material, kept);
             continue;
         }
@@ -418,9 +442,10 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
     }
 }
 
-void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept) {
+void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept,
+                           std::optional<std::size_t> wishes) {
     Drawable& drawable = *item.drawable;
-    const std::size_t wishes = list.WishCount();
+    wishes = wishes.value_or(list.WishCount());
     kept = {.begin = list.Mark(), .recordedAt = DrawMarks::Get().Now()};
     bool isWhole = true;
     const Material own = std::as_const(drawable).GetMaterial().Within(material);
@@ -434,8 +459,27 @@ void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& mat
     list.PopAll();
     kept.end = list.Mark();
     // What wished for a raster drew in its place what it could, and one that failed may not have drawn all.
-    if (item.keepsRecord && isWhole && list.WishCount() == wishes)
+    if (item.keepsRecord && isWhole && list.WishCount() == *wishes)
         kept.list = list.RecordSerial();
+}
+
+bool DrawQueue::DrawMoved(DrawList& list, const Item& item, const Material& material, Kept& kept) {
+    Drawable& drawable = *item.drawable;
+    const std::size_t wishes = list.WishCount();
+    const DrawList::RecordMark begin = list.Mark();
+    std::optional<AtlasRegion> region;
+    list.SetTransform(item.object->LocalToWorld());
+    try {
+        region = drawable.MovedRegion(list, std::as_const(drawable).GetMaterial().Within(material));
+    } catch (...) {
+        // Drawing it tells what failed.
+        return false;
+    }
+    if (!region || list.WishCount() != wishes || !list.CopyMovedRecord(*_from, kept.begin, kept.end, *region))
+        return false;
+    ++_movedCount;
+    kept = {.begin = begin, .end = list.Mark(), .recordedAt = DrawMarks::Get().Now(), .list = list.RecordSerial()};
+    return true;
 }
 
 } // namespace engine
