@@ -183,47 +183,6 @@ void DrawList::CopyRecord(const DrawList& from, const RecordMark& begin, const R
     _isExpanded = false;
 }
 
-bool DrawList::CopyMovedRecord(const DrawList& from, const RecordMark& begin, const RecordMark& end,
-                               const AtlasRegion& region) {
-    const auto commands = std::span(from._commands).subspan(begin.commands, end.commands - begin.commands);
-    if (commands.empty())
-        return false;
-    const std::uint32_t transform = commands.front().transform;
-    for (const Command& command : commands) {
-        const Place& place = command.place;
-        // A place in the atlas holds one picture for as long as its pictures last, which the lists share.
-        if (command.kind >= Command::Kind::BeginMask || command.transform != transform || place.page != region.page ||
-            place.isOpaque != region.isOpaque || !IsSameBits(place.bottomLeft, region.bottomLeft) ||
-            !IsSameBits(place.topRight, region.topRight) || !IsSameBits(place.opaqueMin, region.opaqueMin) ||
-            !IsSameBits(place.opaqueMax, region.opaqueMax))
-            return false;
-    }
-    // The first shape may share the look of what came before it.
-    const std::uint32_t firstLook = std::min(begin.looks, commands.front().look);
-    const auto lookShift = static_cast<std::uint32_t>(_looks.size()) - firstLook;
-    const auto vertexShift = static_cast<std::uint32_t>(_shapeVertices.size()) - begin.vertices;
-    const auto indexShift = static_cast<std::uint32_t>(_shapeIndices.size()) - begin.indices;
-    const auto newTransform = static_cast<std::uint32_t>(_transforms.size());
-    _transforms.push_back(_localToClip);
-    _isTransformRecorded = true;
-    AppendRange(_looks, from._looks, firstLook, end.looks);
-    AppendRange(_shapeVertices, from._shapeVertices, begin.vertices, end.vertices);
-    AppendRange(_shapeIndices, from._shapeIndices, begin.indices, end.indices);
-    const std::size_t firstCommand = _commands.size();
-    AppendRange(_commands, from._commands, begin.commands, end.commands);
-    for (Command& command : std::span(_commands).subspan(firstCommand)) {
-        command.look += lookShift;
-        command.transform = newTransform;
-        command.firstVertex += vertexShift;
-        command.firstIndex += indexShift;
-    }
-    _made.vertices += end.madeVertices - begin.madeVertices;
-    _made.indices += end.madeIndices - begin.madeIndices;
-    _made.items += end.madeItems - begin.madeItems;
-    _isExpanded = false;
-    return true;
-}
-
 bool DrawList::IsSameRecord(const RecordMark& begin, const RecordMark& end, const RecordMark& otherBegin,
                             const RecordMark& otherEnd) const {
     if (end.commands - begin.commands != otherEnd.commands - otherBegin.commands ||
@@ -334,10 +293,8 @@ Vector2 DrawList::ToScreen(Vector2 local) const {
 }
 
 bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
-    return !IsInvisible(paint) && IsOnScreen(rect);
-}
-
-bool DrawList::IsOnScreen(const Rect& rect) const {
+    if (IsInvisible(paint))
+        return false;
     const Vector4 origin = _localToClip * Vector4(rect.Min(), 0, 1);
     const Vector4 across = _localToClip[0] * rect.width;
     const Vector4 up = _localToClip[1] * rect.height;

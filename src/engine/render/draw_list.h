@@ -131,8 +131,6 @@ public:
     Vector2 ToScreen(Vector2 local) const;
     /// False for what is off screen or transparent, and so not worth rasterising.
     bool WouldShow(const Rect& rect, const Paint& paint) const;
-    /// Whether any of the rectangle, in the current transform, lies on the screen.
-    bool IsOnScreen(const Rect& rect) const;
 
     /// Stretches `part` of the region's picture over `rect`. Quads that are off screen or transparent are dropped.
     void AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part = WholePicture);
@@ -169,11 +167,6 @@ public:
     /// Adds what `from` recorded between two of its marks, as it was recorded there. It begins and ends with no clip
     /// or mask in force, as what one drawable adds does.
     void CopyRecord(const DrawList& from, const RecordMark& begin, const RecordMark& end);
-    /// Adds what `from` recorded between two of its marks in the transform now set instead of the one it was recorded
-    /// in: what a drawable that only moved draws now, when it drew every shape of it in the one transform and with
-    /// `region`. Otherwise, and for a record with no shape, it adds nothing and returns false.
-    bool CopyMovedRecord(const DrawList& from, const RecordMark& begin, const RecordMark& end,
-                         const AtlasRegion& region);
     /// Whether the record from `begin` to `end` is that from `otherBegin` to `otherEnd`, the same shapes in the same
     /// transforms, paints and places, bit for bit.
     bool IsSameRecord(const RecordMark& begin, const RecordMark& end, const RecordMark& otherBegin,

@@ -62,7 +62,6 @@ Color DrawQueue::BuildAside(DrawList& list) {
 
 Color DrawQueue::Build(DrawList& list, const DrawList* last) {
     _copiedCount = 0;
-    _movedCount = 0;
     // Another queue that numbered the objects since has taken their notes.
     if (_gatheredArrangement != Service<Scenes>().Arrangement() || _numbering != DrawMarks::Get().Numbering())
         Gather();
@@ -354,22 +353,19 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     DrawGroup(list, NoGroup, {});
 }
 
-DrawQueue::Change DrawQueue::ChangeSince(const Item& item, std::uint64_t since) const {
+bool DrawQueue::IsUnchanged(const Item& item, std::uint64_t since) const {
     const DrawMarks& marks = DrawMarks::Get();
-    const DrawMarks::Latest latest = marks.LatestStamps(item.slot, item.slotEnd);
-    if (latest.look > since)
-        return Change::More;
-    // A group's material is part of its drawables' paint; its pose reaches them through their own.
+    if (marks.LatestStamp(item.slot, item.slotEnd) > since)
+        return false;
+    // A group's material is part of its drawables' paint.
     for (int group = item.group; group != NoGroup; group = _items[group].group)
-        if (marks.LookStamp(_items[group].slot) > since)
-            return Change::More;
-    return latest.any > since ? Change::Pose : Change::None;
+        if (marks.Stamp(_items[group].slot) > since)
+            return false;
+    return true;
 }
 
-DrawQueue::Change DrawQueue::ChangeSinceKept(const Item& item, const Kept& kept) const {
-    if (!_from || kept.list == 0 || kept.list != _from->RecordSerial())
-        return Change::More;
-    return ChangeSince(item, kept.recordedAt);
+bool DrawQueue::CanCopy(const Item& item, const Kept& kept) const {
+    return _from && kept.list != 0 && kept.list == _from->RecordSerial() && IsUnchanged(item, kept.recordedAt);
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
@@ -398,27 +394,7 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             DrawAfresh(list, item, material, aside);
             continue;
         }
-        const Change change = ChangeSinceKept(item, kept);
-        if (change == Change::Pose && item.isPlain) {
-            if (checksKeptRecords) {
-                const Kept old = kept;
-                DrawAfresh(list, item, material, kept);
-                const DrawList::RecordMark moved = list.Mark();
-                Kept copy = old;
-                if (DrawMoved(list, item, material, copy) &&
-                    !list.IsSameRecord(kept.begin, kept.end, moved, list.Mark()))
-                    LogError("{} draws otherwise in its new pose than its last record moved there",
-                             item.object->DebugName());
-                list.CutRecord(moved);
-                continue;
-            }
-            // What it wished for as it looked at its new pose keeps its drawing from being copied.
-            const std::size_t wishes = list.WishCount();
-            if (!DrawMoved(list, item, material, kept))
-                DrawAfresh(list, item, material, kept, wishes);
-            continue;
-        }
-        if (change != Change::None) {
+        if (!CanCopy(item, kept)) {
             DrawAfresh(list, item, material, kept);
             continue;
         }
@@ -442,10 +418,9 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
     }
 }
 
-void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept,
-                           std::optional<std::size_t> wishes) {
+void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept) {
     Drawable& drawable = *item.drawable;
-    wishes = wishes.value_or(list.WishCount());
+    const std::size_t wishes = list.WishCount();
     kept = {.begin = list.Mark(), .recordedAt = DrawMarks::Get().Now()};
     bool isWhole = true;
     const Material own = std::as_const(drawable).GetMaterial().Within(material);
@@ -459,27 +434,8 @@ void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& mat
     list.PopAll();
     kept.end = list.Mark();
     // What wished for a raster drew in its place what it could, and one that failed may not have drawn all.
-    if (item.keepsRecord && isWhole && list.WishCount() == *wishes)
+    if (item.keepsRecord && isWhole && list.WishCount() == wishes)
         kept.list = list.RecordSerial();
-}
-
-bool DrawQueue::DrawMoved(DrawList& list, const Item& item, const Material& material, Kept& kept) {
-    Drawable& drawable = *item.drawable;
-    const std::size_t wishes = list.WishCount();
-    const DrawList::RecordMark begin = list.Mark();
-    std::optional<AtlasRegion> region;
-    list.SetTransform(item.object->LocalToWorld());
-    try {
-        region = drawable.MovedRegion(list, std::as_const(drawable).GetMaterial().Within(material));
-    } catch (...) {
-        // Drawing it tells what failed.
-        return false;
-    }
-    if (!region || list.WishCount() != wishes || !list.CopyMovedRecord(*_from, kept.begin, kept.end, *region))
-        return false;
-    ++_movedCount;
-    kept = {.begin = begin, .end = list.Mark(), .recordedAt = DrawMarks::Get().Now(), .list = list.RecordSerial()};
-    return true;
 }
 
 } // namespace engine

@@ -25,10 +25,8 @@ public:
     /// The same afresh, for a list that is not drawn: it has every drawable draw, and leaves what the next Build may
     /// copy from the last frame as it was.
     Color BuildAside(DrawList& list);
-    /// How many drawables the last Build copied from the last frame as they were.
+    /// How many drawables the last Build copied from the last frame.
     int CopiedCount() const { return _copiedCount; }
-    /// How many it copied from there in a new pose.
-    int MovedCount() const { return _movedCount; }
 
     /// While set, each record that would be copied is also made afresh, and a difference is logged as an error.
     static void SetChecksKeptRecords(bool checks);
@@ -101,19 +99,11 @@ private:
         /// The list that holds it; 0 for none.
         std::uint64_t list = 0;
     };
-    /// What changed of what an item draws since a time.
-    enum class Change { None, Pose, More };
-    Change ChangeSince(const Item& item, std::uint64_t since) const;
     /// Whether a record of the item from that time still tells what it draws.
-    bool IsUnchanged(const Item& item, std::uint64_t since) const { return ChangeSince(item, since) == Change::None; }
-    /// What changed since the item's record in the last frame's list; More when there is none to copy.
-    Change ChangeSinceKept(const Item& item, const Kept& kept) const;
-    bool CanCopy(const Item& item, const Kept& kept) const { return ChangeSinceKept(item, kept) == Change::None; }
-    /// Has the drawable add its shapes. A wish for a raster since `wishes` were made keeps it from being copied.
-    void DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept,
-                    std::optional<std::size_t> wishes = std::nullopt);
-    /// Copies the last record of an item that only moved in its new pose, where the drawable says that it may be.
-    bool DrawMoved(DrawList& list, const Item& item, const Material& material, Kept& kept);
+    bool IsUnchanged(const Item& item, std::uint64_t since) const;
+    bool CanCopy(const Item& item, const Kept& kept) const;
+    /// Has the drawable add its shapes.
+    void DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept);
 
     std::unordered_map<const std::type_info*, Kind> _kinds;
     std::vector<const Camera*> _cameras;
@@ -162,7 +152,7 @@ private:
     std::uint32_t _numbering = 0;
     std::int32_t _slotCount = 0;
     bool _isAside = false;
-    int _copiedCount = 0, _movedCount = 0;
+    int _copiedCount = 0;
 };
 
 } // namespace engine

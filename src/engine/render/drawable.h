@@ -2,12 +2,10 @@
 // then in hierarchy order.
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
-#include "engine/render/texture_atlas.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -72,15 +70,6 @@ public:
     /// asked as the scene is gathered.
     virtual bool KeepsRecord() const { return false; }
 
-    /// For one that keeps its record and whose world pose alone changed since it was recorded: when what Draw would add
-    /// now is that record in another transform, sets the list's transform as Draw would and returns the region of the
-    /// atlas that every shape of it reads in this pose, and the record is copied in that transform. None when the pose
-    /// changes more than the transform that the shapes are drawn in (whether they are on screen, the raster that suits
-    /// their size there, what snaps to pixels), or when it cannot tell: it is then drawn. The list's transform and
-    /// `material` are as for Draw, and it must change nothing that the game can see.
-    virtual std::optional<AtlasRegion> MovedRegion(DrawList& /*list*/, const Material& /*material*/) {
-        return std::nullopt;
-    }
     /// Adds its shapes to the list, whose transform is this object's. `material` is its own, within those of its
     /// groups. It must change nothing that the game can see, since a run may not be drawn at all.
     virtual void Draw(DrawList& list, const Material& material) = 0;

@@ -36,19 +36,6 @@ void DrawSector(DrawList& list, const AtlasRegion& region, const Rect& rect, con
     list.AddFan(std::span(fan).first(count), region, paint);
 }
 
-/// Local units for each of the sprite's pixels in its borders: `unitsPerPixel`, less where the rectangle is too small
-/// for them. Both axes shrink together, so that round corners stay round.
-float SliceScale(const Sprite& sprite, const Rect& rect, float unitsPerPixel) {
-    const Vector2 low{sprite.GetBorder().left, sprite.GetBorder().bottom};
-    const Vector2 high{sprite.GetBorder().right, sprite.GetBorder().top};
-    float scale = unitsPerPixel;
-    for (int axis = 0; axis < 2; ++axis) {
-        if ((low[axis] + high[axis]) * scale > rect.Size()[axis])
-            scale = rect.Size()[axis] / (low[axis] + high[axis]);
-    }
-    return scale;
-}
-
 } // namespace
 
 void DrawSprite(DrawList& list, const Sprite* sprite, const Rect& rect, const Paint& paint) {
@@ -63,9 +50,15 @@ void DrawSlicedSprite(DrawList& list, const Sprite* sprite, const Rect& rect, co
     if (rect.width <= 0 || rect.height <= 0 || !list.WouldShow(rect, paint))
         return;
 
-    const float scale = SliceScale(*sprite, rect, unitsPerPixel);
     const Vector2 low{sprite->GetBorder().left, sprite->GetBorder().bottom};
     const Vector2 high{sprite->GetBorder().right, sprite->GetBorder().top};
+    // Both axes shrink together, so that round corners stay round.
+    float scale = unitsPerPixel;
+    for (int axis = 0; axis < 2; ++axis) {
+        if ((low[axis] + high[axis]) * scale > rect.Size()[axis])
+            scale = rect.Size()[axis] / (low[axis] + high[axis]);
+    }
+
     const AtlasRegion region = sprite->Region(list, scale * list.PixelsPerUnit());
     const std::array<Vector2, 4> cuts{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
     const std::array<Vector2, 4> uvs{Vector2(0), low / sprite->Size(), 1.0f - high / sprite->Size(), Vector2(1)};
@@ -95,15 +88,6 @@ void DrawFilledSprite(DrawList& list, const Sprite* sprite, const Rect& rect, co
         fill.method == FillMethod::Horizontal ? Rect{start, 0, fill.amount, 1} : Rect{0, start, 1, fill.amount};
     list.AddQuad(Rect::FromCorners(rect.Min() + rect.Size() * part.Min(), rect.Min() + rect.Size() * part.Max()),
                  region, paint, part);
-}
-
-std::optional<AtlasRegion> SlicedRegionFor(const DrawList& list, const Sprite* sprite, const Rect& rect,
-                                           float unitsPerPixel) {
-    if (!sprite || sprite->GetBorder() == Border{})
-        return RegionFor(list, sprite, rect.Size());
-    if (rect.width <= 0 || rect.height <= 0)
-        return std::nullopt;
-    return sprite->Region(list, SliceScale(*sprite, rect, unitsPerPixel) * list.PixelsPerUnit());
 }
 
 } // namespace engine

@@ -2,8 +2,6 @@
 // of the list's current transform, and each function picks a raster of the sprite that suits its size on screen.
 #pragma once
 
-#include <optional>
-
 #include <boost/describe.hpp>
 
 #include "engine/render/draw_list.h"
@@ -38,10 +36,5 @@ void DrawSlicedSprite(DrawList& list, const Sprite* sprite, const Rect& rect, co
                       float unitsPerPixel = 1, bool fillCenter = true);
 
 void DrawFilledSprite(DrawList& list, const Sprite* sprite, const Rect& rect, const Paint& paint, const Fill& fill);
-
-/// The raster that DrawSlicedSprite picks in the list's current transform; RegionFor for a sprite with no borders. None
-/// for a rectangle of no size.
-std::optional<AtlasRegion> SlicedRegionFor(const DrawList& list, const Sprite* sprite, const Rect& rect,
-                                           float unitsPerPixel = 1);
 
 } // namespace engine

@@ -30,20 +30,6 @@ void SpriteRenderer::Draw(DrawList& list, const Material& material) {
         DrawSprite(list, _sprite.Get(), LocalRect(), paint);
 }
 
-std::optional<AtlasRegion> SpriteRenderer::MovedRegion(DrawList& list, const Material& material) {
-    // As Draw picks its way: a record with shapes was on screen and not transparent, with a paint that did not change.
-    if ((!_sprite && !_size) || LightmapIndex() >= 0)
-        return std::nullopt;
-    if (_flipX || _flipY)
-        list.SetTransform(glm::scale(GetSceneObject().LocalToWorld(), Vector3(Flip(), 1)));
-    const Rect rect = LocalRect();
-    if (!list.IsOnScreen(rect))
-        return std::nullopt;
-    if (material.arc > 0 || !_size)
-        return RegionFor(list, _sprite.Get(), rect.Size());
-    return SlicedRegionFor(list, _sprite.Get(), rect, 1 / Sprite::PixelsPerUnit);
-}
-
 Rect SpriteRenderer::LocalRect() const {
     if (!_size)
         return _sprite ? _sprite->WorldRect() : Rect{};

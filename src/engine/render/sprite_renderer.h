@@ -44,7 +44,6 @@ public:
     /// A lit sprite reads the scene's lightmaps.
     bool KeepsRecord() const override { return LightmapIndex() < 0; }
     void Draw(DrawList& list, const Material& material) override;
-    std::optional<AtlasRegion> MovedRegion(DrawList& list, const Material& material) override;
 
 private:
     Rect LocalRect() const;

@@ -14,17 +14,13 @@ void DrawMarks::NoteRange(std::uint32_t numbering, std::int32_t first, std::int3
     end = std::clamp(end, first, size);
     if (first == end)
         return;
-    const std::uint64_t now = ++_clock;
-    std::fill(_stamps.begin() + first, _stamps.begin() + end, Stamps{now, now});
+    std::fill(_stamps.begin() + first, _stamps.begin() + end, ++_clock);
 }
 
-DrawMarks::Latest DrawMarks::LatestStamps(std::int32_t first, std::int32_t end) const {
-    Latest latest;
-    for (std::int32_t slot = first; slot < end; ++slot) {
-        const Stamps& stamps = _stamps[static_cast<std::size_t>(slot)];
-        latest.any = std::max(latest.any, stamps.any);
-        latest.look = std::max(latest.look, stamps.look);
-    }
+std::uint64_t DrawMarks::LatestStamp(std::int32_t first, std::int32_t end) const {
+    std::uint64_t latest = 0;
+    for (std::int32_t slot = first; slot < end; ++slot)
+        latest = std::max(latest, _stamps[static_cast<std::size_t>(slot)]);
     return latest;
 }
 

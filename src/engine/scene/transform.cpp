@@ -123,10 +123,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::InvalidatePose() {
     // A child's pose is cached only while its parent's is, so the walk can stop at the first that is not. Whatever is
-    // drawn has its pose cached as it is drawn, so the drawing hears of each change that it has not seen yet, as a
-    // move.
+    // drawn has its pose cached as it is drawn, so the drawing hears of each change that it has not seen yet.
     if (std::exchange(_isPoseCached, false)) {
-        DrawMarks::Get().NoteMove(_drawNumbering, _drawSlot);
+        NoteDrawnChange();
         InvalidateChildPoses();
     }
 }

@@ -59,8 +59,8 @@ public:
     /// Forgets the cached world pose, here and below. An anchor calls it when its point moves.
     void InvalidatePose();
 
-    /// Tells the drawing that what is drawn on this object may have changed other than by its pose (DrawMarks). A world
-    /// pose that changes tells it by itself, as a move.
+    /// Tells the drawing that what is drawn on this object may have changed (DrawMarks). A world pose that changes
+    /// tells it by itself.
     void NoteDrawnChange() const { DrawMarks::Get().Note(_drawNumbering, _drawSlot); }
     /// The same for everything on and below this object, for what governs all of it.
     void NoteDrawnChangeBelow() const { DrawMarks::Get().NoteRange(_drawNumbering, _drawSlot, _drawSlotEnd); }

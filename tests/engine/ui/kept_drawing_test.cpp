@@ -27,7 +27,6 @@ protected:
         list.Begin(Screen::Size());
         _queue.Build(list, &last);
         _copied = _queue.CopiedCount();
-        _moved = _queue.MovedCount();
         _fresh.Begin(Screen::Size());
         _queue.BuildAside(_fresh);
 
@@ -58,7 +57,7 @@ protected:
     DrawList _fresh{_atlas};
     DrawQueue _queue;
     int _frame = 0;
-    int _copied = 0, _moved = 0;
+    int _copied = 0;
 };
 
 TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
@@ -131,98 +130,6 @@ TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
         EXPECT_EQ(_copied, change.copied) << change.what;
         ExpectLikeAfresh(std::string(change.what) + ", a frame later");
     }
-}
-
-TEST_F(KeptDrawingTest, WhatOnlyMovedKeepsItsShapesInItsNewPose) {
-    AddPicture("Frame", R"(viewBox="0 0 160 160" data-border="16 32 16 16")",
-               R"(<rect width="160" height="160" rx="24" fill="#fff"/>)");
-    const Ref<SceneObject> figure = Spawn(R"({"position": [1, 0], "SortingGroup": {}, "children": {
-        "Body": {"SpriteRenderer": {"sprite": "Flag"}, "children": {
-            "Arm": {"position": [0.5, 0], "SpriteRenderer": {"sprite": "Disc", "flipX": true}}}},
-        "Plate": {"position": [0, -1], "SpriteRenderer": {"sprite": "Frame", "size": [2, 0.5]}},
-        "Dial": {"position": [-1, 0], "SpriteRenderer": {"sprite": "Disc", "material": {"arc": 90}}}}})");
-    const Ref<SceneObject> body = figure->Find("Body");
-    const Ref<SceneObject> arm = figure->Find("Body/Arm");
-    const auto armSprite = arm->GetComponent<SpriteRenderer>();
-    // A mask in the shape of its picture, and one that clips to its rectangle.
-    Show(R"("Window": {"RectTransform": [200, 100], "Image": {"sprite": "Disc"}, "Mask": {}, "children": {
-                "Text": {"RectTransform": [400, 100], "Label": {"text": "Score"}}}},
-            "Clip": {"RectTransform": [200, 100], "Mask": {}, "children": {
-                "Panel": {"RectTransform": 300, "Image": {"sprite": "Disc"}}}})");
-    ExpectLikeAfresh("first");
-    ExpectLikeAfresh("unchanged");
-
-    struct Change {
-        std::string_view what;
-        std::function<void()> make;
-        /// How many drawables it copies in their new poses, and how many it draws afresh.
-        int moved, drawn;
-    };
-    const std::vector<Change> changes{
-        {"a sprite moves", [&] { arm->SetLocalPosition({0.6f, 0.1f, 0}); }, 1, 0},
-        {"and turns", [&] { arm->SetLocalEulerAngles({0, 0, 20}); }, 1, 0},
-        {"a part moves with what is below it", [&] { body->SetLocalPosition({0.05f, 0.02f, 0}); }, 2, 0},
-        {"the whole figure, in its group", [&] { figure->SetLocalPosition({1.1f, 0.2f, 0}); }, 4, 0},
-        {"moves and is recoloured",
-         [&] {
-             arm->SetLocalPosition({0.5f, 0.2f, 0});
-             armSprite->SetColor({1, 0, 0, 1});
-         },
-         0, 1},
-        {"moves and its group fades",
-         [&] {
-             arm->SetLocalPosition({0.5f, 0.3f, 0});
-             figure->GetComponent<SortingGroup>()->GetMaterial().fillPhase = 0.5f;
-         },
-         0, 4},
-        {"grows so that another raster suits it", [&] { arm->SetLocalScale(Vector3(4)); }, 0, 1},
-        {"moves off screen", [&] { arm->SetLocalPosition({40, 0, 0}); }, 0, 1},
-        {"moves on while off screen", [&] { arm->SetLocalPosition({41, 0, 0}); }, 0, 1},
-        {"comes back", [&] { arm->SetLocalPosition({0.5f, 0, 0}); }, 0, 1},
-        {"a mask and a clip move over what they hold",
-         [&] {
-             Get("Window")->SetAnchoredPosition({30, 20});
-             Get("Clip")->SetAnchoredPosition({-30, -20});
-         },
-         0, 1},
-        {"what a mask and a clip hold moves",
-         [&] {
-             Get("Window/Text")->SetAnchoredPosition({25, 0});
-             Get("Clip/Panel")->SetAnchoredPosition({0, 35});
-         },
-         0, 1},
-        {"the canvas moves as a whole", [&] { _canvas->GetSceneObject().SetLocalPosition({3, 2, 0}); }, 0, 1},
-    };
-    for (const Change& change : changes) {
-        const int all = _copied + _moved;
-        change.make();
-        ExpectLikeAfresh(change.what);
-        EXPECT_EQ(_moved, change.moved) << change.what;
-        EXPECT_EQ(_copied, all - change.moved - change.drawn) << change.what;
-        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
-    }
-}
-
-/// Draws a quad whose corners snap to the screen's pixels, but says that a move changes only its transform.
-class Snapper : public Drawable {
-public:
-    bool KeepsRecord() const override { return true; }
-    void Draw(DrawList& list, const Material&) override {
-        const Vector2 corner = glm::floor(list.ToScreen({0, 0})) - list.ToScreen({0, 0});
-        list.AddQuad({corner.x / 100, corner.y / 100, 1, 1}, {}, {});
-    }
-    std::optional<AtlasRegion> MovedRegion(DrawList&, const Material&) override { return AtlasRegion{}; }
-};
-
-TEST_F(KeptDrawingTest, ACheckFindsAMoveThatChangedMoreThanItsTransform) {
-    DrawQueue::SetChecksKeptRecords(true);
-    const Ref<SceneObject> snapper = Spawn("{}");
-    snapper->AddComponent<Snapper>();
-    ExpectLikeAfresh("first");
-    ExpectLikeAfresh("unchanged");
-    snapper->SetLocalPosition({0.503f, 0.25f, 0});
-    ExpectError("draws otherwise in its new pose than its last record moved there");
-    ExpectLikeAfresh("moved");
 }
 
 /// Draws a number that it never notes as changed.
