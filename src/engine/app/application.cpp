@@ -76,6 +76,7 @@ public:
 
 Application::Application(const ApplicationOptions& options) : _hasWindow(options.hasWindow) {
     FixHeapThresholds();
+    ReleaseStartRelocations();
     RequireWritableFolder(options.dataFolder);
     Folders& folders = Provide<Folders>();
     folders.data = options.dataFolder;

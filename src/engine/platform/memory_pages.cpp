@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 #ifdef __linux__
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -100,6 +101,63 @@ void ReleaseFreeHeapPages() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+MemoryRange StartRelocationTable() {
+#ifdef __linux__
+    struct Table {
+        std::uintptr_t begin = 0;
+        std::size_t bytes = 0;
+    } table;
+    // The program itself is the first object that the loader lists.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            auto& table = *static_cast<Table*>(found);
+            const std::span headers(info->dlpi_phdr, info->dlpi_phnum);
+            for (const ElfW(Phdr) & header : headers) {
+                if (header.p_type != PT_DYNAMIC)
+                    continue;
+                // NOLINTNEXTLINE(performance-no-int-to-ptr)
+                for (const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + header.p_vaddr);
+                     entry->d_tag != DT_NULL; ++entry) {
+                    if (entry->d_tag == DT_RELA)
+                        table.begin = entry->d_un.d_ptr;
+                    else if (entry->d_tag == DT_RELASZ)
+                        table.bytes = entry->d_un.d_val;
+                }
+            }
+            // The loader may have put the table's address in place, or left it where the file says.
+            if (table.begin != 0 && table.begin < info->dlpi_addr)
+                table.begin += info->dlpi_addr;
+            // Only a table that lies in a part of the file mapped read-only, which nothing can have written.
+            const bool isReadOnly = std::ranges::any_of(headers, [&](const ElfW(Phdr) & header) {
+                const std::uintptr_t begin = info->dlpi_addr + header.p_vaddr;
+                return header.p_type == PT_LOAD && (header.p_flags & PF_W) == 0 && begin <= table.begin &&
+                       table.begin + table.bytes <= begin + header.p_filesz;
+            });
+            if (!isReadOnly)
+                table = {};
+            return 1;
+        },
+        &table);
+    return {table.begin, table.begin + table.bytes};
+#else
+    return {};
+#endif
+}
+
+std::size_t ReleaseStartRelocations() {
+#ifdef __linux__
+    const MemoryRange table = StartRelocationTable();
+    // The whole pages within the table.
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (table.begin + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end = table.end / pageSize * pageSize;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    if (begin < end && madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED) == 0)
+        return end - begin;
+#endif
+    return 0;
 }
 
 int ThreadCount() {

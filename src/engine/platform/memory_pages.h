@@ -34,6 +34,15 @@ std::size_t ReleaseFilledZeroPages(std::span<const MemoryRange> before, std::siz
 /// in which another thread's allocations from that heap wait. Does nothing where the C library cannot.
 void ReleaseFreeHeapPages();
 
+/// Where the program's own relocation table lies, which the loader reads as the program starts; empty where the
+/// system does not tell, or where it does not lie in a part of the program's file that is mapped read-only.
+MemoryRange StartRelocationTable();
+
+/// Gives back the pages of the program's own relocation table, which the loader reads once as the program starts, to
+/// put its addresses in place, and nothing reads again: they are mapped from the program's file, so they would be
+/// read from it again if ever they were needed. Returns the bytes released; none where the system does not tell.
+std::size_t ReleaseStartRelocations();
+
 /// How many threads the process runs; 0 where the system does not tell.
 int ThreadCount();
 

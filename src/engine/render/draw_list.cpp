@@ -234,6 +234,13 @@ void DrawList::CutRecord(const RecordMark& mark) {
     _isExpanded = false;
 }
 
+void DrawList::SetSnapStep(float pixels) {
+    if (pixels == _snapStep)
+        return;
+    _snapStep = pixels;
+    _isExpanded = false;
+}
+
 void DrawList::DropFirstItems(std::size_t count) {
     Expand();
     if (count == 0 || _items.empty())
@@ -736,7 +743,10 @@ PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const Place
     if (state.stencil != BatchState::Stencil::Test || state.stencilBits != 0)
         return {};
     const bool isFlat = region.page == AtlasRegion::SolidPage;
-    if (!isFlat && !(region.opaqueMin.x < region.opaqueMax.x && region.opaqueMin.y < region.opaqueMax.y))
+    // A picture that is opaque throughout is read opaque up to its edges, which the page repeats around it.
+    const Vector2 opaqueMin = region.isOpaque ? glm::min(region.bottomLeft, region.topRight) : region.opaqueMin;
+    const Vector2 opaqueMax = region.isOpaque ? glm::max(region.bottomLeft, region.topRight) : region.opaqueMax;
+    if (!isFlat && !(opaqueMin.x < opaqueMax.x && opaqueMin.y < opaqueMax.y))
         return {};
     const float depth = corners[0].position.w;
     constexpr float NearestDepth = 1e-6f;
@@ -768,14 +778,14 @@ PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const Place
             const std::size_t other = pixels[1][axis] != pixels[0][axis] ? 1 : 3;
             const float from = corners[0].uv[axis], to = corners[other].uv[axis];
             if (from == to) {
-                if (!(region.opaqueMin[axis] <= from && from <= region.opaqueMax[axis]))
+                if (!(opaqueMin[axis] <= from && from <= opaqueMax[axis]))
                     return {};
                 continue;
             }
             const auto toScreen = [&](float uv) {
                 return pixels[0][axis] + (uv - from) / (to - from) * (pixels[other][axis] - pixels[0][axis]);
             };
-            const float one = toScreen(region.opaqueMin[axis]), two = toScreen(region.opaqueMax[axis]);
+            const float one = toScreen(opaqueMin[axis]), two = toScreen(opaqueMax[axis]);
             low[axis] = std::max(low[axis], std::min(one, two));
             high[axis] = std::min(high[axis], std::max(one, two));
         }
@@ -787,8 +797,12 @@ PixelBox DrawList::CoverOf(std::span<const PackedVertex, 4> corners, const Place
     high = glm::clamp(high, -far, far);
     const PixelBox screen = PixelBox::Whole(_screenSize);
     const PixelBox allowed = state.clip ? ScissorBox(*state.clip).Intersection(screen) : screen;
-    // A pixel that lies wholly within has its centre there, which is what the rasteriser fills.
-    const PixelBox cover{{CeilToInt(low.x), CeilToInt(low.y)}, {FloorToInt(high.x), FloorToInt(high.y)}};
+    // The rasteriser fills the pixels whose centres lie within, and reads the picture there. A centre that lies
+    // about as close to an edge as the step that the driver snaps corners to might fall either side.
+    const float margin = 1.5f * _snapStep;
+    low += margin - 0.5f;
+    high -= margin + 0.5f;
+    const PixelBox cover{{CeilToInt(low.x), CeilToInt(low.y)}, {FloorToInt(high.x) + 1, FloorToInt(high.y) + 1}};
     return cover.Intersection(allowed);
 }
 

@@ -87,7 +87,8 @@ struct DrawItem {
     /// Within the screen and the clip; the item draws nothing outside.
     PixelBox bounds;
     /// Whole pixels within the bounds that the item paints opaque, whatever lies below: nothing drawn before it
-    /// shows there. Empty for all but upright quads of an opaque colour or an opaque part of a picture.
+    /// shows there. They are those whose centres the quad holds, where it reads its picture opaque. Empty for all but
+    /// upright quads of an opaque colour or an opaque part of a picture.
     PixelBox cover;
     /// Whether each of its vertices reads the picture as it is and only multiplies it, with no distance field and
     /// nothing added: a cheaper program draws it to the same pixels.
@@ -175,6 +176,11 @@ public:
     void CutRecord(const RecordMark& mark);
     std::size_t WishCount() const { return _wishes.size(); }
 
+    /// The finest step, in pixels, to which the driver that draws the list may move a corner as it rasterises: the
+    /// cover of an item holds no pixel whose centre lies about that close to its edge. The coarsest that GL ES allows
+    /// unless told otherwise.
+    void SetSnapStep(float pixels);
+    static constexpr float CoarsestSnapStep = 1.0f / 16;
     /// Makes the packed vertices, indices, batches and items of what was added since Begin; what reads them does it
     /// first when it is not done. It reads nothing but the list, which no other thread may touch meanwhile.
     void Expand() const;
@@ -324,6 +330,7 @@ private:
     std::vector<Matrix4> _views;
 
     // What Expand makes of the record.
+    float _snapStep = CoarsestSnapStep;
     mutable bool _isExpanded = true;
     mutable std::vector<Mask> _masks;
     mutable std::vector<PackedVertex> _vertices;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -173,6 +174,12 @@ GraphicsDevice::GraphicsDevice()
     GLint maxRenderbufferSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize);
     _maxPictureSize = std::min(_maxTextureSize, static_cast<int>(maxRenderbufferSize));
+    // Corners are snapped to a step of a sixteenth of a pixel at the coarsest; a finer one lets covers reach closer
+    // to their edges.
+    GLint subpixelBits = 0;
+    glGetIntegerv(GL_SUBPIXEL_BITS, &subpixelBits);
+    if (subpixelBits > 4)
+        _snapStep = std::ldexp(1.0f, -std::min(static_cast<int>(subpixelBits), 16));
     // Masks need a stencil where they are drawn; a window made without one is only ever copied to.
     if (BoundFrameBuffer() == 0) {
         GLint stencilBits = 0;
@@ -249,21 +256,24 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
     _markVertices.reserve(4 * DirtyRegion::MostBoxes);
     _planned.reserve(list.Items().size() + 1);
     _plannedIndices.reserve(list.Indices().size() + 6 * DirtyRegion::MostBoxes);
+    // Of a drawing of the whole screen, what later opaque items paint over wholly is left out: it costs the
+    // rasteriser its fragments and leaves nothing that shows.
+    const bool hasHidden = _leavesOutHidden && region.IsWhole() && _hidden.Find(list.Items(), list.ScreenSize()) != 0;
     if (region.IsWhole()) {
         Scissor(std::nullopt);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
-        PlanBatches(list, {}, std::nullopt, false);
+        PlanBatches(list, {}, std::nullopt, false, hasHidden);
     } else if (canMark && region.Boxes().size() > 1) {
         // The marks of earlier frames and the masks' bits go, within the box around this frame's boxes, which
         // bounds everything that is drawn.
         Scissor(around);
         glClear(GL_STENCIL_BUFFER_BIT);
         PlanMarking(list, background, region.Boxes(), around);
-        PlanBatches(list, region.Boxes(), around, true);
+        PlanBatches(list, region.Boxes(), around, true, false);
     } else {
         Scissor(around);
         glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
-        PlanBatches(list, std::span(&around, 1), around, false);
+        PlanBatches(list, std::span(&around, 1), around, false, false);
     }
 
     SetFlip(_destination.isKept ? -1.f : 1.f);
@@ -287,7 +297,7 @@ int GraphicsDevice::DrawRegion(const DrawList& list, Color background, const Dir
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes), static_cast<GLsizeiptr>(markBytes),
                         _markVertices.data());
     }
-    const std::span<const std::uint32_t> indices = region.IsWhole() ? list.Indices() : _plannedIndices;
+    const std::span<const std::uint32_t> indices = region.IsWhole() && !hasHidden ? list.Indices() : _plannedIndices;
     Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexCapacity);
     for (const PlannedBatch& batch : _planned) {
         if (batch.isMarking)
@@ -347,8 +357,8 @@ void GraphicsDevice::PlanMarking(const DrawList& list, Color background, std::sp
 }
 
 void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox> boxes,
-                                 const std::optional<PixelBox>& area, bool isMarked) {
-    if (!area) {
+                                 const std::optional<PixelBox>& area, bool isMarked, bool leavesHidden) {
+    if (!area && !leavesHidden) {
         for (const Batch& batch : list.Batches())
             _planned.push_back(
                 {batch.state, batch.firstIndex, batch.indexCount, std::nullopt, false, false, batch.isPlain});
@@ -358,8 +368,11 @@ void GraphicsDevice::PlanBatches(const DrawList& list, std::span<const PixelBox>
     _sentItems = 0;
     const std::size_t firstBatch = _planned.size();
     const std::span<const std::uint32_t> indices = list.Indices();
-    for (const DrawItem& item : list.Items()) {
-        if (std::ranges::none_of(boxes, [&](const PixelBox& box) { return item.bounds.Overlaps(box); }))
+    const std::span<const DrawItem> items = list.Items();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        if (leavesHidden ? _hidden.IsHidden(index)
+                         : std::ranges::none_of(boxes, [&](const PixelBox& box) { return item.bounds.Overlaps(box); }))
             continue;
         ++_sentItems;
         // A batch keeps the page of the first picture in it, as the list's batches do.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/hidden_items.h"
 
 namespace engine {
 
@@ -27,13 +28,16 @@ public:
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
     int MaxTextureSize() const { return _maxTextureSize; }
+    /// The step, in pixels, to which the driver snaps corners as it rasterises (DrawList::SetSnapStep).
+    float SnapStep() const { return _snapStep; }
     /// Whether the window's buffer, bound as the device was made, can be drawn into straight: it has a stencil.
     bool CanDrawStraight() const { return _canDrawStraight; }
 
     /// Makes the pages and copies the pictures to them, which it then forgets. Before drawing a list that shows them.
     void UpdateAtlas(AtlasUpdate& update);
     /// Draws the list over `background` into the kept picture, within the region's boxes alone, sending only the items
-    /// that touch them. Returns the number of draw calls.
+    /// that touch them; of the whole screen, only those that later opaque ones do not hide. Returns the number of draw
+    /// calls.
     ///
     /// The boxes of a part are marked in the stencil's highest bit, with one call that also clears them, and the items
     /// that touch any of them are drawn once, through that mark. A list whose masks nest so deep that they need that
@@ -42,6 +46,9 @@ public:
     /// Draws the whole list over `background` straight into the bound frame buffer, as Show would copy it there, and
     /// leaves the kept picture as it was. Returns the number of draw calls.
     int DrawStraight(const DrawList& list, Color background, Vector2Int origin);
+    /// Whether Draw and DrawStraight, when they draw the whole screen, leave out the items that later opaque ones
+    /// hide wholly (HiddenItems). They do unless told otherwise; the picture is the same either way.
+    void SetLeavesOutHidden(bool leavesOut) { _leavesOutHidden = leavesOut; }
     /// How many of the list's items the last drawing sent, in all its boxes.
     int SentItems() const { return _sentItems; }
     /// Copies the kept picture to `origin` of the bound frame buffer. The rest of that buffer turns black.
@@ -68,11 +75,11 @@ private:
     void Apply(const BatchState& state, const std::optional<PixelBox>& area, bool isMarked, bool isPlain) const;
     /// Fills the boxes with the background and marks them in the stencil.
     void ApplyMarking(const PixelBox& area) const;
-    /// The list's batches, or the runs of its items that touch any of the boxes, gathered before any is drawn so
-    /// that their indices are given to GL at once. Each run is drawn within `area`, and through the mark if
-    /// `isMarked`.
+    /// The list's batches, or the runs of its items that touch any of the boxes, or with `leavesHidden` those that
+    /// the last HiddenItems::Find did not find hidden, gathered before any is drawn so that their indices are given
+    /// to GL at once. Each run is drawn within `area`, and through the mark if `isMarked`.
     void PlanBatches(const DrawList& list, std::span<const PixelBox> boxes, const std::optional<PixelBox>& area,
-                     bool isMarked);
+                     bool isMarked, bool leavesHidden);
     /// A quad over each box, in the background's colour, after the list's vertices.
     void PlanMarking(const DrawList& list, Color background, std::span<const PixelBox> boxes, const PixelBox& area);
     /// Puts the bytes into the buffer bound there, which keeps its storage while it is large enough.
@@ -88,6 +95,7 @@ private:
     /// A column of a picture's edge on its way to the page; the page's height at most.
     std::vector<Pixel> _edge;
     int _maxTextureSize = 0, _maxPictureSize = 0;
+    float _snapStep = DrawList::CoarsestSnapStep;
     bool _canDrawStraight = false;
 
     unsigned _frameBuffer = 0, _colorBuffer = 0, _stencilBuffer = 0;
@@ -117,6 +125,8 @@ private:
     std::vector<PlannedBatch> _planned;
     std::vector<std::uint32_t> _plannedIndices;
     std::vector<PackedVertex> _markVertices;
+    HiddenItems _hidden;
+    bool _leavesOutHidden = true;
     int _sentItems = 0;
 };
 

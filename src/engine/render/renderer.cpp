@@ -347,6 +347,7 @@ void Renderer::FindChanges() {
     const Vector2Int size = _job.picture.size;
     // The frame's thread recorded what its drawables added; the packed vertices are made here. What a cover over the
     // whole screen hides need not be drawn, nor compared with what the picture holds.
+    list.SetSnapStep(_device->SnapStep());
     list.Expand();
     list.DropFirstItems(HiddenItemCount(list.Items(), size));
     _changes.Begin(size);
@@ -383,6 +384,7 @@ void Renderer::DrawJob() {
         _device->UpdateAtlas(_job.atlas);
         if (!_hasNewPicture)
             return;
+        _device->SetLeavesOutHidden(_leavesOutHidden);
         const DrawList& list = *_job.list;
         const Color background = _job.picture.background;
         if (_isStraight) {
@@ -460,6 +462,11 @@ void Renderer::SetStraightFrames(const StraightFrames& straight) {
     _straight = straight;
     _isStraight = false;
     _busyFrames = _quietFrames = 0;
+}
+
+void Renderer::SetLeavesOutHidden(bool leavesOut) {
+    WaitForDrawing();
+    _leavesOutHidden = leavesOut;
 }
 
 void Renderer::ChooseStraight(const DirtyRegion& changes, Vector2Int origin) {

@@ -70,14 +70,17 @@ public:
     void ForgetPicture();
     /// Frames then start afresh through the kept picture.
     void SetStraightFrames(const StraightFrames& straight);
+    /// Whether a drawing of the whole screen leaves out the items that later opaque ones hide wholly (HiddenItems),
+    /// as it does unless told otherwise: the picture is the same either way. Waits for the drawing first.
+    void SetLeavesOutHidden(bool leavesOut);
     /// Whether the last Draw that put a picture into the buffer drew it straight there, once it is drawn.
     bool IsStraight() const;
     /// Reads that much of the bound frame buffer, from its bottom-left corner, once the last picture is drawn.
     Bitmap ReadPixels(Vector2Int size) const;
 
-    /// Of the last drawing, once it is done: the list's batches when it drew the whole screen, and when it drew a
-    /// part, those of the items that touch the part, once for each of its boxes. SentItems tells how many items that
-    /// drawing sent.
+    /// Of the last drawing, once it is done: the list's batches when it drew the whole screen, less the items that
+    /// later opaque ones hide, and when it drew a part, those of the items that touch the part. SentItems tells how
+    /// many items that drawing sent.
     int DrawCalls() const;
     int SentItems() const;
     /// Where the last drawing drew, once it is done; empty when it drew nothing.
@@ -142,6 +145,7 @@ private:
     DirtyRegion _changes;
     StraightFrames _straight;
     bool _isStraight = false;
+    bool _leavesOutHidden = true;
     /// Whether the kept picture is not the one on the window, since frames went straight.
     bool _isKeptStale = true;
     int _busyFrames = 0, _quietFrames = 0;

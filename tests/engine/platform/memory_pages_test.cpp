@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,33 @@ TEST(MemoryPagesTest, ListsTheMappingsThatItMade) {
     const MemoryRange expected{reinterpret_cast<std::uintptr_t>(block.Page(0)),
                                reinterpret_cast<std::uintptr_t>(block.Page(4))};
     EXPECT_NE(std::ranges::find(mappings, expected), mappings.end());
+}
+
+/// The kilobytes of the process's memory that are resident, as the system counts them.
+std::size_t ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stoul(line.substr(6));
+    return 0;
+}
+
+TEST(MemoryPagesTest, GivesBackTheProgramsRelocationTableWhichReadsAsItWasAfterwards) {
+    const MemoryRange table = StartRelocationTable();
+    // A test program is linked to be loaded anywhere, so it has a table of many pages.
+    ASSERT_GT(table.Bytes(), 16 * PageSize);
+    const auto* const first = reinterpret_cast<const unsigned char*>(table.begin);
+    // Read whole, as the loader did; an earlier release in this process may have given it back already.
+    std::vector<unsigned char> before(first, first + table.Bytes());
+    const std::size_t residentBefore = ResidentKb();
+
+    const std::size_t released = ReleaseStartRelocations();
+    EXPECT_EQ(released % PageSize, 0u);
+    EXPECT_GE(released, table.Bytes() - 2 * PageSize);
+    EXPECT_LE(released, table.Bytes());
+    EXPECT_LE(ResidentKb() + released / 1024 / 2, residentBefore);
+    // The pages come back from the program's file as they were.
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), first));
 }
 
 } // namespace

@@ -222,6 +222,48 @@ TEST_F(DrawListTest, AListMadeFromItsRecordPlacesEachShapeInTheTransformViewClip
     EXPECT_TRUE(items[1].cover.IsEmpty());
 }
 
+TEST_F(DrawListTest, AnOpaqueQuadCoversThePixelsWhoseCentresItHoldsWhereItsPictureIsOpaque) {
+    TextureAtlas atlas;
+    DrawList list(atlas);
+    // In the screen's view, a unit is a pixel.
+    list.Begin({256, 128});
+    // A picture of 64 texels a side at the page's corner; a texel is 1/128 of the page.
+    constexpr float Texel = 1.0f / 128;
+    const AtlasRegion opaque{.page = 0,
+                             .bottomLeft = {0, 0.5f},
+                             .topRight = {0.5f, 0},
+                             .size = {64, 64},
+                             .isOpaque = true,
+                             .opaqueMin = Vector2(Texel),
+                             .opaqueMax = Vector2(0.5f - Texel)};
+    AtlasRegion rimmed = opaque;
+    rimmed.isOpaque = false;
+    rimmed.opaqueMin = Vector2(4 * Texel);
+    rimmed.opaqueMax = Vector2(0.5f - 4 * Texel);
+    const std::tuple<const char*, Rect, AtlasRegion, Paint, PixelBox> cases[] = {
+        {"a flat colour", {10.3f, 20.2f, 30.4f, 10.1f}, {}, RedPaint, {{10, 20}, {41, 30}}},
+        {"a centre too near an edge", {10.49f, 20.2f, 30, 10.29f}, {}, RedPaint, {{11, 20}, {40, 30}}},
+        // Read opaque up to its edges, which the page repeats around it.
+        {"a picture opaque throughout", {100.2f, 20.2f, 50, 50}, opaque, {}, {{100, 20}, {150, 70}}},
+        // 4 texels are 3.125 pixels: from 103.325 to 147.075 across, and 23.325 to 67.075 up.
+        {"a picture opaque within a rim", {100.2f, 20.2f, 50, 50}, rimmed, {}, {{103, 23}, {147, 67}}},
+        {"a tinted picture", {100.2f, 20.2f, 50, 50}, opaque, {{0.5f, 0.8f, 1, 1}}, {{100, 20}, {150, 70}}},
+        {"a faded picture", {100.2f, 20.2f, 50, 50}, opaque, {{1, 1, 1, 0.99f}}, {}},
+    };
+    for (const auto& [what, rect, region, paint, cover] : cases)
+        list.AddQuad(rect, region, paint);
+    const std::span<const DrawItem> items = list.Items();
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const auto& [what, rect, region, paint, cover] = cases[index];
+        EXPECT_EQ(items[index].cover, cover) << what;
+        EXPECT_TRUE(items[index].bounds.Contains(cover)) << what;
+    }
+    // A driver that snaps corners more finely lets a cover reach closer to its edge.
+    list.SetSnapStep(1.0f / 256);
+    EXPECT_EQ(list.Items()[1].cover, (PixelBox{{10, 20}, {40, 30}}));
+}
+
 TEST_F(DrawListTest, AListMadeOnAnotherThreadSharesNothingWithTheOneRecordedMeanwhile) {
     TextureAtlas atlas;
     const auto record = [](DrawList& list, float shift) {

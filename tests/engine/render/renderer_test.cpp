@@ -201,6 +201,74 @@ TEST_F(RendererTest, WhatACoverOverTheWholeScreenHidesIsNotDrawn) {
     }
 }
 
+TEST_F(RendererTest, AWholeDrawingLeavesOutWhatLaterOpaqueItemsHideWhollyAndShowsTheSamePixels) {
+    _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    const Sprite* flag = Load<Sprite>("Flag").Get();
+    const Sprite* disc = Load<Sprite>("Disc").Get();
+    // Under two cards that meet, whose edge runs through a column of pixels: a flat colour on the left, and on the
+    // right a picture that is opaque throughout, from the edge on. Each pixel of that column is the right card's, since
+    // its centre lies on that side, so neither card alone covers the flag, but both together do. A unit is 100 pixels.
+    struct Scene {
+        const char* what;
+        float rightEdge = 0.503f;
+        Paint rightPaint;
+        bool isMasked = false, hasHiddenMask = false;
+        int hidden = 0;
+    };
+    const Scene scenes[] = {
+        {.what = "two cards that cover it together", .hidden = 1},
+        {.what = "cards that leave the middle of a pixel between them", .rightEdge = 0.5055f},
+        {.what = "cards that cover under a mask", .isMasked = true},
+        {.what = "a faded card", .rightPaint = {{1, 1, 1, 0.99f}}},
+        {.what = "a tinted and flashed card", .rightPaint = {.tint = {0.5f, 0.8f, 1, 1}, .flash = 0.3f}, .hidden = 1},
+        {.what = "a mask's shape under them", .hasHiddenMask = true, .hidden = 1},
+    };
+    const Ref<Painter> painter = SceneObject::Create("Painter")->AddComponent<Painter>();
+    painter->paint = [](DrawList&) {};
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    renderer.SetStraightFrames(NeverStraight);
+    for (const Scene& scene : scenes) {
+        painter->paint = [&](DrawList& list) {
+            DrawSprite(list, flag, {0.25f, 0.25f, 0.5f, 0.5f}, {});
+            if (scene.hasHiddenMask) {
+                // The cards hide its shape, which is drawn all the same: what follows reads the stencil.
+                list.BeginMask();
+                list.AddQuad({0.3f, 0.3f, 0.6f, 0.2f}, {}, {});
+                list.EndMask();
+                list.AddQuad({-1, -1, 3, 3}, {}, {.tint = {1, 0, 0, 1}});
+                list.PopMask();
+            }
+            if (scene.isMasked) {
+                list.BeginMask();
+                DrawSprite(list, disc, {0.3f, 0.3f, 0.4f, 0.4f}, {});
+                list.EndMask();
+            }
+            list.AddQuad({-0.2f, 0, 0.703f, 1}, {}, {.tint = {0.2f, 0.6f, 0.4f, 1}});
+            DrawSprite(list, flag, {scene.rightEdge, 0, 0.6f, 1}, scene.rightPaint);
+            list.PopAll();
+        };
+        const auto drawWhole = [&](bool leavesOut) {
+            renderer.SetLeavesOutHidden(leavesOut);
+            renderer.ForgetPicture();
+            App().Draw();
+            return std::pair(renderer.ReadPixels(Screen::WindowSize()), renderer.SentItems());
+        };
+        const auto [all, allSent] = drawWhole(false);
+        const auto [left, leftSent] = drawWhole(true);
+        ExpectSamePixels(left, all, scene.what);
+        EXPECT_EQ(allSent - leftSent, scene.hidden) << scene.what;
+        // Straight to the window, too.
+        renderer.SetStraightFrames({.busyShare = 0, .busyFrames = 1});
+        renderer.ForgetPicture();
+        App().Draw();
+        EXPECT_TRUE(renderer.IsStraight()) << scene.what;
+        EXPECT_EQ(renderer.SentItems(), leftSent) << scene.what;
+        ExpectSamePixels(renderer.ReadPixels(Screen::WindowSize()), all, scene.what);
+        renderer.SetStraightFrames(NeverStraight);
+    }
+}
+
 TEST_F(RendererTest, FramesThatChangeMostOfTheScreenGoStraightToTheWindowAndShowWhatAWholeDrawingShows) {
     _camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
     // The wide picture covers most of the screen; the band, under half of it, as a breathing board does.
