@@ -9,6 +9,16 @@
 
 namespace engine {
 
+namespace {
+
+/// How far into its latest play a clip is: the time's fraction, as `std::fmod(time, 1)` gives it. Above zero, taking
+/// away the whole plays is exact, and costs less.
+double PlayedShare(double time) {
+    return time > 0 && std::isfinite(time) ? time - std::floor(time) : std::fmod(time, 1);
+}
+
+} // namespace
+
 float Animator::GetFloat(AnimatorId id) {
     const Parameter* parameter = FindParameter(id);
     return parameter ? parameter->value : 0;
@@ -221,7 +231,7 @@ void Animator::Step(float seconds, bool writesAll) {
     _nextMix.clear();
     for (const Playback& playback : _layers) {
         const Ref<AnimationClip>& clip = playback.current ? playback.current->settings->clip : nullptr;
-        const double time = clip && clip->IsLooping() ? std::fmod(playback.time, 1) : std::min(playback.time, 1.0);
+        const double time = clip && clip->IsLooping() ? PlayedShare(playback.time) : std::min(playback.time, 1.0);
         _nextMix.push_back(
             {playback.current, playback.entries, static_cast<float>(time), playback.fade, playback.weight});
     }
@@ -350,6 +360,8 @@ void Animator::Play(Playback& playback, float seconds) {
     const double from = playback.time;
     const double to = playback.time += std::max(0.0f, seconds * speed / clip.Length());
     const bool includesStart = std::exchange(playback.isAtStart, false);
+    if (clip.Events().empty())
+        return;
 
     // A long frame raises the events of no more than one skipped loop.
     const double lastLoop = clip.IsLooping() ? std::floor(to) : 0;

@@ -21,6 +21,10 @@ std::uint32_t IndexIn(const std::vector<SceneObject*>& objects, const SceneObjec
     return static_cast<std::uint32_t>(std::ranges::find(objects, object) - objects.begin());
 }
 
+bool IsNegativeZero(float value) {
+    return value == 0 && std::signbit(value);
+}
+
 } // namespace
 
 PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, SceneObject& root) {
@@ -141,44 +145,116 @@ void PoseMixer::AddChannel(const AnimatedProperty& property, Object& holder) {
     _channels.push_back({setup, setup, setup, property.mode, property.setName != nullptr});
     _holders.push_back({&holder, &property});
     _channelKeys.emplace_back(&property, &holder);
+    if (property.mode != Mode::Multiply && IsNegativeZero(setup))
+        ++_negativeZeroSetups;
+    NoteRoundStart();
 }
 
 void PoseMixer::SetLayerCount(size_t count) {
     _targets.clear();
     const std::vector<Sample> rest(_channels.size());
     _layers.assign(count, {rest, rest});
+    // A mix of only the keyed channels then never allocates.
+    for (LayerPose& pose : _layers)
+        pose.keyedLast.reserve(_channels.size());
 }
 
 void PoseMixer::FreezeLayer(size_t layer) {
     LayerPose& pose = _layers[layer];
-    if (!pose.isCurrentZero || !pose.isFrozenZero)
+    if (!pose.isCurrentZero || !pose.isFrozenZero) {
         pose.frozen = pose.current;
+        pose.isFrozenFinite = std::ranges::all_of(pose.frozen, [](const Sample& sample) {
+            return std::isfinite(sample.value) && std::isfinite(sample.share);
+        });
+    }
     pose.isFrozenZero = pose.isCurrentZero;
+    pose.isRestKnown = false;
+}
+
+PoseMixer::Sample PoseMixer::Rest(const LayerPose& pose, size_t channel, float fade) {
+    const Sample& frozen = pose.frozen[channel];
+    return pose.isFrozenZero ? Sample{} : Sample{frozen.value * (1 - fade), frozen.share * (1 - fade)};
 }
 
 void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade, float weight, bool inFull) {
     LayerPose& pose = _layers[layer];
-    auto& [current, frozen, isCurrentZero, isFrozenZero] = pose;
-    // Over a frozen pose of zeros, a fade between 0 and 1 leaves zeros.
-    const bool fadesZeros = !inFull && isFrozenZero && fade >= 0 && fade <= 1;
-    // A layer that keys nothing then adds a zero to each value, which changes only a negative zero, and multiplies by
-    // one: the same sums, in short.
-    if (fadesZeros && clip.empty() && weight >= 0 && !std::signbit(weight) && std::isfinite(weight)) {
-        if (!std::exchange(isCurrentZero, true))
-            std::ranges::fill(current, Sample{});
-        for (Channel& channel : _channels)
-            if (channel.mode != Mode::Multiply)
-                channel.value += 0.0f;
+    // Over a frozen pose of zeros, a fade between 0 and 1 leaves zeros, and so does a whole fade over a frozen pose
+    // that is finite (of either sign).
+    const bool fadesZeros = !inFull && pose.isFrozenZero && fade >= 0 && fade <= 1;
+    const bool leavesZeros = fadesZeros || (!inFull && fade == 1 && pose.isFrozenFinite);
+    // A weight that is finite and not negative times a zero is a zero of the same sign. Adding it to a value changes
+    // only a negative zero, and multiplying by one plus it changes nothing: the same sums, in short.
+    const bool addsZeros = weight >= 0 && !std::signbit(weight) && std::isfinite(weight);
+    if (fadesZeros && clip.empty() && addsZeros) {
+        if (!std::exchange(pose.isCurrentZero, true))
+            std::ranges::fill(pose.current, Sample{});
+        pose.isRestKnown = false;
+        if (std::exchange(_mayHoldNegativeZero, false))
+            for (Channel& channel : _channels)
+                if (channel.mode != Mode::Multiply)
+                    channel.value += 0.0f;
+        return;
+    }
+    if (leavesZeros && addsZeros && !_mayHoldNegativeZero) {
+        MixKeyed(pose, clip, time, fade, weight);
         return;
     }
 
+    auto& [current, frozen, isCurrentZero, isFrozenZero, isFrozenFinite, isRestKnown, keyedLast] = pose;
     if (fadesZeros)
         std::ranges::fill(current, Sample{});
     else
         for (size_t i = 0; i < current.size(); ++i)
             current[i] = {frozen[i].value * (1 - fade), frozen[i].share * (1 - fade)};
     isCurrentZero = false;
+    isRestKnown = false;
+    AddKeys(current, clip, time, fade, weight);
+    for (size_t i = 0; i < current.size(); ++i)
+        Blend(_channels[i], current[i], weight);
+    _mayHoldNegativeZero = true;
+}
 
+void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight) {
+    std::vector<Sample>& current = pose.current;
+    // The channels that are not keyed hold what is left of the frozen pose, which is the same in every mix until
+    // the layer is frozen again: only those that the last mix keyed are set back.
+    if (!pose.isRestKnown) {
+        for (size_t i = 0; i < current.size(); ++i)
+            current[i] = Rest(pose, i, fade);
+    } else {
+        for (const std::uint32_t index : pose.keyedLast)
+            current[index] = Rest(pose, index, fade);
+    }
+    pose.isRestKnown = true;
+    pose.isCurrentZero = false;
+    pose.keyedLast.clear();
+    for (const auto& [track, index] : clip) {
+        if (!std::exchange(_channels[index].isKeyed, true)) {
+            current[index] = Rest(pose, index, fade);
+            pose.keyedLast.push_back(static_cast<std::uint32_t>(index));
+        }
+    }
+    AddKeys(current, clip, time, fade, weight);
+    for (const std::uint32_t index : pose.keyedLast) {
+        Channel& channel = _channels[index];
+        channel.isKeyed = false;
+        Blend(channel, current[index], weight);
+        if (channel.mode != Mode::Multiply && IsNegativeZero(channel.value))
+            _mayHoldNegativeZero = true;
+    }
+}
+
+void PoseMixer::Blend(Channel& channel, Sample sample, float weight) {
+    const auto [value, share] = sample;
+    if (channel.mode == Mode::Add)
+        channel.value += weight * value;
+    else if (channel.mode == Mode::Multiply)
+        channel.value *= 1 + weight * (value - share);
+    else
+        channel.value = channel.value * (1 - weight * share) + weight * value;
+}
+
+void PoseMixer::AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight) {
     for (const auto& [track, index] : clip) {
         const float value = track->curve.Evaluate(time);
         Channel& channel = _channels[index];
@@ -190,17 +266,6 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
         } else if (weight >= 0.5f) {
             channel.value = value;
         }
-    }
-
-    for (size_t i = 0; i < current.size(); ++i) {
-        const auto [value, share] = current[i];
-        Channel& channel = _channels[i];
-        if (channel.mode == Mode::Add)
-            channel.value += weight * value;
-        else if (channel.mode == Mode::Multiply)
-            channel.value *= 1 + weight * (value - share);
-        else
-            channel.value = channel.value * (1 - weight * share) + weight * value;
     }
 }
 
@@ -222,6 +287,7 @@ void PoseMixer::Write(bool writesAll) {
         else if (object)
             holder.property->set(*object, value);
     }
+    NoteRoundStart();
 }
 
 } // namespace engine

@@ -100,6 +100,8 @@ private:
         /// The property's.
         AnimatedProperty::Mode mode;
         bool isNamed;
+        /// While a mix of only the keyed channels goes over them, so that a channel keyed twice is blended once.
+        bool isKeyed = false;
     };
     /// The rest of a channel, which only a write reads.
     struct Holder {
@@ -115,6 +117,12 @@ private:
         std::vector<Sample> current, frozen;
         /// Known to hold nothing but zeros, as a layer that keys nothing does.
         bool isCurrentZero = true, isFrozenZero = true;
+        /// Whether every number of the frozen pose is finite, which a faded out pose then leaves as zeros.
+        bool isFrozenFinite = true;
+        /// Whether `current` holds what is left of the frozen pose in every channel but `keyedLast`, those that the
+        /// last mix of only the keyed channels keyed.
+        bool isRestKnown = false;
+        std::vector<std::uint32_t> keyedLast;
     };
 
     /// What a binding found, for PoseBindings to keep.
@@ -124,6 +132,18 @@ private:
         /// The objects of tracks whose property they do not offer, and the property.
         std::vector<std::pair<const SceneObject*, std::string_view>> unheld;
     };
+
+    /// What a layer holds in a channel before its clip's keys are added: what is left of the frozen pose.
+    static Sample Rest(const LayerPose& pose, size_t channel, float fade);
+    /// Puts a layer's part of one channel over the layers below it.
+    static void Blend(Channel& channel, Sample sample, float weight);
+    /// Adds the clip's keys at that time to the layer's pose; a `Step` channel takes its key at once.
+    void AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight);
+    /// Mixes only the channels that the clip keys, where each of the others would only add a zero to a value that
+    /// is no negative zero, or multiply it by one: the same sums as a whole mix.
+    void MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight);
+    /// Whether a value that is not multiplied may be a negative zero, which adding a positive zero would change.
+    void NoteRoundStart() { _mayHoldNegativeZero = _negativeZeroSetups > 0; }
 
     BoundClip BindClip(const AnimationClip& clip, SceneObject& root, Found* found);
     /// Binds as `binding` tells, if the tree's `objects`, in order, fit it.
@@ -136,6 +156,10 @@ private:
     /// Beside each channel.
     std::vector<Holder> _holders;
     std::vector<LayerPose> _layers;
+    /// Channels that are not multiplied and start from a negative zero.
+    size_t _negativeZeroSetups = 0;
+    /// Whether a channel that is not multiplied may hold a negative zero in the mix under way.
+    bool _mayHoldNegativeZero = false;
     /// While binding, what the tracks' targets name.
     std::vector<std::pair<std::string_view, Ref<SceneObject>>> _targets;
     /// Beside each channel, what it drives, for finding it quickly.

@@ -72,9 +72,8 @@ float Curve::Evaluate(float time) const {
     if (!(time >= _keys.front().time))
         return _keys.front().value;
 
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &Keyframe::time);
-    const Keyframe& from = next[-1];
-    const Keyframe& to = *next;
+    const Keyframe& to = *FindSegmentEnd(time);
+    const Keyframe& from = (&to)[-1];
     if (std::isinf(from.outTangent) || std::isinf(to.inTangent))
         return from.value;
 
@@ -87,6 +86,18 @@ float Curve::Evaluate(float time) const {
     const double square = 3 * rise - 2 * start - end;
     const double cube = start + end - 2 * rise;
     return static_cast<float>(from.value + t * (start + t * (square + t * cube)));
+}
+
+const Keyframe* Curve::FindSegmentEnd(float time) const {
+    // The first key after the time, which lies between the first key and the last. Most curves have a few keys, and a
+    // walk along them costs less than a search; a long one, such as a sampled ease, is searched.
+    const Keyframe* const last = &_keys.back();
+    if (_keys.size() > ShortCurveKeys)
+        return &*std::ranges::upper_bound(_keys.begin() + 1, _keys.end() - 1, time, {}, &Keyframe::time);
+    const Keyframe* next = _keys.data() + 1;
+    while (next < last && !(time < next->time))
+        ++next;
+    return next;
 }
 
 bool Curve::AddKey(Keyframe key) {

@@ -46,7 +46,12 @@ public:
     bool operator==(const Curve&) const = default;
 
 private:
+    /// Up to this many keys, a segment is found by walking along them.
+    static constexpr std::size_t ShortCurveKeys = 8;
+
     static Curve SampleEase(Ease ease);
+    /// The key that ends the segment that holds a time, which is not before the first key and is before the last.
+    const Keyframe* FindSegmentEnd(float time) const;
     void SmoothTangents(std::size_t index);
 
     std::vector<Keyframe> _keys;

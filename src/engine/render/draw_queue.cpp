@@ -1,5 +1,6 @@
 #include "engine/render/draw_queue.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/core/context.h"
@@ -370,13 +371,18 @@ bool DrawQueue::CanCopy(const Item& item, const Kept& kept) const {
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
     const auto range = std::ranges::equal_range(*_places, group, {}, &Place::group);
+    // Whether each can be copied is worked out once, as it is looked at ahead, since drawing changes nothing of that.
+    std::array<bool, Lookahead + 1> canCopy{};
     for (auto place = range.begin(); place != range.end(); ++place) {
+        const auto at = static_cast<std::size_t>(place - range.begin());
         // The drawables lie all over the heap and are cold after the render thread's turn: the next ones that draw
         // afresh are asked for while this one draws.
         if (range.end() - place > static_cast<std::ptrdiff_t>(Lookahead)) {
             const int aheadIndex = (place + Lookahead)->item;
             const Item& ahead = _items[aheadIndex];
-            if (!CanCopy(ahead, (*_kept)[aheadIndex])) {
+            bool& canCopyAhead = canCopy[(at + Lookahead) % canCopy.size()];
+            canCopyAhead = CanCopy(ahead, (*_kept)[aheadIndex]);
+            if (!canCopyAhead) {
                 // A drawable's own fields follow those of its bases.
                 Prefetch(ahead.drawable, 4);
                 PrefetchPose(*ahead.object);
@@ -394,7 +400,7 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             DrawAfresh(list, item, material, aside);
             continue;
         }
-        if (!CanCopy(item, kept)) {
+        if (!(at >= Lookahead ? canCopy[at % canCopy.size()] : CanCopy(item, kept))) {
             DrawAfresh(list, item, material, kept);
             continue;
         }

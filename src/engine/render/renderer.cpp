@@ -144,8 +144,9 @@ struct Renderer::Ahead {
             return nullptr;
         Finish();
         for (std::size_t index = 0; index < wishes.size(); ++index)
+            // A picture kept for a while could in principle be another at the same address by now.
             if (index < failures.size() && IsSameWish(wishes[index], wish) && !failures[index] &&
-                !bitmaps[index].pixels.empty())
+                !bitmaps[index].pixels.empty() && pictures[index].IsSameAs(wish.sprite->Picture()))
                 return &bitmaps[index];
         return nullptr;
     }
@@ -187,6 +188,25 @@ void StartRastersAhead() {
     } catch (...) {
         // Only a head start: what fails here fails again in the Draw, which tells of it.
     }
+}
+
+void StartRasterAhead(const Sprite& sprite) {
+    Renderer* renderer = *current;
+    if (!renderer)
+        return;
+    try {
+        renderer->StartRaster(sprite);
+    } catch (...) {
+        // Only a head start, as above.
+    }
+}
+
+void Renderer::StartRaster(const Sprite& sprite) {
+    const Vector2Int size = Screen::Size();
+    TidyAtlas(size);
+    const std::optional<RasterWish> wish = sprite.NaturalWish(_atlas, size);
+    if (wish && !IsAhead(*wish))
+        StartAhead({*wish}, LoadedAheadDraws);
 }
 
 void Renderer::StartRasters() {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Sprite;
+
 /// When frames go straight to the window rather than into the kept picture and then to the window. Drawing all of a
 /// screen straight costs no more than drawing all of it into the kept picture, and saves the copy; but the window's
 /// buffer holds no known picture afterwards, so every frame drawn straight draws all of the screen, and the first one
@@ -60,6 +62,13 @@ public:
     /// it shows calls it as soon as the first of it is in place, so that those pictures are made while it builds the
     /// rest. One whose size changes before the Draw is made there at its new size, and the early one is dropped.
     void StartRasters();
+    /// Starts making on the pool the raster of a picture at its natural step, the design size's on this screen, for a
+    /// template that will show it and is loaded ahead of need, unless the atlas holds one that serves it or one is
+    /// being made. A draw within the next `LoadedAheadDraws` that wishes it takes it; one that none wished is dropped.
+    void StartRaster(const Sprite& sprite);
+    /// About a second: the cover that hides the making of a level grows for a quarter of one, and the template that
+    /// it makes is loaded as it starts.
+    static constexpr int LoadedAheadDraws = 60;
     /// How many pictures the last Draw added to the atlas, and how many of them had been made ahead.
     int RastersMade() const { return _rastersMade; }
     int RastersTakenAhead() const { return _rastersTakenAhead; }
@@ -164,5 +173,7 @@ private:
 
 /// Has the renderer of the application's frames, if it has made one, start the rasters of the scene as it stands.
 void StartRastersAhead();
+/// Has that renderer, if there is one, start the raster of the picture at its natural step.
+void StartRasterAhead(const Sprite& sprite);
 
 } // namespace engine

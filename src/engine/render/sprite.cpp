@@ -53,7 +53,14 @@ AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
 std::optional<RasterWish> Sprite::GrownWish(const TextureAtlas& atlas, Vector2Int screenSize,
                                             const RasterWish& wish) const {
     const float natural = std::min(NaturalScale(screenSize), LargestStep(atlas));
-    if (wish.sprite != this || wish.step >= natural || ServingRaster(atlas, natural, natural))
+    if (wish.sprite != this || wish.step >= natural)
+        return std::nullopt;
+    return NaturalWish(atlas, screenSize);
+}
+
+std::optional<RasterWish> Sprite::NaturalWish(const TextureAtlas& atlas, Vector2Int screenSize) const {
+    const float natural = std::min(NaturalScale(screenSize), LargestStep(atlas));
+    if (ServingRaster(atlas, natural, natural))
         return std::nullopt;
     return WishAt(natural, natural);
 }

@@ -35,6 +35,9 @@ public:
     /// For a wish below the picture's natural step, the one of the design size on this screen, the wish for a raster at
     /// that step, unless the atlas has one that serves it: a picture that appears small mostly grows to it soon after.
     std::optional<RasterWish> GrownWish(const TextureAtlas& atlas, Vector2Int screenSize, const RasterWish& wish) const;
+    /// The wish for a raster at the picture's natural step, unless the atlas has one that serves it: what a rectangle
+    /// of the picture's own size shows on a canvas of the design size.
+    std::optional<RasterWish> NaturalWish(const TextureAtlas& atlas, Vector2Int screenSize) const;
     /// Puts a raster made for a wish into the atlas, unless one that serves it has come meanwhile.
     void AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const;
     /// The picture stretched over `size` pixels, for what reads its colours.

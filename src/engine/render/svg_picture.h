@@ -26,6 +26,9 @@ public:
     /// From "data-border".
     const Border& GetBorder() const { return _border; }
 
+    /// Whether both are made from the same text, and so give the same pixels.
+    bool IsSameAs(const SvgPicture& other) const { return _text == other._text; }
+
     /// The picture stretched over `size` pixels, with premultiplied alpha.
     Bitmap Rasterise(Vector2Int size) const;
     /// Of that picture, the rows from `firstRow` down that fill `rows`, so that several threads can share a large one.

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -49,6 +50,17 @@ void Image::WhenLoaded() {
     GetRectTransform().SetAnchors(Vector2(0.5f), Vector2(0.5f));
     GetRectTransform().SetPivot(_sprite->Pivot());
     SetNativeSize();
+}
+
+void Image::MakeAhead() const {
+    // Below this, in the design's pixels, a picture is made quickly enough in the frame that shows it, beside the rest.
+    constexpr float LargePicture = 256 * 1024;
+    if (!_sprite || IsSliced() || _fillAmount < 1 || _sprite->Size().x * _sprite->Size().y < LargePicture)
+        return;
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    if (!rect || rect->AnchorMin() != rect->AnchorMax() || rect->SizeDelta() != _sprite->Size())
+        return;
+    StartRasterAhead(*_sprite);
 }
 
 bool Image::IsSliced() const {

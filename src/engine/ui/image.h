@@ -25,6 +25,9 @@ public:
     LayoutSizes Measure(int axis) const override;
     /// An image that states no rectangle takes its sprite's size and pivot, unless it is nine-sliced.
     void WhenLoaded() override;
+    /// A large picture over a rectangle of its own size, as a backdrop or a panel is, shows at the design size's scale
+    /// on a canvas of that size: its raster is started on the pool, and the frame that first shows it takes it.
+    void MakeAhead() const override;
 
 private:
     bool IsSliced() const;

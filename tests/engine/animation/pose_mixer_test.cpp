@@ -1,7 +1,9 @@
 #include <cstring>
+#include <random>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/pose_mixer.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -76,6 +78,90 @@ TEST_F(PoseMixerTest, LayersFadeFromTheFrozenPoseAndAgreeWithAWholeMixBitForBit)
         EXPECT_EQ(std::signbit(rigs[0].b->Offset().x), std::signbit(step.b.x)) << "step " << at;
         EXPECT_EQ(bits(rigs[0]), bits(rigs[1])) << "step " << at;
         ++at;
+    }
+}
+
+// Many frames of two layers that change clips, freeze, fade and weigh as an animator's do, with negative zeros, a
+// channel keyed twice and a clip that keys nothing: one rig mixes as it may, the other always whole, and every
+// value written must be the same bit for bit.
+TEST_F(PoseMixerTest, ManyFramesOfLayersMixAsAWholeMixDoes) {
+    AddContent("Test/Plain.svg", R"(<svg viewBox="0 0 8 8" width="8" height="8"></svg>)");
+    AddContent("Test/Sway.asset",
+               R"({"class": "AnimationClip", "loop": true, "tracks": {"a": {"x": [0, 2, -1, 0], "scaleX": [1, 1.5, 1]},
+                   "b": {"y": [-0.0, 1, -0.0], "x": [0, -2]}}})");
+    AddContent("Test/Flip.asset",
+               R"({"class": "AnimationClip", "tracks": {"a": {"scale": -1, "scaleX": [2, 3]}, "b": {"active": false,
+                   "x": -0.0}, "c": {"alpha": [1, 0]}}})");
+    AddContent(
+        "Test/Tint.asset",
+        R"({"class": "AnimationClip", "tracks": {"c": {"red": [0.2, 1], "alpha": [1, 0.5]}, "a": {"y": -0.0}}})");
+    AddContent("Test/None.asset", R"({"class": "AnimationClip", "tracks": {}})");
+    struct Rig {
+        Ref<SceneObject> a, b, c;
+        PoseMixer mixer;
+        std::array<PoseMixer::BoundClip, 4> clips;
+    };
+    // Negative zeros come from the keys alone, or from the setup pose too.
+    for (const std::string_view tree : {R"({"children": {"a": {"position": [1, 0]}, "b": {"position": [0, 2]},
+            "c": {"SpriteRenderer": {"sprite": "Test/Plain"}}}})",
+                                        R"({"children": {"a": {"position": [1, -0.0]}, "b": {"position": [-0.0, 0]},
+            "c": {"SpriteRenderer": {"sprite": "Test/Plain"}}}})"}) {
+        std::array<Rig, 2> rigs;
+        for (Rig& rig : rigs) {
+            const Ref<SceneObject> root = Spawn(std::string(tree));
+            rig.a = root->Find("a");
+            rig.b = root->Find("b");
+            rig.c = root->Find("c");
+            for (int clip = 0; const std::string name : {"Test/Sway", "Test/Flip", "Test/Tint", "Test/None"})
+                rig.clips[clip++] = rig.mixer.Bind(*Load<AnimationClip>(name), *root);
+            rig.mixer.SetLayerCount(2);
+        }
+        const auto bits = [](const Rig& rig) {
+            const Color color = rig.c->GetComponent<SpriteRenderer>()->GetColor();
+            const std::array<float, 7> values{rig.a->Offset().x,     rig.a->Offset().y, rig.a->LocalScale().x,
+                                              rig.a->LocalScale().y, rig.b->Offset().x, rig.b->Offset().y,
+                                              color.a + color.r};
+            std::array<std::uint32_t, 8> all{};
+            std::memcpy(all.data(), values.data(), sizeof(values));
+            all[7] = rig.b->IsActiveSelf();
+            return all;
+        };
+
+        std::mt19937 random(7);
+        const auto pick = [&](std::initializer_list<float> choices) {
+            return *(choices.begin() + std::uniform_int_distribution<size_t>(0, choices.size() - 1)(random));
+        };
+        struct Layer {
+            int clip = 3;
+            float fade = 1;
+        };
+        std::array<Layer, 2> layers;
+        for (int frame = 0; frame < 3000; ++frame) {
+            std::array<bool, 2> freezes{};
+            std::array<float, 2> times{}, weights{};
+            for (size_t layer = 0; layer < 2; ++layer) {
+                // Now and then a layer enters another clip and fades into it; otherwise its fade goes on.
+                if (std::uniform_int_distribution(0, 9)(random) == 0) {
+                    freezes[layer] = true;
+                    layers[layer] = {std::uniform_int_distribution(0, 3)(random), pick({0, 0.25f, 1})};
+                } else {
+                    layers[layer].fade = std::min(1.0f, layers[layer].fade + pick({0, 0.1f, 0.5f}));
+                }
+                times[layer] = pick({0, 0.3f, 0.5f, 1, std::uniform_real_distribution(0.0f, 1.0f)(random)});
+                weights[layer] = layer == 0 ? 1 : pick({0, 0.25f, 0.5f, 1});
+            }
+            for (int which = 0; which < 2; ++which) {
+                Rig& rig = rigs[which];
+                for (size_t layer = 0; layer < 2; ++layer) {
+                    if (freezes[layer])
+                        rig.mixer.FreezeLayer(layer);
+                    rig.mixer.Mix(layer, rig.clips[layers[layer].clip], times[layer], layers[layer].fade,
+                                  weights[layer], which == 1);
+                }
+                rig.mixer.Write(frame % 7 == 0);
+            }
+            ASSERT_EQ(bits(rigs[0]), bits(rigs[1])) << "frame " << frame << " of " << tree;
+        }
     }
 }
 

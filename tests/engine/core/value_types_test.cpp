@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -58,6 +61,40 @@ TEST(CurveTest, AddedKeysStayExactAndMonotone) {
         EXPECT_EQ(curve.Evaluate(point.x), point.y);
     for (float x = 0; x < 200; x += 0.125f)
         ASSERT_LE(curve.Evaluate(x), curve.Evaluate(x + 0.125f)) << x;
+}
+
+// A value between two keys depends on those two alone, so each must match the curve of its segment's two keys, on
+// short curves that are walked and on long ones that are searched, with keys that share a time.
+TEST(CurveTest, FindsTheSegmentOfEveryTime) {
+    const float step = std::numeric_limits<float>::infinity();
+    std::vector<Curve> curves{
+        Curve::Linear(0, 1, 2, 5), Curve::FromEase(Ease::InOutSine), Curve::FromEase(Ease::OutBack),
+        Curve({{0, 0, 0, 3}, {0.5f, 1, 2, step}, {0.5f, 4, 0, 0}, {0.75f, -2, 1, 1}, {1, 0, 0, 0}})};
+    for (const int count : {5, 8, 9, 40}) {
+        std::vector<Vector2> points;
+        for (int i = 0; i < count; ++i)
+            points.emplace_back(static_cast<float>(i) / static_cast<float>(count - 1), static_cast<float>((i * 7) % 5));
+        curves.push_back(Curve::Smooth(points));
+    }
+    for (const Curve& curve : curves) {
+        const auto keys = curve.Keys();
+        std::vector<float> times;
+        for (const Keyframe& key : keys) {
+            times.push_back(key.time);
+            times.push_back(std::nextafter(key.time, -step));
+            times.push_back(std::nextafter(key.time, step));
+        }
+        for (float time = -0.1f; time < 2.2f; time += 0.01f)
+            times.push_back(time);
+        for (const float time : times) {
+            const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
+            const float expected = next == keys.begin() ? keys.front().value
+                                   : next == keys.end() ? keys.back().value
+                                                        : Curve({next[-1], *next}).Evaluate(time);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(curve.Evaluate(time)), std::bit_cast<std::uint32_t>(expected))
+                << keys.size() << " keys at " << time;
+        }
+    }
 }
 
 TEST(GradientTest, BlendsAndClamps) {

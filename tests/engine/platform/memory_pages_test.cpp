@@ -100,11 +100,23 @@ TEST(MemoryPagesTest, ListsTheMappingsThatItMade) {
 }
 
 /// The kilobytes of the process's memory that are resident, as the system counts them.
-std::size_t ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stoul(line.substr(6));
+/// The resident size of the one mapping that holds this address: the process's whole size moves with whatever other
+/// tests and threads allocate meanwhile.
+std::size_t MappingResidentKb(std::uintptr_t address) {
+    std::ifstream maps("/proc/self/smaps");
+    bool isInside = false;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t dash = line.find('-');
+        const std::size_t space = line.find(' ');
+        if (dash != std::string::npos && space != std::string::npos && dash < space &&
+            line.find_first_not_of("0123456789abcdef") == dash) {
+            const std::uintptr_t begin = std::stoull(line.substr(0, dash), nullptr, 16);
+            const std::uintptr_t end = std::stoull(line.substr(dash + 1, space - dash - 1), nullptr, 16);
+            isInside = begin <= address && address < end;
+        } else if (isInside && line.starts_with("Rss:")) {
+            return std::stoul(line.substr(4));
+        }
+    }
     return 0;
 }
 
@@ -115,13 +127,13 @@ TEST(MemoryPagesTest, GivesBackTheProgramsRelocationTableWhichReadsAsItWasAfterw
     const auto* const first = reinterpret_cast<const unsigned char*>(table.begin);
     // Read whole, as the loader did; an earlier release in this process may have given it back already.
     std::vector<unsigned char> before(first, first + table.Bytes());
-    const std::size_t residentBefore = ResidentKb();
+    const std::size_t residentBefore = MappingResidentKb(table.begin);
 
     const std::size_t released = ReleaseStartRelocations();
     EXPECT_EQ(released % PageSize, 0u);
     EXPECT_GE(released, table.Bytes() - 2 * PageSize);
     EXPECT_LE(released, table.Bytes());
-    EXPECT_LE(ResidentKb() + released / 1024 / 2, residentBefore);
+    EXPECT_LE(MappingResidentKb(table.begin) + released / 1024, residentBefore);
     // The pages come back from the program's file as they were.
     EXPECT_TRUE(std::equal(before.begin(), before.end(), first));
 }

@@ -162,6 +162,45 @@ TEST_F(CanvasTest, ImagesFillAndKeepTheirAspect) {
     EXPECT_EQ(Seen(-110, 50), Black);
 }
 
+TEST_F(CanvasTest, ALargePictureOverARectangleOfItsSizeIsMadeAheadAndItsFirstFrameTakesIt) {
+    // Halves of red and blue, large enough to hold up the frame that makes them.
+    for (const char* name : {"Wide", "Wide2", "Wide3"})
+        AddPicture(
+            name, R"(viewBox="0 0 1080 400")",
+            R"(<rect width="540" height="400" fill="#f00"/><rect x="540" width="540" height="400" fill="#00f"/>)");
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    // As the components of a template loaded ahead of need: not drawn yet.
+    Show(R"("Later": {"active": false, "children": {
+                "Backdrop": {"RectTransform": [1080, 400], "position": [0, 300], "Image": {"sprite": "Wide"}},
+                "Squeezed": {"RectTransform": [1080, 200], "position": [0, -300], "Image": {"sprite": "Wide2"}},
+                "Small": {"RectTransform": 160, "Image": {"sprite": "Flag"}}}},
+            "Kept": {"active": false, "RectTransform": [1080, 400], "Image": {"sprite": "Wide3"}})");
+    for (const char* path : {"Later/Backdrop", "Later/Squeezed", "Later/Small", "Kept"})
+        Get<Image>(path)->MakeAhead();
+    // A few frames pass under a cover before it shows.
+    for (int frame = 0; frame < 5; ++frame)
+        App().Draw();
+    _canvas->GetSceneObject().Find("Later")->SetActive(true);
+    Step();
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 3);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 1) << "only the one drawn at the design size's scale";
+    for (const auto [x, y, seen] : {std::tuple{-200, 300, Red}, {200, 300, Blue}, {-200, -300, Red}, {200, -300, Blue}})
+        EXPECT_EQ(Seen(static_cast<float>(x), static_cast<float>(y)), seen) << x << ", " << y;
+
+    // One that nothing shows for a while is dropped, and made where it is first drawn.
+    for (int frame = 0; frame < Renderer::LoadedAheadDraws; ++frame)
+        App().Draw();
+    _canvas->GetSceneObject().Find("Kept")->SetActive(true);
+    Step();
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 1);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+    EXPECT_EQ(Seen(-200, 0), Red);
+    EXPECT_EQ(Seen(200, 0), Blue);
+}
+
 TEST_F(CanvasTest, ThroughACameraPointsConvertToWhereThingsAreDrawn) {
     Show(R"("Dot": {"RectTransform": 20, "position": [200, -300], "Image": {"raycastTarget": true}})");
     _canvas->SetCamera(Spawn(R"({"position": [100, 0],

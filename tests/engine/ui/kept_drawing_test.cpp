@@ -132,6 +132,58 @@ TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
     }
 }
 
+TEST_F(KeptDrawingTest, WhatMovesIsDrawnInItsNewPose) {
+    const Ref<SceneObject> figure = Spawn(R"({"position": [1, 0], "SortingGroup": {}, "children": {
+        "Body": {"SpriteRenderer": {"sprite": "Flag"}, "children": {
+            "Arm": {"position": [0.5, 0], "SpriteRenderer": {"sprite": "Disc", "flipX": true}}}}}})");
+    const Ref<SceneObject> arm = figure->Find("Body/Arm");
+    // A mask in the shape of its picture, and one that clips to its rectangle.
+    Show(R"("Window": {"RectTransform": [200, 100], "Image": {"sprite": "Disc"}, "Mask": {}, "children": {
+                "Text": {"RectTransform": [400, 100], "Label": {"text": "Score"}}}},
+            "Clip": {"RectTransform": [200, 100], "Mask": {}, "children": {
+                "Panel": {"RectTransform": 300, "Image": {"sprite": "Disc"}}}})");
+    ExpectLikeAfresh("first");
+    ExpectLikeAfresh("unchanged");
+
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        /// How many drawables it has drawn again.
+        int drawn;
+    };
+    const std::vector<Change> changes{
+        {"a flipped sprite moves and turns",
+         [&] {
+             arm->SetLocalPosition({0.6f, 0.1f, 0});
+             arm->SetLocalEulerAngles({0, 0, 20});
+         },
+         1},
+        {"the whole figure, in its group", [&] { figure->SetLocalPosition({1.1f, 0.2f, 0}); }, 2},
+        {"grows so that another raster suits it", [&] { arm->SetLocalScale(Vector3(4)); }, 1},
+        {"moves off screen", [&] { arm->SetLocalPosition({40, 0, 0}); }, 1},
+        {"comes back", [&] { arm->SetLocalPosition({0.5f, 0, 0}); }, 1},
+        {"a mask and a clip move over what they hold",
+         [&] {
+             Get("Window")->SetAnchoredPosition({30, 20});
+             Get("Clip")->SetAnchoredPosition({-30, -20});
+         },
+         1},
+        {"what they hold moves",
+         [&] {
+             Get("Window/Text")->SetAnchoredPosition({25, 0});
+             Get("Clip/Panel")->SetAnchoredPosition({0, 35});
+         },
+         1},
+    };
+    for (const Change& change : changes) {
+        const int all = _copied;
+        change.make();
+        ExpectLikeAfresh(change.what);
+        EXPECT_EQ(_copied, all - change.drawn) << change.what;
+        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
+    }
+}
+
 /// Draws a number that it never notes as changed.
 class Sly : public Drawable {
 public:
