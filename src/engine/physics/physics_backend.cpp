@@ -27,8 +27,10 @@ MakeWorldFunction OpenModule(const std::filesystem::path& folder) {
                                  (reason ? reason : "unknown error"));
     }
     auto* make = reinterpret_cast<MakeWorldFunction>(dlsym(module, MakeWorldSymbol));
-    if (!make)
+    if (!make) {
+        dlclose(module);
         throw std::runtime_error("the physics module " + file.string() + " has no " + MakeWorldSymbol);
+    }
     return make;
 }
 
