@@ -11,6 +11,10 @@ namespace engine {
 
 namespace detail {
 
+void StatusPtr::Free(Status* status) {
+    delete status;
+}
+
 void StatusPtr::FailUnreadable(const std::type_info& pointerType) const {
     throw NullRefError(fmt::format("followed {} {}", _status ? "a dangling" : "an empty", TypeName(pointerType)));
 }

@@ -57,6 +57,9 @@ public:
 
 private:
     [[noreturn]] void FailUnreadable(const std::type_info& pointerType) const;
+    /// Frees a status that nothing points at any more. Apart from the destructor, which every Ref runs, so that the
+    /// destructor stays small enough to be inlined: freeing one also lets go of its owner's.
+    static void Free(Status* status);
 
     Status* _status = nullptr;
 };
@@ -83,7 +86,7 @@ inline StatusPtr& StatusPtr::operator=(StatusPtr other) noexcept {
 
 inline StatusPtr::~StatusPtr() {
     if (_status && --_status->references == 0)
-        delete _status;
+        Free(_status);
 }
 
 inline bool StatusPtr::IsAlive() const {

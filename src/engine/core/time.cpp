@@ -24,16 +24,29 @@ struct Clocks {
     double fixedNow = 0;
     int64_t frame = 0;
     bool isInFixedStep = false;
+
+    Clocks() { current = this; }
+    Clocks(const Clocks&) = delete;
+    Clocks& operator=(const Clocks&) = delete;
+    ~Clocks() {
+        if (current == this)
+            current = nullptr;
+    }
+
+    /// The application's clocks, kept at hand: the animators, tweens and controllers read them hundreds of times a
+    /// frame. They are made with the application and go with it.
+    static inline Clocks* current = nullptr;
 };
 
 Clocks& State() {
-    return Service<Clocks>();
+    return Clocks::current ? *Clocks::current : Service<Clocks>();
 }
 
 } // namespace
 
 float Time::Delta() {
-    return State().isInFixedStep ? State().fixedDelta : State().delta;
+    const Clocks& clocks = State();
+    return clocks.isInFixedStep ? clocks.fixedDelta : clocks.delta;
 }
 
 float Time::UnscaledDelta() {
@@ -49,7 +62,8 @@ double Time::UnscaledNow() {
 }
 
 double Time::RealNow() {
-    return State().unscaledNow + State().pausedTime;
+    const Clocks& clocks = State();
+    return clocks.unscaledNow + clocks.pausedTime;
 }
 
 int64_t Time::Frame() {

@@ -36,9 +36,14 @@ TEST_F(ApplicationTest, ARestartCarriesOverOnlyTheDate) {
 
     Restart(TimeSpan::FromHours(5));
     EXPECT_FALSE(object.IsReadable());
-    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Random::Value(), firstDraw);
     EXPECT_EQ(Clock::Now(), left.AddHours(5));
+    // The clocks are the new application's, not the last one's.
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Frame(), 0);
+    EXPECT_EQ(Time::Now(), 0);
+    Step();
+    EXPECT_EQ(Time::Frame(), 1);
 }
 
 TEST_F(ApplicationTest, AWideWindowIsDrawnBetweenBlackBars) {
