@@ -1,5 +1,9 @@
 #include "game/characters/visual_controller.h"
 
+#include <bit>
+#include <cstdint>
+#include <utility>
+
 #include "engine/animation/skeleton.h"
 #include "engine/tween/tweens.h"
 #include "framework/runtime/delay_manager.h"
@@ -72,11 +76,16 @@ void CharacterVisualController::Dispose() {
 void CharacterVisualController::SetBlackout(bool isBlackout, float time) {
     if (!_meshRenderer)
         return;
+    const float phase = isBlackout ? _blackout : 0;
+    const float current = std::as_const(*_meshRenderer).GetMaterial().fillPhase;
+    // The board asks every character again at each step of a chain, and most are as asked already. A fade from a
+    // phase to itself would write that phase in each of its frames, and have the figure drawn afresh in them.
+    if (!_blackoutTween.IsActive() && std::bit_cast<std::uint32_t>(current) == std::bit_cast<std::uint32_t>(phase))
+        return;
     _blackoutTween.Kill();
     _blackoutTween =
-        Tweens::FromTo(_meshRenderer, _meshRenderer->GetMaterial().fillPhase, isBlackout ? _blackout : 0,
-                       MathUtils::IsEquals(time, -1.f) ? _blackoutDuration : time,
-                       [renderer = _meshRenderer](float phase) { renderer->GetMaterial().fillPhase = phase; });
+        Tweens::FromTo(_meshRenderer, current, phase, MathUtils::IsEquals(time, -1.f) ? _blackoutDuration : time,
+                       [renderer = _meshRenderer](float value) { renderer->GetMaterial().fillPhase = value; });
 }
 
 void CharacterVisualController::ReactToDamage() {

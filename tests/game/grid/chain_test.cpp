@@ -1,4 +1,6 @@
 #include "engine/physics/collider_2d.h"
+#include "engine/render/drawable.h"
+#include "engine/tween/tween_state.h"
 #include "support/board_test.h"
 
 namespace game {
@@ -61,6 +63,30 @@ TEST_F(ChainTest, GoingBackCutsTheChain) {
     EXPECT_FALSE(At({0, 1})->IsSelected());
     Lift();
     EXPECT_EQ(TheLevel().Moves(), 0);
+}
+
+TEST_F(ChainTest, ACharacterLeftOutDimsOnceAsTheChainGrowsAndShrinks) {
+    ASSERT_TRUE(Board({"r r b",
+                       "H r b"}));
+    const Ref<SortingGroup> figure = At({2, 0})->GetComponentInChildren<SortingGroup>();
+    ASSERT_TRUE(figure);
+    const auto fades = [&] { return Service<TweenRunner>().Find(figure).size(); };
+    const auto phase = [&] { return std::as_const(*figure).GetMaterial().fillPhase; };
+
+    Drag({{1, 0}});
+    EXPECT_EQ(fades(), 1u);
+    Run(0.5f);
+    EXPECT_EQ(fades(), 0u);
+    const float dimmed = phase();
+    EXPECT_GT(dimmed, 0);
+    // Each step asks every character again; one that is dimmed already stays as it is.
+    Drag({{1, 1}, {1, 0}});
+    EXPECT_EQ(fades(), 0u);
+    EXPECT_EQ(phase(), dimmed);
+    Drag({{0, 0}});
+    EXPECT_EQ(fades(), 1u);
+    Run(0.5f);
+    EXPECT_EQ(phase(), 0);
 }
 
 TEST_F(ChainTest, TheExitOpensWithTheTargetAndEndsAChain) {
