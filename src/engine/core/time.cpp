@@ -38,8 +38,13 @@ struct Clocks {
     static inline Clocks* current = nullptr;
 };
 
+/// Makes the clocks on the first read, apart, so that the reads that find them made are inlined.
+[[gnu::noinline]] Clocks& MadeState() {
+    return Service<Clocks>();
+}
+
 Clocks& State() {
-    return Clocks::current ? *Clocks::current : Service<Clocks>();
+    return Clocks::current ? *Clocks::current : MadeState();
 }
 
 } // namespace
