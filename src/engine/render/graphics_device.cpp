@@ -170,6 +170,9 @@ GraphicsDevice::GraphicsDevice()
       _plainProgram(BuildProgram(PlainShader, true)),
       _flatProgram(BuildProgram(FlatShader)),
       _maskProgram(BuildProgram(MaskShader)) {
+    // Every program is built by now. The compiler would keep its own tables for further shaders as long as the
+    // context lives (some 6.5 MB with the software driver); a later build would make them again.
+    glReleaseShaderCompiler();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
     GLint maxRenderbufferSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize);
