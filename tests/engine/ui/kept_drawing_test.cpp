@@ -3,6 +3,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "ui_test.h"
@@ -180,6 +181,67 @@ TEST_F(KeptDrawingTest, WhatMovesIsDrawnInItsNewPose) {
         change.make();
         ExpectLikeAfresh(change.what);
         EXPECT_EQ(_copied, all - change.drawn) << change.what;
+        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
+    }
+}
+
+TEST_F(KeptDrawingTest, ALineOrATrailIsCopiedUntilItsPointsOrLookChange) {
+    const Ref<LineRenderer> line = Spawn(R"({"LineRenderer": {"positions": [[-2, 0], [-1, 1], [1, 0]], "width": 0.2,
+                                                               "startColor": "#ff0000", "endColor": "#0000ff"}})")
+                                       ->GetComponent<LineRenderer>();
+    const Ref<LineRenderer> local =
+        Spawn(R"({"position": [0, -1], "LineRenderer": {"positions": [[0, 0], [1, 1]], "useWorldSpace": false}})")
+            ->GetComponent<LineRenderer>();
+    const Ref<SceneObject> bullet = Spawn(R"({"TrailRenderer": {"time": 0.1, "width": 0.2}})");
+    const Ref<TrailRenderer> trail = bullet->GetComponent<TrailRenderer>();
+    const auto fly = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            bullet->SetPosition(bullet->Position() + Vector3(0.05f, 0.02f, 0));
+            Step();
+        }
+    };
+    fly(3);
+    ExpectLikeAfresh("first");
+    // The trail stands still long enough for its old points to go; it keeps two where it stands, renewed as they go.
+    Run(0.3f);
+    ExpectLikeAfresh("settled");
+    Step();
+    ExpectLikeAfresh("unchanged");
+    EXPECT_EQ(_copied, 3);
+
+    const std::array<Vector3, 3> same{{{-2, 0, 0}, {-1, 1, 0}, {1, 0, 0}}};
+    const std::array<Vector3, 3> bent{{{-2, 0, 0}, {-1, 1.5f, 0}, {1, 0, 0}}};
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        /// How many drawables it leaves to be copied.
+        int copied;
+    };
+    const std::vector<Change> changes{
+        {"the same points", [&] { line->SetPositions(same); }, 3},
+        {"a point moves", [&] { line->SetPositions(bent); }, 2},
+        {"a point less", [&] { line->SetPositions(std::span(bent).first(2)); }, 2},
+        {"the same colours and width",
+         [&] {
+             line->SetStartColor(line->StartColor());
+             line->SetEndColor(line->EndColor());
+             line->SetWidth(line->Width());
+         },
+         3},
+        {"a start colour", [&] { line->SetStartColor({0, 1, 0, 1}); }, 2},
+        {"an end colour", [&] { line->SetEndColor({1, 1, 0, 0.5f}); }, 2},
+        {"a width", [&] { line->SetWidth(0.3f); }, 2},
+        {"a material", [&] { line->GetMaterial().fillPhase = 0.5f; }, 2},
+        {"a line in its object's space moves", [&] { local->GetSceneObject().SetPosition({0.5f, -1, 0}); }, 2},
+        {"the trail moves on", [&] { fly(2); }, 2},
+        {"the trail stops and its old points go", [&] { Run(0.3f); }, 2},
+        {"it stands", [&] { Step(6); }, 3},
+        {"it is cleared", [&] { trail->Clear(); }, 2},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        ExpectLikeAfresh(change.what);
+        EXPECT_EQ(_copied, change.copied) << change.what;
         ExpectLikeAfresh(std::string(change.what) + ", a frame later");
     }
 }
