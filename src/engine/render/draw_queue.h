@@ -148,7 +148,7 @@ private:
     void PlaceCarried();
     std::vector<Carried> _carried;
     std::vector<int> _carriedGroups;
-    /// What each item before the last gathering is in it, -1 for what it did not find again (Component::DrawnPlace).
+    /// What each item before the last gathering is in it, -1 for what it did not find again (Drawable::DrawnPlace).
     std::vector<int> _itemAfter;
     /// The order of each view before the last gathering, by the items before it: a view that is filled again starts
     /// from there, so that sorting it has little to do.

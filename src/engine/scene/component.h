@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "engine/async/routine.h"
 #include "engine/scene/scene_object.h"
 
@@ -61,15 +58,6 @@ public:
     /// the class up again; 0 until it is told. A class never changes, so neither does the answer.
     std::uint8_t DrawnKind() const { return _drawnKind; }
     void SetDrawnKind(std::uint8_t kind) const { _drawnKind = kind; }
-    /// Where a walk of the drawing, told by its numbering of DrawMarks, placed this component among what it draws: the
-    /// next walk finds there what it had of it, whatever else came or went. None for a walk that did not place it.
-    std::optional<std::int32_t> DrawnPlace(std::uint32_t numbering) const {
-        return numbering != 0 && numbering == _drawnNumbering ? std::optional(_drawnPlace) : std::nullopt;
-    }
-    void SetDrawnPlace(std::uint32_t numbering, std::int32_t place) const {
-        _drawnNumbering = numbering;
-        _drawnPlace = place;
-    }
 
 protected:
     /// Tells the drawing that what this component draws may have changed (DrawMarks).
@@ -124,8 +112,6 @@ private:
     bool _isRunning = false;
     bool _hasRoutines = false;
     mutable std::uint8_t _drawnKind = 0;
-    mutable std::uint32_t _drawnNumbering = 0;
-    mutable std::int32_t _drawnPlace = 0;
 
     BOOST_DESCRIBE_CLASS(Component, (), (), (), (_enabled))
 };
