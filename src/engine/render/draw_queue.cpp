@@ -188,10 +188,7 @@ void DrawQueue::PlaceCarried() {
     _carriedGroups.clear();
 }
 
-DrawQueue::Kind DrawQueue::KindOf(Component& component) {
-    // The component keeps the answer, one more than the kind, since its class is read where it lies.
-    if (const std::uint8_t kept = component.DrawnKind())
-        return static_cast<Kind>(kept - 1);
+DrawQueue::Kind DrawQueue::FindKind(Component& component) {
     // A cast that fails is slow, and most would.
     const auto [entry, isNew] = _kinds.try_emplace(&typeid(component), Kind::Other);
     if (isNew && dynamic_cast<Drawable*>(&component))

@@ -80,7 +80,13 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
-    Kind KindOf(Component& component);
+    /// The component keeps the answer, one more than the kind, since its class is read where it lies; the walk reads
+    /// it there, and looks the class up only the first time.
+    Kind KindOf(Component& component) {
+        const std::uint8_t kept = component.DrawnKind();
+        return kept != 0 ? static_cast<Kind>(kept - 1) : FindKind(component);
+    }
+    Kind FindKind(Component& component);
     void Gather();
     void Collect(const SceneObject& object, Inherited inherited);
     bool IsGuest(const Drawable& drawable, const Inherited& inherited) const;
