@@ -86,6 +86,23 @@ Color DrawQueue::Build(DrawList& list, const DrawList* last) {
 
 void DrawQueue::Gather() {
     CarryRecords();
+    for (Order& order : _orders)
+        order.isFresh = false;
+    for (const View& view : _views) {
+        if (!view.isFilled)
+            continue;
+        auto order = std::ranges::find(_orders, false, &Order::isFresh);
+        if (order == _orders.end())
+            order = _orders.emplace(order);
+        order->camera = view.camera;
+        order->isFresh = true;
+        order->items.clear();
+        for (const Place& place : view.places)
+            order->items.push_back(place.item);
+    }
+    // The items are found again only by the numbering that placed them.
+    const std::uint32_t before = _numbering == DrawMarks::Get().Numbering() ? _numbering : 0;
+    _itemAfter.assign(before == 0 ? 0 : _items.size(), -1);
     _cameras.clear();
     _items.clear();
     _sortsByHeight = false;
@@ -99,6 +116,7 @@ void DrawQueue::Gather() {
     DrawMarks& marks = DrawMarks::Get();
     _numbering = marks.Renumber();
     _slotCount = 0;
+    _numberingBefore = before;
     for (const auto& root : Service<Scenes>().Roots())
         Collect(*root, {});
     marks.SetCount(static_cast<std::size_t>(_slotCount));
@@ -124,11 +142,11 @@ void DrawQueue::CarryRecords() {
                 continue;
             Carried& carried =
                 _carried.emplace_back(Carried{.camera = view.camera,
-                                              .drawable = item.drawable,
+                                              .item = static_cast<int>(index),
                                               .firstGroup = static_cast<std::uint32_t>(_carriedGroups.size()),
                                               .kept = kept});
             for (int group = item.group; group != NoGroup; group = _items[group].group)
-                _carriedGroups.push_back(_items[group].drawable);
+                _carriedGroups.push_back(group);
             carried.groupCount = static_cast<std::uint32_t>(_carriedGroups.size()) - carried.firstGroup;
         }
     }
@@ -137,22 +155,19 @@ void DrawQueue::CarryRecords() {
 void DrawQueue::PlaceCarried() {
     if (_carried.empty())
         return;
-    _itemsByDrawable.clear();
-    for (int index = 0; const Item& item : _items)
-        _itemsByDrawable.emplace_back(item.drawable, index++);
-    // By address only to find them again: which comes first changes nothing.
-    std::ranges::sort(_itemsByDrawable);
+    const auto after = [&](int before) {
+        return static_cast<std::size_t>(before) < _itemAfter.size() ? _itemAfter[static_cast<std::size_t>(before)] : -1;
+    };
     for (const Carried& carried : _carried) {
-        const auto found =
-            std::ranges::lower_bound(_itemsByDrawable, carried.drawable, {}, &std::pair<const Drawable*, int>::first);
-        if (found == _itemsByDrawable.end() || found->first != carried.drawable)
+        const int index = after(carried.item);
+        if (index < 0)
             continue;
-        const Item& item = _items[found->second];
+        const Item& item = _items[static_cast<std::size_t>(index)];
         // The same drawable in the same groups, which shade it as they did.
         std::uint32_t depth = 0;
         int group = item.group;
         for (; group != NoGroup && depth < carried.groupCount; group = _items[group].group, ++depth)
-            if (_items[group].drawable != _carriedGroups[carried.firstGroup + depth])
+            if (after(_carriedGroups[carried.firstGroup + depth]) != group)
                 break;
         if (!item.keepsRecord || !item.isPlain || group != NoGroup || depth != carried.groupCount)
             continue;
@@ -167,16 +182,13 @@ void DrawQueue::PlaceCarried() {
             view->hasCarried = true;
             view->kept.assign(_items.size(), {});
         }
-        view->kept[static_cast<std::size_t>(found->second)] = carried.kept;
+        view->kept[static_cast<std::size_t>(index)] = carried.kept;
     }
     _carried.clear();
     _carriedGroups.clear();
 }
 
-DrawQueue::Kind DrawQueue::KindOf(Component& component) {
-    // The component keeps the answer, one more than the kind, since its class is read where it lies.
-    if (const std::uint8_t kept = component.DrawnKind())
-        return static_cast<Kind>(kept - 1);
+DrawQueue::Kind DrawQueue::FindKind(Component& component) {
     // A cast that fails is slow, and most would.
     const auto [entry, isNew] = _kinds.try_emplace(&typeid(component), Kind::Other);
     if (isNew && dynamic_cast<Drawable*>(&component))
@@ -270,8 +282,13 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
             item.sorting = {host.sorting.layer, host.sorting.order + item.sorting.order};
     }
     _sortsByHeight = _sortsByHeight || item.sortsByHeight;
+    const int index = static_cast<int>(_items.size());
+    if (const std::optional<std::int32_t> before = drawable.DrawnPlace(_numberingBefore);
+        before && static_cast<std::size_t>(*before) < _itemAfter.size())
+        _itemAfter[static_cast<std::size_t>(*before)] = index;
+    drawable.SetDrawnPlace(_numbering, index);
     _items.push_back(item);
-    return static_cast<int>(_items.size()) - 1;
+    return index;
 }
 
 void DrawQueue::SortAgain(std::vector<Place>& places) {
@@ -293,6 +310,41 @@ void DrawQueue::SortAgain(std::vector<Place>& places) {
             return;
         }
     }
+}
+
+void DrawQueue::PlaceAsBefore(std::vector<Place>& places, const std::vector<int>& before, const Camera* camera,
+                              const Vector3& forward) {
+    const auto placeOf = [&](int index) {
+        const Item& item = _items[static_cast<std::size_t>(index)];
+        return Place{item.group, item.sorting, Coarse(-glm::dot(item.object->Position(), forward)), LownessOf(item),
+                     index};
+    };
+    // What was there before stays in its order, which a rearrangement seldom changes by much; what is new is sorted
+    // by itself and then merged in. Places are told apart by their item, so the order is the one that a sort of them
+    // all would give.
+    places.clear();
+    _isPlaced.assign(_items.size(), 0);
+    for (const int old : before) {
+        const int index =
+            static_cast<std::size_t>(old) < _itemAfter.size() ? _itemAfter[static_cast<std::size_t>(old)] : -1;
+        if (index < 0 || !IsSeen(_items[static_cast<std::size_t>(index)], camera))
+            continue;
+        _isPlaced[static_cast<std::size_t>(index)] = 1;
+        places.push_back(placeOf(index));
+    }
+    SortAgain(places);
+    _newPlaces.clear();
+    for (int index = 0; const Item& item : _items) {
+        if (!_isPlaced[static_cast<std::size_t>(index)] && IsSeen(item, camera))
+            _newPlaces.push_back(placeOf(index));
+        ++index;
+    }
+    if (_newPlaces.empty())
+        return;
+    std::ranges::sort(_newPlaces, std::less());
+    _mergedPlaces.resize(places.size() + _newPlaces.size());
+    std::ranges::merge(places, _newPlaces, _mergedPlaces.begin(), std::less());
+    places.swap(_mergedPlaces);
 }
 
 float DrawQueue::LownessOf(const Item& item) {
@@ -321,9 +373,14 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     }
     const DrawMarks& marks = DrawMarks::Get();
     std::vector<Place>& places = view->places;
-    if (isNew) {
+    const auto order =
+        std::ranges::find_if(_orders, [&](const Order& before) { return before.isFresh && before.camera == camera; });
+    if (isNew && order != _orders.end()) {
+        order->isFresh = false;
+        PlaceAsBefore(places, order->items, camera, forward);
+    } else if (isNew) {
         for (int index = 0; const Item& item : _items) {
-            if (item.isGroup || item.audience.Includes(camera))
+            if (IsSeen(item, camera))
                 places.push_back({item.group, item.sorting, nearness(item), LownessOf(item), index});
             ++index;
         }

@@ -80,7 +80,13 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
-    Kind KindOf(Component& component);
+    /// The component keeps the answer, one more than the kind, since its class is read where it lies; the walk reads
+    /// it there, and looks the class up only the first time.
+    Kind KindOf(Component& component) {
+        const std::uint8_t kept = component.DrawnKind();
+        return kept != 0 ? static_cast<Kind>(kept - 1) : FindKind(component);
+    }
+    Kind FindKind(Component& component);
     void Gather();
     void Collect(const SceneObject& object, Inherited inherited);
     bool IsGuest(const Drawable& drawable, const Inherited& inherited) const;
@@ -88,6 +94,13 @@ private:
     void DrawView(DrawList& list, const Camera* camera);
     /// Sorts the places of a view that were sorted in the last frame.
     static void SortAgain(std::vector<Place>& places);
+    /// Whether an item has a place in the view of that camera.
+    static bool IsSeen(const Item& item, const Camera* camera) {
+        return item.isGroup || item.audience.Includes(camera);
+    }
+    /// Fills a view that the gathering emptied, in its order before it, and sorts it.
+    void PlaceAsBefore(std::vector<Place>& places, const std::vector<int>& before, const Camera* camera,
+                       const Vector3& forward);
     /// Minus its y for a group that sorts by height; else the least possible.
     static float LownessOf(const Item& item);
     void DrawGroup(DrawList& list, int group, const Material& material);
@@ -130,8 +143,9 @@ private:
     /// that it stands for, and whose objects and groups noted no change since it was recorded.
     struct Carried {
         const Camera* camera = nullptr;
-        const Drawable* drawable = nullptr;
-        /// Its groups, from the nearest out, in _carriedGroups.
+        /// The item before the gathering.
+        int item = 0;
+        /// Its groups before the gathering, from the nearest out, in _carriedGroups.
         std::uint32_t firstGroup = 0, groupCount = 0;
         Kept kept;
     };
@@ -139,9 +153,21 @@ private:
     void CarryRecords();
     void PlaceCarried();
     std::vector<Carried> _carried;
-    std::vector<const Drawable*> _carriedGroups;
-    /// The drawables of the items, with the items, by address, for finding the carried ones.
-    std::vector<std::pair<const Drawable*, int>> _itemsByDrawable;
+    std::vector<int> _carriedGroups;
+    /// What each item before the last gathering is in it, -1 for what it did not find again (Drawable::DrawnPlace).
+    std::vector<int> _itemAfter;
+    /// The order of each view before the last gathering, by the items before it: a view that is filled again starts
+    /// from there, so that sorting it has little to do.
+    struct Order {
+        const Camera* camera = nullptr;
+        /// Not yet taken up by its view since the gathering.
+        bool isFresh = false;
+        std::vector<int> items;
+    };
+    std::vector<Order> _orders;
+    /// For PlaceAsBefore.
+    std::vector<std::uint8_t> _isPlaced;
+    std::vector<Place> _newPlaces, _mergedPlaces;
     /// The items of which view `_places` holds, and their records.
     const std::vector<Place>* _places = nullptr;
     std::vector<Kept>* _kept = nullptr;
@@ -150,6 +176,8 @@ private:
     std::optional<std::uint64_t> _gatheredArrangement;
     /// The numbering of DrawMarks that the last walk gave the objects, and how many it numbered.
     std::uint32_t _numbering = 0;
+    /// While gathering, the numbering of the gathering before, if its items can be found again; else 0.
+    std::uint32_t _numberingBefore = 0;
     std::int32_t _slotCount = 0;
     bool _isAside = false;
     int _copiedCount = 0;

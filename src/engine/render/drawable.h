@@ -2,6 +2,8 @@
 // then in hierarchy order.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/render/material.h"
@@ -78,6 +80,17 @@ public:
         Draw(list, material);
     }
 
+    /// Where a walk of the drawing, told by its numbering of DrawMarks, placed this drawable among those that it
+    /// found: the next walk finds there what it had of it, whatever else came or went. None for a walk that did not
+    /// place it.
+    std::optional<std::int32_t> DrawnPlace(std::uint32_t numbering) const {
+        return numbering != 0 && numbering == _drawnNumbering ? std::optional(_drawnPlace) : std::nullopt;
+    }
+    void SetDrawnPlace(std::uint32_t numbering, std::int32_t place) const {
+        _drawnNumbering = numbering;
+        _drawnPlace = place;
+    }
+
 protected:
     /// The world bounds of a rectangle in this object's space.
     Bounds BoundsOf(const Rect& local) const;
@@ -89,6 +102,8 @@ private:
     Material _material;
     int _lightmapIndex = -1;
     Vector4 _lightmapScaleOffset{1, 1, 0, 0};
+    mutable std::uint32_t _drawnNumbering = 0;
+    mutable std::int32_t _drawnPlace = 0;
 
     BOOST_DESCRIBE_CLASS(Drawable, (Component), (), (), (_sortingLayer, _sortingOrder, _ignoresGroups, _material))
 };

@@ -1,5 +1,7 @@
 #include "engine/render/line_renderer.h"
 
+#include <cstring>
+
 #include "engine/core/time.h"
 
 namespace engine {
@@ -19,6 +21,15 @@ void RibbonRenderer::DrawThrough(DrawList& list, const Material& material, std::
     DrawRibbon(list, _points, _sprite.Get(), material.ToPaint(), _hasRoundEnds);
 }
 
+void LineRenderer::SetPositions(std::span<const Vector3> positions) {
+    // The same points again, as a hint sets them in every step, draw as they did.
+    if (positions.size() == _positions.size() &&
+        std::memcmp(positions.data(), _positions.data(), positions.size_bytes()) == 0)
+        return;
+    _positions.assign(positions.begin(), positions.end());
+    NoteDrawnChange();
+}
+
 void LineRenderer::Draw(DrawList& list, const Material& material) {
     if (_useWorldSpace)
         list.SetTransform(Matrix4(1));
@@ -26,8 +37,11 @@ void LineRenderer::Draw(DrawList& list, const Material& material) {
 }
 
 void TrailRenderer::Clear() {
+    if (!_positions.empty())
+        NoteDrawnChange();
     _positions.clear();
     _times.clear();
+    _drawnPositions.clear();
 }
 
 void TrailRenderer::Draw(DrawList& list, const Material& material) {
@@ -46,6 +60,13 @@ void TrailRenderer::LateUpdate() {
     }
     _positions.front() = Position();
     _times.front() = Time::Now();
+
+    // A trail whose object stands still keeps two points where it stands, renewed as they expire, and draws as it did.
+    if (_positions.size() != _drawnPositions.size() ||
+        std::memcmp(_positions.data(), _drawnPositions.data(), _positions.size() * sizeof(Vector3)) != 0) {
+        _drawnPositions.assign(_positions.begin(), _positions.end());
+        NoteDrawnChange();
+    }
 }
 
 } // namespace engine

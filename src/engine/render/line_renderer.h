@@ -14,12 +14,24 @@ namespace engine {
 class RibbonRenderer : public Drawable {
 public:
     Color StartColor() const { return _startColor; }
-    void SetStartColor(Color color) { _startColor = color; }
+    void SetStartColor(Color color) {
+        if (Rewrite(_startColor, color))
+            NoteDrawnChange();
+    }
     Color EndColor() const { return _endColor; }
-    void SetEndColor(Color color) { _endColor = color; }
+    void SetEndColor(Color color) {
+        if (Rewrite(_endColor, color))
+            NoteDrawnChange();
+    }
     /// In the units of the points.
     float Width() const { return _width; }
-    void SetWidth(float width) { _width = width; }
+    void SetWidth(float width) {
+        if (Rewrite(_width, width))
+            NoteDrawnChange();
+    }
+
+    /// What it draws follows from its points and the fields above, each of which notes its changes.
+    bool KeepsRecord() const override { return true; }
 
 protected:
     void ReservePoints(std::size_t count) { _points.reserve(count); }
@@ -43,7 +55,8 @@ private:
 class LineRenderer : public RibbonRenderer {
 public:
     std::span<const Vector3> Positions() const { return _positions; }
-    void SetPositions(std::span<const Vector3> positions) { _positions.assign(positions.begin(), positions.end()); }
+    /// The same points again note no change.
+    void SetPositions(std::span<const Vector3> positions);
     /// Room for so many positions, so that setting them later takes no memory.
     void ReservePositions(std::size_t count) {
         _positions.reserve(count);
@@ -77,6 +90,8 @@ private:
     float _minVertexDistance = 0.1f;
     std::vector<Vector3> _positions;
     std::vector<double> _times;
+    /// The positions when a change was last noted.
+    std::vector<Vector3> _drawnPositions;
 
     BOOST_DESCRIBE_CLASS(TrailRenderer, (RibbonRenderer), (), (), (_time, _minVertexDistance))
 };

@@ -1,8 +1,10 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "ui_test.h"
@@ -29,26 +31,33 @@ protected:
         _copied = _queue.CopiedCount();
         _fresh.Begin(Screen::Size());
         _queue.BuildAside(_fresh);
+        ExpectSameTriangles(list, _fresh, what);
+    }
 
-        ASSERT_EQ(list.Vertices().size(), _fresh.Vertices().size()) << what;
-        EXPECT_EQ(std::memcmp(list.Vertices().data(), _fresh.Vertices().data(),
-                              list.Vertices().size() * sizeof(PackedVertex)),
-                  0)
+    /// The list that ExpectLikeAfresh gathered last.
+    const DrawList& Latest() const { return _lists[(_frame + 1) % 2]; }
+
+    static void ExpectSameTriangles(const DrawList& list, const DrawList& fresh, std::string_view what) {
+        ASSERT_EQ(list.Vertices().size(), fresh.Vertices().size()) << what;
+        EXPECT_EQ(
+            std::memcmp(list.Vertices().data(), fresh.Vertices().data(), list.Vertices().size() * sizeof(PackedVertex)),
+            0)
             << what;
-        EXPECT_TRUE(std::ranges::equal(list.Indices(), _fresh.Indices())) << what;
-        ASSERT_EQ(list.Items().size(), _fresh.Items().size()) << what;
+        EXPECT_TRUE(std::ranges::equal(list.Indices(), fresh.Indices())) << what;
+        ASSERT_EQ(list.Items().size(), fresh.Items().size()) << what;
         for (std::size_t at = 0; at < list.Items().size(); ++at) {
             const DrawItem& mine = list.Items()[at];
-            const DrawItem& fresh = _fresh.Items()[at];
-            EXPECT_TRUE(mine.state == fresh.state && mine.firstVertex == fresh.firstVertex &&
-                        mine.vertexCount == fresh.vertexCount && mine.firstIndex == fresh.firstIndex &&
-                        mine.indexCount == fresh.indexCount && mine.bounds == fresh.bounds && mine.cover == fresh.cover)
+            const DrawItem& theirs = fresh.Items()[at];
+            EXPECT_TRUE(mine.state == theirs.state && mine.firstVertex == theirs.firstVertex &&
+                        mine.vertexCount == theirs.vertexCount && mine.firstIndex == theirs.firstIndex &&
+                        mine.indexCount == theirs.indexCount && mine.bounds == theirs.bounds &&
+                        mine.cover == theirs.cover)
                 << what << ", item " << at;
         }
-        ASSERT_EQ(list.Batches().size(), _fresh.Batches().size()) << what;
+        ASSERT_EQ(list.Batches().size(), fresh.Batches().size()) << what;
         for (std::size_t at = 0; at < list.Batches().size(); ++at)
-            EXPECT_TRUE(list.Batches()[at].state == _fresh.Batches()[at].state &&
-                        list.Batches()[at].indexCount == _fresh.Batches()[at].indexCount)
+            EXPECT_TRUE(list.Batches()[at].state == fresh.Batches()[at].state &&
+                        list.Batches()[at].indexCount == fresh.Batches()[at].indexCount)
                 << what;
     }
 
@@ -182,6 +191,193 @@ TEST_F(KeptDrawingTest, WhatMovesIsDrawnInItsNewPose) {
         EXPECT_EQ(_copied, all - change.drawn) << change.what;
         ExpectLikeAfresh(std::string(change.what) + ", a frame later");
     }
+}
+
+TEST_F(KeptDrawingTest, ALineOrATrailIsCopiedUntilItsPointsOrLookChange) {
+    const Ref<LineRenderer> line = Spawn(R"({"LineRenderer": {"positions": [[-2, 0], [-1, 1], [1, 0]], "width": 0.2,
+                                                               "startColor": "#ff0000", "endColor": "#0000ff"}})")
+                                       ->GetComponent<LineRenderer>();
+    const Ref<LineRenderer> local =
+        Spawn(R"({"position": [0, -1], "LineRenderer": {"positions": [[0, 0], [1, 1]], "useWorldSpace": false}})")
+            ->GetComponent<LineRenderer>();
+    const Ref<SceneObject> bullet = Spawn(R"({"TrailRenderer": {"time": 0.1, "width": 0.2}})");
+    const Ref<TrailRenderer> trail = bullet->GetComponent<TrailRenderer>();
+    const auto fly = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            bullet->SetPosition(bullet->Position() + Vector3(0.05f, 0.02f, 0));
+            Step();
+        }
+    };
+    fly(3);
+    ExpectLikeAfresh("first");
+    // The trail stands still long enough for its old points to go; it keeps two where it stands, renewed as they go.
+    Run(0.3f);
+    ExpectLikeAfresh("settled");
+    Step();
+    ExpectLikeAfresh("unchanged");
+    EXPECT_EQ(_copied, 3);
+
+    const std::array<Vector3, 3> same{{{-2, 0, 0}, {-1, 1, 0}, {1, 0, 0}}};
+    const std::array<Vector3, 3> bent{{{-2, 0, 0}, {-1, 1.5f, 0}, {1, 0, 0}}};
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        /// How many drawables it leaves to be copied.
+        int copied;
+    };
+    const std::vector<Change> changes{
+        {"the same points", [&] { line->SetPositions(same); }, 3},
+        {"a point moves", [&] { line->SetPositions(bent); }, 2},
+        {"a point less", [&] { line->SetPositions(std::span(bent).first(2)); }, 2},
+        {"the same colours and width",
+         [&] {
+             line->SetStartColor(line->StartColor());
+             line->SetEndColor(line->EndColor());
+             line->SetWidth(line->Width());
+         },
+         3},
+        {"a start colour", [&] { line->SetStartColor({0, 1, 0, 1}); }, 2},
+        {"an end colour", [&] { line->SetEndColor({1, 1, 0, 0.5f}); }, 2},
+        {"a width", [&] { line->SetWidth(0.3f); }, 2},
+        {"a material", [&] { line->GetMaterial().fillPhase = 0.5f; }, 2},
+        {"a line in its object's space moves", [&] { local->GetSceneObject().SetPosition({0.5f, -1, 0}); }, 2},
+        {"the trail moves on", [&] { fly(2); }, 2},
+        {"the trail stops and its old points go", [&] { Run(0.3f); }, 2},
+        {"it stands", [&] { Step(6); }, 3},
+        {"it is cleared", [&] { trail->Clear(); }, 2},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        ExpectLikeAfresh(change.what);
+        EXPECT_EQ(_copied, change.copied) << change.what;
+        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
+    }
+}
+
+// A scene that is rearranged at random in every frame, as a level's characters move, spawn and die: what the queue
+// keeps over each gathering (the order, the records it copies) must give what a queue of its own gathers afresh.
+TEST_F(KeptDrawingTest, ARearrangedSceneDrawsAsOneGatheredAfresh) {
+    RandomStream random(7);
+    const Ref<Sprite> disc = Spawn(R"({"active": false, "SpriteRenderer": {"sprite": "Disc"}})")
+                                 ->GetComponent<SpriteRenderer>()
+                                 ->GetSprite();
+    const Ref<SceneObject> world = Spawn("{}");
+    std::vector<Ref<SceneObject>> objects;
+    const auto pick = [&] {
+        std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
+        return objects[static_cast<std::size_t>(random.Range(0, static_cast<int>(objects.size())))];
+    };
+    const auto addSprite = [&](SceneObject& object) {
+        const Ref<SpriteRenderer> sprite = object.AddComponent<SpriteRenderer>();
+        sprite->SetSprite(disc);
+        sprite->SetColor({random.Value(), random.Value(), 1, 1});
+        sprite->SetSortingOrder(random.Range(-1, 2));
+    };
+    const auto spawn = [&] {
+        const Ref<SceneObject> parent = objects.empty() || random.Range(0, 4) == 0 ? world : pick();
+        const Ref<SceneObject> object = SceneObject::Create("Object", parent);
+        object->SetLocalPosition({random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), random.Range(-1.0f, 1.0f)});
+        if (random.Range(0, 6) == 0)
+            object->AddComponent<SortingGroup>();
+        else if (random.Range(0, 4) != 0)
+            addSprite(*object);
+        objects.push_back(object);
+    };
+    for (int count = 0; count < 40; ++count)
+        spawn();
+
+    int movedGroups = 0;
+    using Change = std::function<void()>;
+    const std::pair<const char*, Change> changes[] = {
+        {"spawn", spawn},
+        {"destroy",
+         [&] {
+             if (objects.size() > 20)
+                 pick()->DestroyNow();
+         }},
+        {"reparent",
+         [&] {
+             const Ref<SceneObject> object = pick(), parent = random.Range(0, 3) == 0 ? world : pick();
+             if (!parent->IsChildOf(object))
+                 object->SetParent(parent, random.Range(0, 2) == 0);
+         }},
+        {"reorder", [&] { pick()->SetSiblingIndex(random.Range(0, 4)); }},
+        {"activate", [&] { pick()->SetActive(random.Range(0, 3) != 0); }},
+        {"move", [&] { pick()->SetLocalPosition({random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)}); }},
+        {"sort",
+         [&] {
+             if (const Ref<SpriteRenderer> sprite = pick()->GetComponent<SpriteRenderer>())
+                 sprite->SetSortingOrder(random.Range(-1, 2));
+         }},
+        {"enable",
+         [&] {
+             if (const Ref<Drawable> drawable = pick()->GetComponent<Drawable>())
+                 drawable->SetEnabled(random.Range(0, 3) != 0);
+         }},
+        {"recolour",
+         [&] {
+             if (const Ref<SpriteRenderer> sprite = pick()->GetComponent<SpriteRenderer>())
+                 sprite->SetColor({1, random.Value(), 0, 1});
+         }},
+        {"add a sprite",
+         [&] {
+             if (const Ref<SceneObject> object = pick(); !object->GetComponent<Drawable>())
+                 addSprite(*object);
+         }},
+        {"remove a drawable",
+         [&] {
+             if (const Ref<Drawable> drawable = pick()->GetComponent<Drawable>())
+                 drawable->DestroyComponent();
+         }},
+        {"group",
+         [&] {
+             if (const Ref<SceneObject> object = pick(); !object->GetComponent<Drawable>())
+                 object->AddComponent<SortingGroup>()->GetMaterial().fillPhase = random.Value();
+         }},
+        // What lies below a group goes into another one above it, in which it stands as deep.
+        {"move a group up",
+         [&] {
+             const auto grouped = std::ranges::find_if(objects, [](const Ref<SceneObject>& object) {
+                 return object && object->GetComponent<SortingGroup>();
+             });
+             if (grouped == objects.end())
+                 return;
+             Ref<SceneObject> above = (*grouped)->Parent();
+             while (above != world && above->GetComponent<Drawable>())
+                 above = above->Parent();
+             if (above == world)
+                 return;
+             (*grouped)->GetComponent<SortingGroup>()->DestroyComponent();
+             ++movedGroups;
+             above->AddComponent<SortingGroup>()->GetMaterial().fillPhase = random.Value();
+         }},
+    };
+    ExpectLikeAfresh("first");
+    int copied = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        std::string what = fmt::format("frame {}:", frame);
+        for (int count = random.Range(1, 4); count > 0; --count) {
+            const auto& [name, change] = changes[random.Range(0, static_cast<int>(std::size(changes)))];
+            what += std::string(" ") + name;
+            change();
+        }
+        Step();
+        ExpectLikeAfresh(what);
+        copied += _copied;
+        // Another queue numbers the objects anew as it walks them: the kept queue gathers the next frame afresh too,
+        // and the frame after that from it again.
+        DrawQueue alone;
+        DrawList aloneList(_atlas);
+        aloneList.Begin(Screen::Size());
+        alone.Build(aloneList);
+        ExpectSameTriangles(Latest(), aloneList, what + ", beside a queue of its own");
+        ExpectLikeAfresh(what + ", gathered afresh");
+        if (HasFailure())
+            return;
+    }
+    // Records were carried over the gatherings.
+    EXPECT_GT(copied, 150 * 4);
+    EXPECT_GT(movedGroups, 0);
 }
 
 /// Draws a number that it never notes as changed.
