@@ -62,9 +62,13 @@ QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& p
     if (!(region.visibleMin.x < region.visibleMax.x && region.visibleMin.y < region.visibleMax.y))
         return {nothing, part};
     // Most quads show the whole picture, whose shares the atlas found as it added it.
-    const bool isKnown = region.wholeShares.isKnown && IsWholePicture(part);
-    if (isKnown && region.wholeShares.isNone)
+    const VisibleShares& known = region.wholeShares;
+    const bool isKnown = known.isKnown && IsWholePicture(part);
+    if (isKnown && known.isNone)
         return {nothing, part};
+    // Mostly the picture was made to the size of what shows of it, and nothing is cut.
+    if (isKnown && known.first.x <= 0 && known.first.y <= 0 && known.last.x >= 1 && known.last.y >= 1)
+        return visible;
 
     for (int axis = 0; axis < 2; ++axis) {
         float& place = axis == 0 ? visible.rect.x : visible.rect.y;
@@ -72,8 +76,7 @@ QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& p
         float& from = axis == 0 ? visible.part.x : visible.part.y;
         float& span = axis == 0 ? visible.part.width : visible.part.height;
         const std::optional<std::pair<float, float>> shares =
-            isKnown ? std::pair(region.wholeShares.first[axis], region.wholeShares.last[axis])
-                    : AxisShares(region, axis, from, span);
+            isKnown ? std::pair(known.first[axis], known.last[axis]) : AxisShares(region, axis, from, span);
         if (!shares)
             return {nothing, part};
         const auto [first, last] = *shares;
