@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/draw_list.h"
@@ -90,8 +91,12 @@ Rect Sprite::WorldRect() const {
 AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     TextureAtlas& atlas = list.Atlas();
     const float step = std::min(RasterScale(scale, list.ScreenSize()), LargestStep(atlas));
-    if (const Raster* raster = ServingRaster(atlas, scale, step))
-        return raster->region;
+    if (const Raster* raster = ServingRaster(atlas, scale, step)) {
+        // As bytes: the region's own copy goes field by field, and this is the way that most drawing takes.
+        AtlasRegion region;
+        std::memcpy(&region, &raster->region, sizeof(AtlasRegion));
+        return region;
+    }
 
     const RasterWish wish = WishAt(scale, step);
     if (list.DefersRasters()) {
