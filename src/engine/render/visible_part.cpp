@@ -22,6 +22,8 @@ std::optional<std::pair<float, float>> SharesWithin(float from, float span, floa
     return std::pair(first, last);
 }
 
+/// SharesWithin for the region's visible box along one axis; the whole quad where the region's extent there tells no
+/// box.
 std::optional<std::pair<float, float>> AxisShares(const AtlasRegion& region, int axis, float from, float span) {
     // The visible box in the picture's own coordinates, which may run the other way to the page's.
     const float origin = region.bottomLeft[axis], extent = region.topRight[axis] - region.bottomLeft[axis];
