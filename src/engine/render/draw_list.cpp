@@ -359,7 +359,8 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount,
                                     const AtlasRegion& region, const Paint& paint) {
     if (!_isTransformRecorded) {
-        _transforms.push_back(_localToClip);
+        // As bytes: the matrix's own copy goes float by float.
+        std::memcpy(&_transforms.emplace_back(), &_localToClip, sizeof(Matrix4));
         _isTransformRecorded = true;
     }
     _isExpanded = false;

@@ -1,5 +1,10 @@
 #include "engine/render/sprite.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -20,13 +25,61 @@ float NaturalScale(Vector2Int screenSize) {
 
 /// Steps are half an octave apart, and one is exactly the scale of the design size on this screen.
 float RasterScale(float wanted, Vector2Int screenSize) {
-    constexpr float LowestStep = -8, HighestStep = 4;
     const float natural = NaturalScale(screenSize);
-    const float step = std::ceil(2 * std::log2(wanted / MostEnlargement / natural));
-    return natural * std::exp2((step > LowestStep ? std::min(step, HighestStep) : LowestStep) / 2);
+    return natural * HalfOctaveScale(HalfOctaveStep(wanted / MostEnlargement / natural));
 }
 
+constexpr std::size_t StepCount = HighestHalfOctave - LowestHalfOctave + 1;
+
+// Both tables are worked out as the program starts, by the library itself: the compiler's own maths, which might
+// round otherwise, never sees a constant to fold (the volatile reads).
+
+/// For each step but the highest, the largest ratio whose step is at most that one. They are found with the maths
+/// library's own log2, so that the steps that they give are those that it gives, to the bit: only the order of its
+/// answers counts, which is that of the ratios.
+std::array<float, StepCount - 1> FindStepBounds() {
+    std::array<float, StepCount - 1> bounds{};
+    for (std::size_t index = 0; index < bounds.size(); ++index) {
+        const auto step = static_cast<float>(LowestHalfOctave + static_cast<int>(index));
+        // Over the bit patterns of the positive floats, which run in the order of their values.
+        std::uint32_t atMost = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::denorm_min());
+        std::uint32_t above = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::infinity());
+        while (above - atMost > 1) {
+            const std::uint32_t middle = atMost + (above - atMost) / 2;
+            const volatile float ratio = std::bit_cast<float>(middle);
+            (std::ceil(2 * std::log2(ratio)) <= step ? atMost : above) = middle;
+        }
+        bounds[index] = std::bit_cast<float>(atMost);
+    }
+    return bounds;
+}
+
+std::array<float, StepCount> FindStepScales() {
+    std::array<float, StepCount> scales{};
+    for (std::size_t index = 0; index < scales.size(); ++index) {
+        const volatile float exponent = static_cast<float>(LowestHalfOctave + static_cast<int>(index)) / 2;
+        scales[index] = std::exp2(exponent);
+    }
+    return scales;
+}
+
+const std::array<float, StepCount - 1> StepBounds = FindStepBounds();
+const std::array<float, StepCount> StepScales = FindStepScales();
+
 } // namespace
+
+int HalfOctaveStep(float ratio) {
+    // NaN is above no bound.
+    int step = LowestHalfOctave;
+    for (const float bound : StepBounds)
+        step += ratio > bound ? 1 : 0;
+    return step;
+}
+
+float HalfOctaveScale(int step) {
+    return StepScales[static_cast<std::size_t>(std::clamp(step, LowestHalfOctave, HighestHalfOctave) -
+                                               LowestHalfOctave)];
+}
 
 Sprite::Sprite(std::string svg) : _picture(std::move(svg)) {}
 
@@ -38,8 +91,12 @@ Rect Sprite::WorldRect() const {
 AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     TextureAtlas& atlas = list.Atlas();
     const float step = std::min(RasterScale(scale, list.ScreenSize()), LargestStep(atlas));
-    if (const Raster* raster = ServingRaster(atlas, scale, step))
-        return raster->region;
+    if (const Raster* raster = ServingRaster(atlas, scale, step)) {
+        // As bytes: the region's own copy goes field by field, and this is the way that most drawing takes.
+        AtlasRegion region;
+        std::memcpy(&region, &raster->region, sizeof(AtlasRegion));
+        return region;
+    }
 
     const RasterWish wish = WishAt(scale, step);
     if (list.DefersRasters()) {

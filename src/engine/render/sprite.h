@@ -13,6 +13,14 @@ namespace engine {
 class DrawList;
 struct RasterWish;
 
+/// The steps between the scales of a picture's rasters, in half octaves from the design size's.
+constexpr int LowestHalfOctave = -8, HighestHalfOctave = 4;
+/// ceil(2 log2(ratio)), held within the steps: the lowest for NaN and for a ratio that is not above naught. It is what
+/// the maths library gives, to the bit, without working out the logarithm.
+int HalfOctaveStep(float ratio);
+/// 2 to the power of half the step, as the maths library gives it, for a step within the steps.
+float HalfOctaveScale(int step);
+
 class Sprite : public Asset {
 public:
     /// A picture's pixels to one world unit, which is one board cell.

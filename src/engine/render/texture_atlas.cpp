@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "engine/render/visible_part.h"
+
 namespace engine {
 
 namespace {
@@ -127,19 +129,21 @@ AtlasRegion TextureAtlas::Add(Bitmap bitmap) {
     const PictureBox visible = VisibleBox(bitmap);
     const bool isBlank = visible.min.x >= visible.max.x;
     _uploads.push_back({.page = page, .position = position + 1, .bitmap = std::move(bitmap), .repeatsEdges = true});
-    return {.page = page,
-            .bottomLeft = {topLeft.x, bottomRight.y},
-            .topRight = {bottomRight.x, topLeft.y},
-            .size = size,
-            .isOpaque = opaque.min == Vector2Int() && opaque.max == size,
-            .opaqueMin = toUv(opaque.min + 1),
-            .opaqueMax = toUv(opaque.max - 1),
-            // A filtered read at a point takes the two texels whose centres lie on either side of it along each axis,
-            // so one that reaches a visible texel lies within half a texel of the box; a whole texel leaves room for
-            // rounding. The repeated edge beyond the picture lies within that texel.
-            .visibleMin = isBlank ? Vector2(1) : toUv(visible.min - 1),
-            .visibleMax = isBlank ? Vector2(0) : toUv(visible.max + 1),
-            .generation = _generation};
+    AtlasRegion region{.page = page,
+                       .bottomLeft = {topLeft.x, bottomRight.y},
+                       .topRight = {bottomRight.x, topLeft.y},
+                       .size = size,
+                       .isOpaque = opaque.min == Vector2Int() && opaque.max == size,
+                       .opaqueMin = toUv(opaque.min + 1),
+                       .opaqueMax = toUv(opaque.max - 1),
+                       // A filtered read at a point takes the two texels whose centres lie on either side of it along
+                       // each axis, so one that reaches a visible texel lies within half a texel of the box; a whole
+                       // texel leaves room for rounding. The repeated edge beyond the picture lies within that texel.
+                       .visibleMin = isBlank ? Vector2(1) : toUv(visible.min - 1),
+                       .visibleMax = isBlank ? Vector2(0) : toUv(visible.max + 1),
+                       .generation = _generation};
+    region.wholeShares = WholeVisibleShares(region);
+    return region;
 }
 
 AtlasRegion TextureAtlas::AddGlyph(Vector2Int size, std::span<const std::uint8_t> values) {

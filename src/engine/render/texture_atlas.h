@@ -12,6 +12,15 @@
 
 namespace engine {
 
+/// The share along each axis, from 0 to 1, of a quad of the whole picture that can show anything (VisiblePart).
+struct VisibleShares {
+    /// False where they were not worked out, as for a region that the atlas did not make.
+    bool isKnown = false;
+    /// Whether no part of the quad can show anything.
+    bool isNone = false;
+    Vector2 first{0}, last{1};
+};
+
 /// A place in the atlas. The default one is plain white, for flat colours.
 struct AtlasRegion {
     static constexpr int SolidPage = -1;
@@ -31,6 +40,8 @@ struct AtlasRegion {
     /// no picture of the atlas's own.
     Vector2 visibleMin{-std::numeric_limits<float>::infinity()};
     Vector2 visibleMax{std::numeric_limits<float>::infinity()};
+    /// Of a quad of the whole picture, as the atlas found them from the fields above when it added the picture.
+    VisibleShares wholeShares;
     std::uint64_t generation = 0;
 };
 

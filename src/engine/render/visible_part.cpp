@@ -1,5 +1,8 @@
 #include "engine/render/visible_part.h"
 
+#include <cstring>
+#include <tuple>
+
 namespace engine {
 
 namespace {
@@ -19,7 +22,35 @@ std::optional<std::pair<float, float>> SharesWithin(float from, float span, floa
     return std::pair(first, last);
 }
 
+/// SharesWithin for the region's visible box along one axis; the whole quad where the region's extent there tells no
+/// box.
+std::optional<std::pair<float, float>> AxisShares(const AtlasRegion& region, int axis, float from, float span) {
+    // The visible box in the picture's own coordinates, which may run the other way to the page's.
+    const float origin = region.bottomLeft[axis], extent = region.topRight[axis] - region.bottomLeft[axis];
+    if (!(extent != 0) || !std::isfinite(extent))
+        return std::pair(0.0f, 1.0f);
+    const float one = (region.visibleMin[axis] - origin) / extent;
+    const float two = (region.visibleMax[axis] - origin) / extent;
+    return SharesWithin(from, span, std::min(one, two), std::max(one, two));
+}
+
+bool IsWholePicture(const Rect& part) {
+    constexpr Rect Whole{0, 0, 1, 1};
+    return std::memcmp(&part, &Whole, sizeof(Rect)) == 0;
+}
+
 } // namespace
+
+VisibleShares WholeVisibleShares(const AtlasRegion& region) {
+    VisibleShares shares{.isKnown = true};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (const std::optional<std::pair<float, float>> along = AxisShares(region, axis, 0, 1))
+            std::tie(shares.first[axis], shares.last[axis]) = *along;
+        else
+            shares.isNone = true;
+    }
+    return shares;
+}
 
 QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part) {
     QuadPart visible{rect, part};
@@ -32,20 +63,22 @@ QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& p
     const Rect nothing{rect.x, rect.y, 0, 0};
     if (!(region.visibleMin.x < region.visibleMax.x && region.visibleMin.y < region.visibleMax.y))
         return {nothing, part};
+    // Most quads show the whole picture, whose shares the atlas found as it added it.
+    const VisibleShares& known = region.wholeShares;
+    const bool isKnown = known.isKnown && IsWholePicture(part);
+    if (isKnown && known.isNone)
+        return {nothing, part};
+    // Mostly the picture was made to the size of what shows of it, and nothing is cut.
+    if (isKnown && known.first.x <= 0 && known.first.y <= 0 && known.last.x >= 1 && known.last.y >= 1)
+        return visible;
 
     for (int axis = 0; axis < 2; ++axis) {
-        // The visible box in the picture's own coordinates, which may run the other way to the page's.
-        const float origin = region.bottomLeft[axis], extent = region.topRight[axis] - region.bottomLeft[axis];
-        if (!(extent != 0) || !std::isfinite(extent))
-            continue;
-        const float one = (region.visibleMin[axis] - origin) / extent;
-        const float two = (region.visibleMax[axis] - origin) / extent;
         float& place = axis == 0 ? visible.rect.x : visible.rect.y;
         float& size = axis == 0 ? visible.rect.width : visible.rect.height;
         float& from = axis == 0 ? visible.part.x : visible.part.y;
         float& span = axis == 0 ? visible.part.width : visible.part.height;
         const std::optional<std::pair<float, float>> shares =
-            SharesWithin(from, span, std::min(one, two), std::max(one, two));
+            isKnown ? std::pair(known.first[axis], known.last[axis]) : AxisShares(region, axis, from, span);
         if (!shares)
             return {nothing, part};
         const auto [first, last] = *shares;

@@ -19,5 +19,8 @@ struct QuadPart {
 /// is drawn still reads the picture where it read it before; a side that loses nothing keeps its values as they were.
 /// A quad that can show nothing comes back with a rectangle of no size. Flat colours are not cut.
 QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part);
+/// What VisiblePart finds along each axis for a quad of the region's whole picture, which the atlas keeps with the
+/// region; it is the same whatever the rectangle.
+VisibleShares WholeVisibleShares(const AtlasRegion& region);
 
 } // namespace engine

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "engine/assets/content.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
@@ -143,6 +145,41 @@ TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
         const AtlasRegion region = Load<Sprite>("Disc")->Region(_list, static_cast<float>(pixels) / 160);
         EXPECT_TRUE(_atlas.Holds(region));
         EXPECT_EQ(region.size, Vector2Int(pixels));
+    }
+}
+
+TEST(RasterStepTest, HalfOctavesAreTheMathsLibrarysToTheBit) {
+    // Through volatiles, so that the compiler's own maths never stands in for the library's.
+    const auto expected = [](float ratio) {
+        const volatile float input = ratio;
+        const float step = std::ceil(2 * std::log2(input));
+        return static_cast<int>(step > LowestHalfOctave ? std::min(step, static_cast<float>(HighestHalfOctave))
+                                                        : static_cast<float>(LowestHalfOctave));
+    };
+    std::size_t wrong = 0;
+    std::optional<float> firstWrong;
+    const auto check = [&](std::uint32_t bits) {
+        const auto ratio = std::bit_cast<float>(bits);
+        if (HalfOctaveStep(ratio) != expected(ratio) && wrong++ == 0)
+            firstWrong = ratio;
+    };
+    // Every ratio over the octaves that hold the bounds between steps, and beyond them a sample of each sign, which
+    // also holds the infinities, NaNs, naughts and the smallest.
+    for (std::uint32_t bits = std::bit_cast<std::uint32_t>(0x1p-5f); bits < std::bit_cast<std::uint32_t>(0x1p2f);
+         ++bits)
+        check(bits);
+    for (std::uint64_t bits = 0; bits <= 0xffff'ffff; bits += 4093)
+        check(static_cast<std::uint32_t>(bits));
+    for (const std::uint32_t bits : {0x0000'0000u, 0x8000'0000u, 0x0000'0001u, 0x7f80'0000u, 0xff80'0000u, 0x7fc0'0000u,
+                                     0xffc0'0000u, 0x7f7f'ffffu})
+        check(bits);
+    EXPECT_EQ(wrong, 0u) << "first at " << firstWrong.value_or(0);
+
+    for (int step = LowestHalfOctave; step <= HighestHalfOctave; ++step) {
+        const volatile float exponent = static_cast<float>(step) / 2;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(HalfOctaveScale(step)),
+                  std::bit_cast<std::uint32_t>(std::exp2(exponent)))
+            << step;
     }
 }
 

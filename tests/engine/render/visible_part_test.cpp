@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/render/drawable.h"
 #include "engine/render/visible_part.h"
 #include "render_test.h"
@@ -138,6 +140,41 @@ TEST_F(VisiblePartTest, OnlyPicturesWithAClearMarginAreCut) {
     EXPECT_EQ(cut({}).rect, rect);
     AtlasRegion unknown{.page = 0, .bottomLeft = {0, 0.5f}, .topRight = {0.5f, 0}, .size = {8, 8}};
     EXPECT_EQ(cut(unknown).rect, rect);
+}
+
+TEST_F(VisiblePartTest, TheSharesThatTheAtlasKeepsCutAsTheRegionsFieldsDo) {
+    TextureAtlas atlas(256);
+    Bitmap glowing = MarginedPicture();
+    glowing.pixels[1] = {40, 0, 0, 0};
+    // Visible in a band of columns only, so that one axis is cut and the other is not.
+    Bitmap band{{16, 6}};
+    for (int index = 0; index < 16 * 6; ++index)
+        band.pixels.push_back(index % 16 >= 5 && index % 16 < 9 ? Pixel{0, 90, 0, 255} : Pixel{});
+    const Bitmap pictures[] = {MarginedPicture(), glowing, band, Bitmap{{6, 10}, std::vector(60, Red)}};
+    const Rect rects[] = {{-1, -1, 2, 2}, {3, -2.5f, -6, 5}, {-0.31f, -0.2f, 0.37f, 0.29f}, {0.5f, 0.25f, 0, 0}};
+    const Rect parts[] = {DrawList::WholePicture, {-0.0f, 0, 1, 1}, {1, 0, -1, 1}, {0.1f, 0.2f, 0.4f, 0.5f}};
+    const Paint paints[] = {{}, {.field = {4, 1, {0, 0, 1, 1}}}, {.field = {0.5f, 0, {}}}};
+    int cut = 0;
+    for (const Bitmap& picture : pictures) {
+        const AtlasRegion region = atlas.Add(picture);
+        EXPECT_TRUE(region.wholeShares.isKnown);
+        AtlasRegion unknown = region;
+        unknown.wholeShares = {};
+        for (const Rect& rect : rects) {
+            for (const Rect& part : parts) {
+                for (const Paint& paint : paints) {
+                    const QuadPart known = VisiblePart(rect, region, paint, part);
+                    const QuadPart found = VisiblePart(rect, unknown, paint, part);
+                    EXPECT_EQ(std::memcmp(&known, &found, sizeof(QuadPart)), 0)
+                        << picture.size.x << "x" << picture.size.y << " " << rect.x << " " << part.x << " "
+                        << part.width << " " << paint.field.rangeInPixels;
+                    cut += std::memcmp(&found, &rect, sizeof(Rect)) != 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    // Many of them are cut, along one axis or both, so that both ways are compared where they cut.
+    EXPECT_GT(cut, 40);
 }
 
 TEST_F(VisiblePartTest, AClearPictureDrawsNothing) {
