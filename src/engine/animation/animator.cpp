@@ -39,8 +39,8 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
     if (layer < 0 || layer >= std::ssize(_layers) || !_layers[layer].current)
         return {};
     const Playback& playback = _layers[layer];
-    const Ref<AnimationClip>& clip = playback.current->settings->clip;
-    return {*playback.current->name, layer, clip ? clip->Length() : 0, static_cast<float>(playback.time)};
+    const Ref<AnimationClip>& clip = playback.current->Settings().clip;
+    return {playback.current->Name(), layer, clip ? clip->Length() : 0, static_cast<float>(playback.time)};
 }
 
 void Animator::Rebind() {
@@ -58,20 +58,12 @@ void Animator::WhenLoaded() {
 }
 
 void Animator::MakeAhead() const {
-    // Its copies will bind as this tree binds: the template's own setup pose is only read.
+    // Its copies will bind as this tree binds, and read the graph's conditions as compiled now: the template's own
+    // setup pose is only read.
     if (_graph) {
         PoseMixer mixer;
-        mixer.BindAll(Clips(), const_cast<SceneObject&>(GetSceneObject()), _graph->Bindings());
+        mixer.BindAll(_graph->Compiled()->clips, const_cast<SceneObject&>(GetSceneObject()), _graph->Bindings());
     }
-}
-
-std::vector<const AnimationClip*> Animator::Clips() const {
-    std::vector<const AnimationClip*> clips;
-    for (const auto& [layerName, layer] : _graph->Layers())
-        for (const auto& [name, state] : layer.states)
-            if (state.clip)
-                clips.push_back(state.clip.Get());
-    return clips;
 }
 
 void Animator::WhenEnabled() {
@@ -92,97 +84,31 @@ void Animator::WhenDisabled() {
 void Animator::Bind() {
     if (std::exchange(_isBound, true) || !_graph)
         return;
-    for (const auto& [name, initial] : _graph->Parameters())
-        Declare(name, initial);
+    _compiled = _graph->Compiled();
+    const CompiledGraph& compiled = *_compiled;
+    _parameters.reserve(compiled.parameters.size());
+    for (const CompiledGraph::Parameter& parameter : compiled.parameters)
+        _parameters.push_back({parameter.id, parameter.initial, parameter.initial});
     // The copies of one template share how their clips bind.
-    std::vector<PoseMixer::BoundClip> bound = _mixer.BindAll(Clips(), GetSceneObject(), _graph->Bindings());
-    auto nextBound = bound.begin();
-    for (const auto& [layerName, layer] : _graph->Layers()) {
+    _bound = _mixer.BindAll(compiled.clips, GetSceneObject(), _graph->Bindings());
+    auto nextBound = _bound->begin();
+    _layers.reserve(compiled.layers.size());
+    for (const CompiledGraph::Layer& layer : compiled.layers) {
         Playback& playback = _layers.emplace_back();
         playback.weight = layer.weight;
+        playback.whenReadsTime = layer.whenReadsTime;
         playback.states.reserve(layer.states.size());
-        for (const auto& [name, state] : layer.states) {
-            playback.states.push_back({&name, &state});
-            if (state.clip)
-                playback.states.back().clip = std::move(*nextBound++);
-            if (!state.speedParameter.empty())
-                Declare(state.speedParameter, 1);
-            Declare(state.when);
-            for (const auto& [destination, condition] : state.to)
-                Declare(condition);
+        for (const CompiledGraph::State& state : layer.states) {
+            State& made = playback.states.emplace_back();
+            made.compiled = &state;
+            if (state.settings->clip)
+                made.clip = &*nextBound++;
         }
-    }
-    // Once every parameter is declared, their places stay as they are. The lists are made at their size at once.
-    size_t tests = 0, alternatives = 0, exits = 0;
-    const auto count = [&](const AnimatorCondition& condition) {
-        alternatives += condition.alternatives.size();
-        for (const auto& alternative : condition.alternatives)
-            tests += alternative.size();
-    };
-    for (const auto& [layerName, layer] : _graph->Layers()) {
-        for (const auto& [name, state] : layer.states) {
-            count(state.when);
-            exits += state.to.size();
-            for (const auto& [destination, condition] : state.to)
-                count(condition);
-        }
-    }
-    _tests.reserve(tests);
-    _alternatives.reserve(alternatives);
-    _exits.reserve(exits);
-    for (Playback& playback : _layers) {
-        const auto named = [&](const std::string& name) {
-            return &*std::ranges::find_if(playback.states, [&](const State& state) { return *state.name == name; });
-        };
-        for (State& state : playback.states) {
-            const AnimatorState& settings = *state.settings;
-            state.when = Compile(settings.when);
-            playback.whenReadsTime = playback.whenReadsTime || state.when.readsTime;
-            state.to.first = static_cast<std::uint32_t>(_exits.size());
-            for (const auto& [destination, condition] : settings.to) {
-                _exits.push_back({named(destination), Compile(condition)});
-                state.toReadsTime = state.toReadsTime || _exits.back().condition.readsTime;
-                ++state.to.count;
-            }
-            state.next = settings.next.empty() ? nullptr : named(settings.next);
-            if (!settings.speedParameter.empty())
-                state.speedParameter = IndexOf(settings.speedParameter);
-        }
+        for (State& state : playback.states)
+            if (state.compiled->next >= 0)
+                state.next = &playback.states[state.compiled->next];
     }
     _mixer.SetLayerCount(_layers.size());
-}
-
-Animator::Condition Animator::Compile(const AnimatorCondition& condition) {
-    Condition compiled{{static_cast<std::uint32_t>(_alternatives.size()), 0}};
-    for (const auto& tests : condition.alternatives) {
-        Range alternative{static_cast<std::uint32_t>(_tests.size()), 0};
-        for (const AnimatorCondition::Test& test : tests) {
-            const bool isTime = test.parameter == AnimatorCondition::Time;
-            compiled.readsTime = compiled.readsTime || isTime;
-            _tests.push_back({isTime ? TimeParameter : IndexOf(test.parameter), test.number, test.acceptsLess,
-                              test.acceptsEqual, test.acceptsGreater});
-            ++alternative.count;
-        }
-        _alternatives.push_back(alternative);
-        ++compiled.alternatives.count;
-    }
-    return compiled;
-}
-
-int Animator::IndexOf(AnimatorId id) const {
-    const auto found = std::ranges::find(_parameters, id, &Parameter::id);
-    return found == _parameters.end() ? NoParameter : static_cast<int>(found - _parameters.begin());
-}
-
-void Animator::Declare(AnimatorId id, float initial) {
-    if (id != AnimatorCondition::Time && !FindParameter(id))
-        _parameters.push_back({id, initial, initial});
-}
-
-void Animator::Declare(const AnimatorCondition& condition) {
-    for (const auto& tests : condition.alternatives)
-        for (const AnimatorCondition::Test& test : tests)
-            Declare(test.parameter, 0);
 }
 
 Animator::Parameter* Animator::FindParameter(AnimatorId id) {
@@ -230,7 +156,7 @@ void Animator::Step(float seconds, bool writesAll) {
     // A pose at rest, such as a clip that has ended, is the one written last: mixing it again would write nothing.
     _nextMix.clear();
     for (const Playback& playback : _layers) {
-        const Ref<AnimationClip>& clip = playback.current ? playback.current->settings->clip : nullptr;
+        const Ref<AnimationClip>& clip = playback.current ? playback.current->Settings().clip : nullptr;
         const double time = clip && clip->IsLooping() ? PlayedShare(playback.time) : std::min(playback.time, 1.0);
         _nextMix.push_back(
             {playback.current, playback.entries, static_cast<float>(time), playback.fade, playback.weight});
@@ -242,7 +168,7 @@ void Animator::Step(float seconds, bool writesAll) {
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         const Mixed& mixed = _lastMix[layer];
         if (mixed.state)
-            _mixer.Mix(layer, mixed.state->clip, mixed.time, mixed.fade, mixed.weight, writesAll);
+            _mixer.Mix(layer, *mixed.state->clip, mixed.time, mixed.fade, mixed.weight, writesAll);
     }
     _mixer.Write(writesAll);
 }
@@ -269,13 +195,13 @@ void Animator::FollowTransitions(int layer) {
 // A look that finds no condition met changes nothing, so while the parameters, the state and (for conditions that
 // read it) the time stay as they were, looking again would find the same.
 const Animator::State* Animator::ChooseFromAnyState(Playback& playback) {
-    if (!playback.current->settings->interruptible)
+    if (!playback.current->Settings().interruptible)
         return nullptr;
     const Looked inputs = Inputs(playback);
     if (!_looksAfresh && !playback.whenReadsTime && playback.lookedAtAny == inputs)
         return nullptr;
     for (const State& state : playback.states) {
-        if (const auto [isMet, usedTrigger] = Consume(state.when, playback.time); isMet) {
+        if (const auto [isMet, usedTrigger] = Consume(state.compiled->when, playback.time); isMet) {
             if (usedTrigger || &state != playback.current)
                 return &state;
             break;
@@ -286,15 +212,16 @@ const Animator::State* Animator::ChooseFromAnyState(Playback& playback) {
 }
 
 const Animator::State* Animator::ChooseFromCurrent(Playback& playback) {
-    const State& current = *playback.current;
+    const CompiledGraph::State& current = *playback.current->compiled;
     const Looked inputs = Inputs(playback);
     if (_looksAfresh || current.toReadsTime || playback.lookedAtExits != inputs) {
+        const std::vector<CompiledGraph::Exit>& exits = _compiled->exits;
         for (std::uint32_t i = current.to.first; i < current.to.first + current.to.count; ++i)
-            if (Consume(_exits[i].condition, playback.time).first)
-                return _exits[i].destination;
+            if (Consume(exits[i].condition, playback.time).first)
+                return &playback.states[exits[i].destination];
         playback.lookedAtExits = inputs;
     }
-    return current.next && playback.time >= 1 ? current.next : nullptr;
+    return playback.current->next && playback.time >= 1 ? playback.current->next : nullptr;
 }
 
 std::pair<bool, bool> Animator::Consume(const Condition& condition, double time) {
@@ -305,8 +232,10 @@ std::pair<bool, bool> Animator::Consume(const Condition& condition, double time)
         return value < test.number ? test.acceptsLess : value > test.number ? test.acceptsGreater : test.acceptsEqual;
     };
     const Range& alternatives = condition.alternatives;
+    const CompiledGraph& compiled = *_compiled;
     for (std::uint32_t i = alternatives.first; i < alternatives.first + alternatives.count; ++i) {
-        const std::span<const Test> tests(_tests.data() + _alternatives[i].first, _alternatives[i].count);
+        const std::span<const Test> tests(compiled.tests.data() + compiled.alternatives[i].first,
+                                          compiled.alternatives[i].count);
         if (!std::ranges::all_of(tests, passes))
             continue;
         bool usedTrigger = false;
@@ -331,14 +260,14 @@ void Animator::Enter(int layer, const State& state) {
     _mixer.FreezeLayer(layer);
     ++playback.entries;
     playback.current = &state;
-    playback.time = state.settings->clip ? 0 : 1;
+    playback.time = state.Settings().clip ? 0 : 1;
     playback.fade = 0;
     playback.isAtStart = true;
     Notify(layer, &StateMachineBehaviour::WhenStateEntered);
 }
 
 void Animator::Notify(int layer, Hook hook) {
-    const auto* behaviours = _behaviours.Find(*_layers[layer].current->name);
+    const auto* behaviours = _behaviours.Find(_layers[layer].current->Name());
     if (!behaviours)
         return;
     const AnimatorStateInfo state = CurrentState(layer);
@@ -347,13 +276,13 @@ void Animator::Notify(int layer, Hook hook) {
 }
 
 void Animator::Play(Playback& playback, float seconds) {
-    const AnimatorState& settings = *playback.current->settings;
+    const AnimatorState& settings = playback.current->Settings();
     playback.fade = settings.fade > 0 ? Clamp01(playback.fade + seconds / settings.fade) : 1;
     if (!settings.clip)
         return;
 
     const AnimationClip& clip = *settings.clip;
-    const int speedParameter = playback.current->speedParameter;
+    const int speedParameter = playback.current->compiled->speedParameter;
     const float speed = settings.speed * (settings.speedParameter.empty() ? 1
                                           : speedParameter == NoParameter ? 0
                                                                           : _parameters[speedParameter].value);

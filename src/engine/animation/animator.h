@@ -88,38 +88,18 @@ private:
         float initial = 0, value = 0;
         bool isTrigger = false;
     };
-    /// A condition's tests, with the parameters they read found once.
-    struct Test {
-        /// Into the parameters; `TimeParameter` for the clip's time.
-        int parameter;
-        float number;
-        bool acceptsLess, acceptsEqual, acceptsGreater;
-    };
-    /// Some of a list, from `first`.
-    struct Range {
-        std::uint32_t first = 0, count = 0;
-    };
-    /// Alternatives, each some of the tests.
-    struct Condition {
-        Range alternatives;
-        bool readsTime = false;
-    };
-    struct State;
-    struct Exit {
-        const State* destination;
-        Condition condition;
-    };
+    using Test = CompiledGraph::Test;
+    using Range = CompiledGraph::Range;
+    using Condition = CompiledGraph::Condition;
+    /// One of the graph's states as this animator plays it.
     struct State {
-        const std::string* name;
-        const AnimatorState* settings;
-        PoseMixer::BoundClip clip;
-        Condition when;
-        /// Some of the exits.
-        Range to;
+        const CompiledGraph::State* compiled;
+        /// Into `_bound`; none for a state with no clip.
+        const PoseMixer::BoundClip* clip = &NoTracks;
         const State* next = nullptr;
-        /// Into the parameters, or `NoParameter`.
-        int speedParameter = NoParameter;
-        bool toReadsTime = false;
+
+        const std::string& Name() const { return *compiled->name; }
+        const AnimatorState& Settings() const { return *compiled->settings; }
     };
     /// The inputs of a look at conditions that led nowhere: while they stay the same, so does the answer.
     struct Looked {
@@ -155,12 +135,6 @@ private:
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&);
 
     void Bind();
-    /// Those of the graph's states, in order.
-    std::vector<const AnimationClip*> Clips() const;
-    void Declare(AnimatorId id, float initial);
-    void Declare(const AnimatorCondition& condition);
-    Condition Compile(const AnimatorCondition& condition);
-    int IndexOf(AnimatorId id) const;
     Parameter* FindParameter(AnimatorId id);
     void Set(AnimatorId id, float value, bool isTrigger);
     void Set(Parameter& parameter, float value, bool isTrigger);
@@ -183,13 +157,14 @@ private:
     /// By the name of their state.
     OrderedMap<std::string, std::vector<Owned<StateMachineBehaviour>>> _behaviours;
 
-    static constexpr int TimeParameter = -1, NoParameter = -2;
+    static constexpr int TimeParameter = CompiledGraph::TimeParameter, NoParameter = CompiledGraph::NoParameter;
+    static inline const PoseMixer::BoundClip NoTracks;
 
     std::vector<Parameter> _parameters;
-    /// What the states' conditions are made of, in one list each for all of them.
-    std::vector<Test> _tests;
-    std::vector<Range> _alternatives;
-    std::vector<Exit> _exits;
+    /// The graph's conditions, which every animator of the graph shares.
+    std::shared_ptr<const CompiledGraph> _compiled;
+    /// How the clips of the states bind to this tree, which the copies of one template share.
+    PoseMixer::BoundClips _bound;
     /// Counts the changes of the parameters, which conditions read.
     std::uint64_t _parameterChanges = 0;
     std::vector<Playback> _layers;

@@ -31,8 +31,8 @@ PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, SceneObject& roo
     return BindClip(clip, root, nullptr);
 }
 
-std::vector<PoseMixer::BoundClip> PoseMixer::BindAll(std::span<const AnimationClip* const> clips, SceneObject& root,
-                                                     PoseBindings& shared) {
+PoseMixer::BoundClips PoseMixer::BindAll(std::span<const AnimationClip* const> clips, SceneObject& root,
+                                         PoseBindings& shared) {
     std::vector<PoseBindings::Clip> keys;
     keys.reserve(clips.size());
     for (const AnimationClip* clip : clips)
@@ -53,10 +53,11 @@ std::vector<PoseMixer::BoundClip> PoseMixer::BindAll(std::span<const AnimationCl
     }
 
     Found found;
-    std::vector<BoundClip> bound;
-    bound.reserve(clips.size());
+    auto made = std::make_shared<std::vector<BoundClip>>();
+    made->reserve(clips.size());
     for (const AnimationClip* clip : clips)
-        bound.push_back(BindClip(*clip, root, &found));
+        made->push_back(BindClip(*clip, root, &found));
+    BoundClips bound = std::move(made);
     if (!isFresh)
         return bound;
 
