@@ -153,11 +153,14 @@ void PoseMixer::AddChannel(const AnimatedProperty& property, Object& holder) {
 
 void PoseMixer::SetLayerCount(size_t count) {
     _targets.clear();
-    const std::vector<Sample> rest(_channels.size());
-    _layers.assign(count, {rest, rest});
-    // A mix of only the keyed channels then never allocates.
-    for (LayerPose& pose : _layers)
+    // Each layer's lists are made at their size in place. A mix of only the keyed channels then never allocates.
+    _layers.clear();
+    _layers.resize(count);
+    for (LayerPose& pose : _layers) {
+        pose.current.resize(_channels.size());
+        pose.frozen.resize(_channels.size());
         pose.keyedLast.reserve(_channels.size());
+    }
 }
 
 void PoseMixer::FreezeLayer(size_t layer) {
