@@ -39,8 +39,8 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
     if (layer < 0 || layer >= std::ssize(_layers) || !_layers[layer].current)
         return {};
     const Playback& playback = _layers[layer];
-    const Ref<AnimationClip>& clip = playback.current->Settings().clip;
-    return {playback.current->Name(), layer, clip ? clip->Length() : 0, static_cast<float>(playback.time)};
+    const Ref<AnimationClip>& clip = playback.current->settings->clip;
+    return {*playback.current->name, layer, clip ? clip->Length() : 0, static_cast<float>(playback.time)};
 }
 
 void Animator::Rebind() {
@@ -86,6 +86,9 @@ void Animator::Bind() {
         return;
     _compiled = _graph->Compiled();
     const CompiledGraph& compiled = *_compiled;
+    _tests = compiled.tests.data();
+    _alternatives = compiled.alternatives.data();
+    _exits = compiled.exits.data();
     _parameters.reserve(compiled.parameters.size());
     for (const CompiledGraph::Parameter& parameter : compiled.parameters)
         _parameters.push_back({parameter.id, parameter.initial, parameter.initial});
@@ -100,13 +103,18 @@ void Animator::Bind() {
         playback.states.reserve(layer.states.size());
         for (const CompiledGraph::State& state : layer.states) {
             State& made = playback.states.emplace_back();
-            made.compiled = &state;
+            made.name = state.name;
+            made.settings = state.settings;
             if (state.settings->clip)
                 made.clip = &*nextBound++;
+            made.when = state.when;
+            made.to = state.to;
+            made.speedParameter = state.speedParameter;
+            made.toReadsTime = state.toReadsTime;
         }
-        for (State& state : playback.states)
-            if (state.compiled->next >= 0)
-                state.next = &playback.states[state.compiled->next];
+        for (size_t state = 0; state < playback.states.size(); ++state)
+            if (const int next = layer.states[state].next; next >= 0)
+                playback.states[state].next = &playback.states[next];
     }
     _mixer.SetLayerCount(_layers.size());
 }
@@ -156,7 +164,7 @@ void Animator::Step(float seconds, bool writesAll) {
     // A pose at rest, such as a clip that has ended, is the one written last: mixing it again would write nothing.
     _nextMix.clear();
     for (const Playback& playback : _layers) {
-        const Ref<AnimationClip>& clip = playback.current ? playback.current->Settings().clip : nullptr;
+        const Ref<AnimationClip>& clip = playback.current ? playback.current->settings->clip : nullptr;
         const double time = clip && clip->IsLooping() ? PlayedShare(playback.time) : std::min(playback.time, 1.0);
         _nextMix.push_back(
             {playback.current, playback.entries, static_cast<float>(time), playback.fade, playback.weight});
@@ -195,13 +203,13 @@ void Animator::FollowTransitions(int layer) {
 // A look that finds no condition met changes nothing, so while the parameters, the state and (for conditions that
 // read it) the time stay as they were, looking again would find the same.
 const Animator::State* Animator::ChooseFromAnyState(Playback& playback) {
-    if (!playback.current->Settings().interruptible)
+    if (!playback.current->settings->interruptible)
         return nullptr;
     const Looked inputs = Inputs(playback);
     if (!_looksAfresh && !playback.whenReadsTime && playback.lookedAtAny == inputs)
         return nullptr;
     for (const State& state : playback.states) {
-        if (const auto [isMet, usedTrigger] = Consume(state.compiled->when, playback.time); isMet) {
+        if (const auto [isMet, usedTrigger] = Consume(state.when, playback.time); isMet) {
             if (usedTrigger || &state != playback.current)
                 return &state;
             break;
@@ -211,17 +219,16 @@ const Animator::State* Animator::ChooseFromAnyState(Playback& playback) {
     return nullptr;
 }
 
-const Animator::State* Animator::ChooseFromCurrent(Playback& playback) {
-    const CompiledGraph::State& current = *playback.current->compiled;
+inline const Animator::State* Animator::ChooseFromCurrent(Playback& playback) {
+    const State& current = *playback.current;
     const Looked inputs = Inputs(playback);
     if (_looksAfresh || current.toReadsTime || playback.lookedAtExits != inputs) {
-        const std::vector<CompiledGraph::Exit>& exits = _compiled->exits;
         for (std::uint32_t i = current.to.first; i < current.to.first + current.to.count; ++i)
-            if (Consume(exits[i].condition, playback.time).first)
-                return &playback.states[exits[i].destination];
+            if (Consume(_exits[i].condition, playback.time).first)
+                return playback.states.data() + _exits[i].destination;
         playback.lookedAtExits = inputs;
     }
-    return playback.current->next && playback.time >= 1 ? playback.current->next : nullptr;
+    return current.next && playback.time >= 1 ? current.next : nullptr;
 }
 
 std::pair<bool, bool> Animator::Consume(const Condition& condition, double time) {
@@ -232,10 +239,8 @@ std::pair<bool, bool> Animator::Consume(const Condition& condition, double time)
         return value < test.number ? test.acceptsLess : value > test.number ? test.acceptsGreater : test.acceptsEqual;
     };
     const Range& alternatives = condition.alternatives;
-    const CompiledGraph& compiled = *_compiled;
     for (std::uint32_t i = alternatives.first; i < alternatives.first + alternatives.count; ++i) {
-        const std::span<const Test> tests(compiled.tests.data() + compiled.alternatives[i].first,
-                                          compiled.alternatives[i].count);
+        const std::span<const Test> tests(_tests + _alternatives[i].first, _alternatives[i].count);
         if (!std::ranges::all_of(tests, passes))
             continue;
         bool usedTrigger = false;
@@ -260,14 +265,14 @@ void Animator::Enter(int layer, const State& state) {
     _mixer.FreezeLayer(layer);
     ++playback.entries;
     playback.current = &state;
-    playback.time = state.Settings().clip ? 0 : 1;
+    playback.time = state.settings->clip ? 0 : 1;
     playback.fade = 0;
     playback.isAtStart = true;
     Notify(layer, &StateMachineBehaviour::WhenStateEntered);
 }
 
 void Animator::Notify(int layer, Hook hook) {
-    const auto* behaviours = _behaviours.Find(_layers[layer].current->Name());
+    const auto* behaviours = _behaviours.Find(*_layers[layer].current->name);
     if (!behaviours)
         return;
     const AnimatorStateInfo state = CurrentState(layer);
@@ -276,13 +281,13 @@ void Animator::Notify(int layer, Hook hook) {
 }
 
 void Animator::Play(Playback& playback, float seconds) {
-    const AnimatorState& settings = playback.current->Settings();
+    const AnimatorState& settings = *playback.current->settings;
     playback.fade = settings.fade > 0 ? Clamp01(playback.fade + seconds / settings.fade) : 1;
     if (!settings.clip)
         return;
 
     const AnimationClip& clip = *settings.clip;
-    const int speedParameter = playback.current->compiled->speedParameter;
+    const int speedParameter = playback.current->speedParameter;
     const float speed = settings.speed * (settings.speedParameter.empty() ? 1
                                           : speedParameter == NoParameter ? 0
                                                                           : _parameters[speedParameter].value);

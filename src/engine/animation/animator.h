@@ -91,15 +91,20 @@ private:
     using Test = CompiledGraph::Test;
     using Range = CompiledGraph::Range;
     using Condition = CompiledGraph::Condition;
-    /// One of the graph's states as this animator plays it.
+    /// One of the graph's states as this animator plays it: what a step reads of the compiled state is kept beside
+    /// it.
     struct State {
-        const CompiledGraph::State* compiled;
+        const std::string* name;
+        const AnimatorState* settings;
         /// Into `_bound`; none for a state with no clip.
         const PoseMixer::BoundClip* clip = &NoTracks;
+        Condition when;
+        /// Some of the exits.
+        Range to;
         const State* next = nullptr;
-
-        const std::string& Name() const { return *compiled->name; }
-        const AnimatorState& Settings() const { return *compiled->settings; }
+        /// Into the parameters, or `NoParameter`.
+        int speedParameter = NoParameter;
+        bool toReadsTime = false;
     };
     /// The inputs of a look at conditions that led nowhere: while they stay the same, so does the answer.
     struct Looked {
@@ -161,8 +166,11 @@ private:
     static inline const PoseMixer::BoundClip NoTracks;
 
     std::vector<Parameter> _parameters;
-    /// The graph's conditions, which every animator of the graph shares.
+    /// The graph's conditions, which every animator of the graph shares, and its lists.
     std::shared_ptr<const CompiledGraph> _compiled;
+    const Test* _tests = nullptr;
+    const Range* _alternatives = nullptr;
+    const CompiledGraph::Exit* _exits = nullptr;
     /// How the clips of the states bind to this tree, which the copies of one template share.
     PoseMixer::BoundClips _bound;
     /// Counts the changes of the parameters, which conditions read.
