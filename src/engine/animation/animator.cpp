@@ -58,20 +58,12 @@ void Animator::WhenLoaded() {
 }
 
 void Animator::MakeAhead() const {
-    // Its copies will bind as this tree binds: the template's own setup pose is only read.
+    // Its copies will bind as this tree binds, and read the graph's conditions as compiled now: the template's own
+    // setup pose is only read.
     if (_graph) {
         PoseMixer mixer;
-        mixer.BindAll(Clips(), const_cast<SceneObject&>(GetSceneObject()), _graph->Bindings());
+        mixer.BindAll(_graph->Compiled()->clips, const_cast<SceneObject&>(GetSceneObject()), _graph->Bindings());
     }
-}
-
-std::vector<const AnimationClip*> Animator::Clips() const {
-    std::vector<const AnimationClip*> clips;
-    for (const auto& [layerName, layer] : _graph->Layers())
-        for (const auto& [name, state] : layer.states)
-            if (state.clip)
-                clips.push_back(state.clip.Get());
-    return clips;
 }
 
 void Animator::WhenEnabled() {
@@ -92,97 +84,39 @@ void Animator::WhenDisabled() {
 void Animator::Bind() {
     if (std::exchange(_isBound, true) || !_graph)
         return;
-    for (const auto& [name, initial] : _graph->Parameters())
-        Declare(name, initial);
+    _compiled = _graph->Compiled();
+    const CompiledGraph& compiled = *_compiled;
+    _tests = compiled.tests.data();
+    _alternatives = compiled.alternatives.data();
+    _exits = compiled.exits.data();
+    _parameters.reserve(compiled.parameters.size());
+    for (const CompiledGraph::Parameter& parameter : compiled.parameters)
+        _parameters.push_back({parameter.id, parameter.initial, parameter.initial});
     // The copies of one template share how their clips bind.
-    std::vector<PoseMixer::BoundClip> bound = _mixer.BindAll(Clips(), GetSceneObject(), _graph->Bindings());
-    auto nextBound = bound.begin();
-    for (const auto& [layerName, layer] : _graph->Layers()) {
+    _bound = _mixer.BindAll(compiled.clips, GetSceneObject(), _graph->Bindings());
+    auto nextBound = _bound->begin();
+    _layers.reserve(compiled.layers.size());
+    for (const CompiledGraph::Layer& layer : compiled.layers) {
         Playback& playback = _layers.emplace_back();
         playback.weight = layer.weight;
+        playback.whenReadsTime = layer.whenReadsTime;
         playback.states.reserve(layer.states.size());
-        for (const auto& [name, state] : layer.states) {
-            playback.states.push_back({&name, &state});
-            if (state.clip)
-                playback.states.back().clip = std::move(*nextBound++);
-            if (!state.speedParameter.empty())
-                Declare(state.speedParameter, 1);
-            Declare(state.when);
-            for (const auto& [destination, condition] : state.to)
-                Declare(condition);
+        for (const CompiledGraph::State& state : layer.states) {
+            State& made = playback.states.emplace_back();
+            made.name = state.name;
+            made.settings = state.settings;
+            if (state.settings->clip)
+                made.clip = &*nextBound++;
+            made.when = state.when;
+            made.to = state.to;
+            made.speedParameter = state.speedParameter;
+            made.toReadsTime = state.toReadsTime;
         }
-    }
-    // Once every parameter is declared, their places stay as they are. The lists are made at their size at once.
-    size_t tests = 0, alternatives = 0, exits = 0;
-    const auto count = [&](const AnimatorCondition& condition) {
-        alternatives += condition.alternatives.size();
-        for (const auto& alternative : condition.alternatives)
-            tests += alternative.size();
-    };
-    for (const auto& [layerName, layer] : _graph->Layers()) {
-        for (const auto& [name, state] : layer.states) {
-            count(state.when);
-            exits += state.to.size();
-            for (const auto& [destination, condition] : state.to)
-                count(condition);
-        }
-    }
-    _tests.reserve(tests);
-    _alternatives.reserve(alternatives);
-    _exits.reserve(exits);
-    for (Playback& playback : _layers) {
-        const auto named = [&](const std::string& name) {
-            return &*std::ranges::find_if(playback.states, [&](const State& state) { return *state.name == name; });
-        };
-        for (State& state : playback.states) {
-            const AnimatorState& settings = *state.settings;
-            state.when = Compile(settings.when);
-            playback.whenReadsTime = playback.whenReadsTime || state.when.readsTime;
-            state.to.first = static_cast<std::uint32_t>(_exits.size());
-            for (const auto& [destination, condition] : settings.to) {
-                _exits.push_back({named(destination), Compile(condition)});
-                state.toReadsTime = state.toReadsTime || _exits.back().condition.readsTime;
-                ++state.to.count;
-            }
-            state.next = settings.next.empty() ? nullptr : named(settings.next);
-            if (!settings.speedParameter.empty())
-                state.speedParameter = IndexOf(settings.speedParameter);
-        }
+        for (size_t state = 0; state < playback.states.size(); ++state)
+            if (const int next = layer.states[state].next; next >= 0)
+                playback.states[state].next = &playback.states[next];
     }
     _mixer.SetLayerCount(_layers.size());
-}
-
-Animator::Condition Animator::Compile(const AnimatorCondition& condition) {
-    Condition compiled{{static_cast<std::uint32_t>(_alternatives.size()), 0}};
-    for (const auto& tests : condition.alternatives) {
-        Range alternative{static_cast<std::uint32_t>(_tests.size()), 0};
-        for (const AnimatorCondition::Test& test : tests) {
-            const bool isTime = test.parameter == AnimatorCondition::Time;
-            compiled.readsTime = compiled.readsTime || isTime;
-            _tests.push_back({isTime ? TimeParameter : IndexOf(test.parameter), test.number, test.acceptsLess,
-                              test.acceptsEqual, test.acceptsGreater});
-            ++alternative.count;
-        }
-        _alternatives.push_back(alternative);
-        ++compiled.alternatives.count;
-    }
-    return compiled;
-}
-
-int Animator::IndexOf(AnimatorId id) const {
-    const auto found = std::ranges::find(_parameters, id, &Parameter::id);
-    return found == _parameters.end() ? NoParameter : static_cast<int>(found - _parameters.begin());
-}
-
-void Animator::Declare(AnimatorId id, float initial) {
-    if (id != AnimatorCondition::Time && !FindParameter(id))
-        _parameters.push_back({id, initial, initial});
-}
-
-void Animator::Declare(const AnimatorCondition& condition) {
-    for (const auto& tests : condition.alternatives)
-        for (const AnimatorCondition::Test& test : tests)
-            Declare(test.parameter, 0);
 }
 
 Animator::Parameter* Animator::FindParameter(AnimatorId id) {
@@ -242,7 +176,7 @@ void Animator::Step(float seconds, bool writesAll) {
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         const Mixed& mixed = _lastMix[layer];
         if (mixed.state)
-            _mixer.Mix(layer, mixed.state->clip, mixed.time, mixed.fade, mixed.weight, writesAll);
+            _mixer.Mix(layer, *mixed.state->clip, mixed.time, mixed.fade, mixed.weight, writesAll);
     }
     _mixer.Write(writesAll);
 }
@@ -285,13 +219,13 @@ const Animator::State* Animator::ChooseFromAnyState(Playback& playback) {
     return nullptr;
 }
 
-const Animator::State* Animator::ChooseFromCurrent(Playback& playback) {
+inline const Animator::State* Animator::ChooseFromCurrent(Playback& playback) {
     const State& current = *playback.current;
     const Looked inputs = Inputs(playback);
     if (_looksAfresh || current.toReadsTime || playback.lookedAtExits != inputs) {
         for (std::uint32_t i = current.to.first; i < current.to.first + current.to.count; ++i)
             if (Consume(_exits[i].condition, playback.time).first)
-                return _exits[i].destination;
+                return playback.states.data() + _exits[i].destination;
         playback.lookedAtExits = inputs;
     }
     return current.next && playback.time >= 1 ? current.next : nullptr;
@@ -306,7 +240,7 @@ std::pair<bool, bool> Animator::Consume(const Condition& condition, double time)
     };
     const Range& alternatives = condition.alternatives;
     for (std::uint32_t i = alternatives.first; i < alternatives.first + alternatives.count; ++i) {
-        const std::span<const Test> tests(_tests.data() + _alternatives[i].first, _alternatives[i].count);
+        const std::span<const Test> tests(_tests + _alternatives[i].first, _alternatives[i].count);
         if (!std::ranges::all_of(tests, passes))
             continue;
         bool usedTrigger = false;

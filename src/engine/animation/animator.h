@@ -88,31 +88,16 @@ private:
         float initial = 0, value = 0;
         bool isTrigger = false;
     };
-    /// A condition's tests, with the parameters they read found once.
-    struct Test {
-        /// Into the parameters; `TimeParameter` for the clip's time.
-        int parameter;
-        float number;
-        bool acceptsLess, acceptsEqual, acceptsGreater;
-    };
-    /// Some of a list, from `first`.
-    struct Range {
-        std::uint32_t first = 0, count = 0;
-    };
-    /// Alternatives, each some of the tests.
-    struct Condition {
-        Range alternatives;
-        bool readsTime = false;
-    };
-    struct State;
-    struct Exit {
-        const State* destination;
-        Condition condition;
-    };
+    using Test = CompiledGraph::Test;
+    using Range = CompiledGraph::Range;
+    using Condition = CompiledGraph::Condition;
+    /// One of the graph's states as this animator plays it: what a step reads of the compiled state is kept beside
+    /// it.
     struct State {
         const std::string* name;
         const AnimatorState* settings;
-        PoseMixer::BoundClip clip;
+        /// Into `_bound`; none for a state with no clip.
+        const PoseMixer::BoundClip* clip = &NoTracks;
         Condition when;
         /// Some of the exits.
         Range to;
@@ -155,12 +140,6 @@ private:
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&);
 
     void Bind();
-    /// Those of the graph's states, in order.
-    std::vector<const AnimationClip*> Clips() const;
-    void Declare(AnimatorId id, float initial);
-    void Declare(const AnimatorCondition& condition);
-    Condition Compile(const AnimatorCondition& condition);
-    int IndexOf(AnimatorId id) const;
     Parameter* FindParameter(AnimatorId id);
     void Set(AnimatorId id, float value, bool isTrigger);
     void Set(Parameter& parameter, float value, bool isTrigger);
@@ -183,13 +162,17 @@ private:
     /// By the name of their state.
     OrderedMap<std::string, std::vector<Owned<StateMachineBehaviour>>> _behaviours;
 
-    static constexpr int TimeParameter = -1, NoParameter = -2;
+    static constexpr int TimeParameter = CompiledGraph::TimeParameter, NoParameter = CompiledGraph::NoParameter;
+    static inline const PoseMixer::BoundClip NoTracks;
 
     std::vector<Parameter> _parameters;
-    /// What the states' conditions are made of, in one list each for all of them.
-    std::vector<Test> _tests;
-    std::vector<Range> _alternatives;
-    std::vector<Exit> _exits;
+    /// The graph's conditions, which every animator of the graph shares, and its lists.
+    std::shared_ptr<const CompiledGraph> _compiled;
+    const Test* _tests = nullptr;
+    const Range* _alternatives = nullptr;
+    const CompiledGraph::Exit* _exits = nullptr;
+    /// How the clips of the states bind to this tree, which the copies of one template share.
+    PoseMixer::BoundClips _bound;
     /// Counts the changes of the parameters, which conditions read.
     std::uint64_t _parameterChanges = 0;
     std::vector<Playback> _layers;

@@ -59,6 +59,100 @@ void Read(const Node& node, AnimatorCondition& condition) {
     }
 }
 
+namespace {
+
+/// Numbers the parameters as they are first named, and lays out the conditions' tests.
+class GraphCompiler {
+public:
+    explicit GraphCompiler(CompiledGraph& compiled) : _compiled(compiled) {}
+
+    void Declare(AnimatorId id, float initial) {
+        if (id != AnimatorCondition::Time && IndexOf(id) == CompiledGraph::NoParameter)
+            _compiled.parameters.push_back({id, initial});
+    }
+    void Declare(const AnimatorCondition& condition) {
+        for (const auto& tests : condition.alternatives)
+            for (const AnimatorCondition::Test& test : tests)
+                Declare(test.parameter, 0);
+    }
+    int IndexOf(AnimatorId id) const {
+        const auto found = std::ranges::find(_compiled.parameters, id, &CompiledGraph::Parameter::id);
+        return found == _compiled.parameters.end() ? CompiledGraph::NoParameter
+                                                   : static_cast<int>(found - _compiled.parameters.begin());
+    }
+    CompiledGraph::Condition Compile(const AnimatorCondition& condition) {
+        CompiledGraph::Condition compiled{{static_cast<std::uint32_t>(_compiled.alternatives.size()), 0}};
+        for (const auto& tests : condition.alternatives) {
+            CompiledGraph::Range alternative{static_cast<std::uint32_t>(_compiled.tests.size()), 0};
+            for (const AnimatorCondition::Test& test : tests) {
+                const bool isTime = test.parameter == AnimatorCondition::Time;
+                compiled.readsTime = compiled.readsTime || isTime;
+                _compiled.tests.push_back({isTime ? CompiledGraph::TimeParameter : IndexOf(test.parameter), test.number,
+                                           test.acceptsLess, test.acceptsEqual, test.acceptsGreater});
+                ++alternative.count;
+            }
+            _compiled.alternatives.push_back(alternative);
+            ++compiled.alternatives.count;
+        }
+        return compiled;
+    }
+
+private:
+    CompiledGraph& _compiled;
+};
+
+} // namespace
+
+std::shared_ptr<const CompiledGraph> AnimatorGraph::Compiled() const {
+    if (_compiled)
+        return _compiled;
+    auto compiled = std::make_shared<CompiledGraph>();
+    GraphCompiler compiler(*compiled);
+    for (const auto& [name, initial] : _parameters)
+        compiler.Declare(name, initial);
+    for (const auto& [layerName, layer] : _layers) {
+        for (const auto& [name, state] : layer.states) {
+            if (state.clip)
+                compiled->clips.push_back(state.clip.Get());
+            if (!state.speedParameter.empty())
+                compiler.Declare(state.speedParameter, 1);
+            compiler.Declare(state.when);
+            for (const auto& [destination, condition] : state.to)
+                compiler.Declare(condition);
+        }
+    }
+    // Once every parameter is declared, their numbers stay as they are.
+    for (const auto& [layerName, layer] : _layers) {
+        CompiledGraph::Layer& compiledLayer = compiled->layers.emplace_back();
+        compiledLayer.weight = layer.weight;
+        compiledLayer.states.reserve(layer.states.size());
+        const auto indexOf = [&](const std::string& name) {
+            const auto found =
+                std::ranges::find_if(layer.states, [&](const auto& entry) { return entry.first == name; });
+            return static_cast<int>(std::distance(layer.states.begin(), found));
+        };
+        for (const auto& [name, state] : layer.states) {
+            CompiledGraph::State& made = compiledLayer.states.emplace_back();
+            made.name = &name;
+            made.settings = &state;
+            made.when = compiler.Compile(state.when);
+            compiledLayer.whenReadsTime = compiledLayer.whenReadsTime || made.when.readsTime;
+            made.to.first = static_cast<std::uint32_t>(compiled->exits.size());
+            for (const auto& [destination, condition] : state.to) {
+                compiled->exits.push_back(
+                    {static_cast<std::uint32_t>(indexOf(destination)), compiler.Compile(condition)});
+                made.toReadsTime = made.toReadsTime || compiled->exits.back().condition.readsTime;
+                ++made.to.count;
+            }
+            made.next = state.next.empty() ? -1 : indexOf(state.next);
+            if (!state.speedParameter.empty())
+                made.speedParameter = compiler.IndexOf(state.speedParameter);
+        }
+    }
+    _compiled = std::move(compiled);
+    return _compiled;
+}
+
 void AnimatorLayer::Validate() const {
     if (states.empty())
         throw ContentError("a layer needs a state");

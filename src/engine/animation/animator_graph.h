@@ -68,6 +68,65 @@ struct AnimatorLayer {
 };
 BOOST_DESCRIBE_STRUCT(AnimatorLayer, (), (weight, states))
 
+/// A graph as its animators play it: every parameter that it names has a number, in the order in which they are
+/// first named, and each condition is a run of tests on those numbers. It is the same for every animator of the graph.
+struct CompiledGraph {
+    /// What a test reads in place of a parameter: the clip's time, or nothing (which reads as 0).
+    static constexpr int TimeParameter = -1, NoParameter = -2;
+
+    struct Parameter {
+        AnimatorId id;
+        float initial = 0;
+    };
+    struct Test {
+        /// Into the parameters, or `TimeParameter`.
+        int parameter;
+        float number;
+        bool acceptsLess, acceptsEqual, acceptsGreater;
+    };
+    /// Some of a list, from `first`.
+    struct Range {
+        std::uint32_t first = 0, count = 0;
+    };
+    /// Alternatives, each some of the tests.
+    struct Condition {
+        Range alternatives;
+        bool readsTime = false;
+    };
+    struct Exit {
+        /// Into its layer's states.
+        std::uint32_t destination;
+        Condition condition;
+    };
+    struct State {
+        const std::string* name;
+        const AnimatorState* settings;
+        Condition when;
+        /// Some of the exits.
+        Range to;
+        /// Into its layer's states, or -1.
+        int next = -1;
+        /// Into the parameters, or `NoParameter`.
+        int speedParameter = NoParameter;
+        bool toReadsTime = false;
+    };
+    struct Layer {
+        float weight = 1;
+        std::vector<State> states;
+        /// Whether a condition of any state reads the clip's time.
+        bool whenReadsTime = false;
+    };
+
+    std::vector<Parameter> parameters;
+    /// What the states' conditions are made of, in one list each for all of them.
+    std::vector<Test> tests;
+    std::vector<Range> alternatives;
+    std::vector<Exit> exits;
+    std::vector<Layer> layers;
+    /// Those of the states, in order.
+    std::vector<const AnimationClip*> clips;
+};
+
 class AnimatorGraph : public Asset {
 public:
     const OrderedMap<std::string, AnimatorLayer>& Layers() const { return _layers; }
@@ -75,11 +134,14 @@ public:
     const OrderedMap<std::string, float>& Parameters() const { return _parameters; }
     /// How the animators that play it have bound its clips, kept for the copies of one template to share.
     PoseBindings& Bindings() const { return _bindings; }
+    /// Made the first time that it is asked for, and shared by every animator that plays the graph since.
+    std::shared_ptr<const CompiledGraph> Compiled() const;
 
 private:
     OrderedMap<std::string, float> _parameters;
     OrderedMap<std::string, AnimatorLayer> _layers;
     mutable PoseBindings _bindings;
+    mutable std::shared_ptr<const CompiledGraph> _compiled;
 
     BOOST_DESCRIBE_CLASS(AnimatorGraph, (Asset), (), (), (_parameters, _layers))
 };

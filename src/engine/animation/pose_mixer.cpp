@@ -31,8 +31,8 @@ PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, SceneObject& roo
     return BindClip(clip, root, nullptr);
 }
 
-std::vector<PoseMixer::BoundClip> PoseMixer::BindAll(std::span<const AnimationClip* const> clips, SceneObject& root,
-                                                     PoseBindings& shared) {
+PoseMixer::BoundClips PoseMixer::BindAll(std::span<const AnimationClip* const> clips, SceneObject& root,
+                                         PoseBindings& shared) {
     std::vector<PoseBindings::Clip> keys;
     keys.reserve(clips.size());
     for (const AnimationClip* clip : clips)
@@ -53,10 +53,11 @@ std::vector<PoseMixer::BoundClip> PoseMixer::BindAll(std::span<const AnimationCl
     }
 
     Found found;
-    std::vector<BoundClip> bound;
-    bound.reserve(clips.size());
+    auto made = std::make_shared<std::vector<BoundClip>>();
+    made->reserve(clips.size());
     for (const AnimationClip* clip : clips)
-        bound.push_back(BindClip(*clip, root, &found));
+        made->push_back(BindClip(*clip, root, &found));
+    BoundClips bound = std::move(made);
     if (!isFresh)
         return bound;
 
@@ -152,11 +153,14 @@ void PoseMixer::AddChannel(const AnimatedProperty& property, Object& holder) {
 
 void PoseMixer::SetLayerCount(size_t count) {
     _targets.clear();
-    const std::vector<Sample> rest(_channels.size());
-    _layers.assign(count, {rest, rest});
-    // A mix of only the keyed channels then never allocates.
-    for (LayerPose& pose : _layers)
+    // Each layer's lists are made at their size in place. A mix of only the keyed channels then never allocates.
+    _layers.clear();
+    _layers.resize(count);
+    for (LayerPose& pose : _layers) {
+        pose.current.resize(_channels.size());
+        pose.frozen.resize(_channels.size());
         pose.keyedLast.reserve(_channels.size());
+    }
 }
 
 void PoseMixer::FreezeLayer(size_t layer) {

@@ -60,7 +60,8 @@ private:
         std::vector<Node> shape;
         std::vector<Channel> channels;
         std::vector<Unheld> unheld;
-        std::vector<std::vector<BoundTrack>> bound;
+        /// Shared with the mixers that bound so, which keep it when the binding is forgotten.
+        std::shared_ptr<const std::vector<std::vector<BoundTrack>>> bound;
     };
 
     std::vector<Binding> _bindings;
@@ -71,6 +72,8 @@ class PoseMixer {
 public:
     using BoundTrack = PoseBindings::BoundTrack;
     using BoundClip = std::vector<BoundTrack>;
+    /// Beside each of the clips bound together; the mixers of a tree's copies share it.
+    using BoundClips = std::shared_ptr<const std::vector<BoundClip>>;
 
     /// Takes the present values as the setup pose. Tracks whose object or property is missing are left out. Each
     /// target is looked for once, so the objects below the root stay as they are until SetLayerCount.
@@ -79,8 +82,7 @@ public:
     /// as one that `shared` has seen bound to the same clips (the same names in the same places, and the same
     /// properties on the objects that they key) is bound as that one was, without looking for its targets; any
     /// other is bound afresh and shown to `shared`. Either way, the channels and their setup values are the same.
-    std::vector<BoundClip> BindAll(std::span<const AnimationClip* const> clips, SceneObject& root,
-                                   PoseBindings& shared);
+    BoundClips BindAll(std::span<const AnimationClip* const> clips, SceneObject& root, PoseBindings& shared);
     /// After the last Bind.
     void SetLayerCount(size_t count);
 

@@ -1,10 +1,24 @@
 #include "engine/animation/skeleton.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/node.h"
 
 namespace engine {
+
+namespace {
+
+template <class Visit>
+void ForEachBelow(const SceneObject& parent, const Visit& visit) {
+    for (const auto& child : parent.ChildList()) {
+        visit(*child);
+        ForEachBelow(*child, visit);
+    }
+}
+
+} // namespace
 
 Ref<SceneObject> FindDescendant(SceneObject& root, std::string_view name) {
     if (name.empty())
@@ -81,7 +95,15 @@ void Skeleton::WhenCreated() {
 void Skeleton::SetUp() {
     if (std::exchange(_isSetUp, true))
         return;
+    size_t below = 0;
+    ForEachBelow(GetSceneObject(), [&](const SceneObject&) { ++below; });
+    _bones.reserve(below);
+    _slots.reserve(below);
     CaptureBelow(GetSceneObject());
+    // A slot with no variant looks for its name and a dot only where some skin has such a key.
+    _hasBareVariantKeys = std::ranges::any_of(_skins, [](const auto& skin) {
+        return std::ranges::any_of(skin.second, [](const auto& entry) { return entry.first.ends_with('.'); });
+    });
     CombineSkins({_skin});
 }
 
@@ -105,8 +127,11 @@ void Skeleton::Show(const Slot& slot) const {
     if (!slot.renderer)
         return;
     const std::string& name = slot.renderer->Name();
-    _key.assign(name).append(".").append(slot.variant);
-    const Ref<Sprite>* shown = FindShown(_key);
+    const Ref<Sprite>* shown = nullptr;
+    if (!slot.variant.empty() || _hasBareVariantKeys) {
+        _key.assign(name).append(".").append(slot.variant);
+        shown = FindShown(_key);
+    }
     if (!shown)
         shown = FindShown(name);
     slot.renderer->SetSprite(shown ? *shown : slot.setupSprite);

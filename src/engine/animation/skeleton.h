@@ -66,6 +66,8 @@ private:
     mutable std::string _key;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
+    /// Whether a skin has a key that ends in a dot, which is what a slot with no variant asks for first.
+    bool _hasBareVariantKeys = false;
     bool _isSetUp = false;
 
     BOOST_DESCRIBE_CLASS(Skeleton, (Component), (), (), (_skins, _skin))

@@ -44,23 +44,30 @@ bool CopiesAhead::Make(const SceneObject& original) {
 }
 
 std::shared_ptr<SceneObject> CopiesAhead::Take(const SceneObject& original) {
-    const auto made = std::ranges::find_if(_made, [&](const Made& entry) { return entry.original.Get() == &original; });
+    // A build takes its copies in about the order in which they were made: what was taken leaves a gap, which is
+    // cheaper than closing it up, and the gaps at the front are not looked at again.
+    const auto left = _made.begin() + static_cast<std::ptrdiff_t>(_firstLeft);
+    const auto made = std::find_if(left, _made.end(),
+                                   [&](const Made& entry) { return entry.copy && entry.original.Get() == &original; });
     if (made == _made.end())
         return nullptr;
     std::shared_ptr<SceneObject> copy = std::move(made->copy);
-    const bool isAlike = made->layer == original.GetLayer();
-    _made.erase(made);
+    made->original = {};
+    ++_takenCount;
+    while (_firstLeft < _made.size() && !_made[_firstLeft].copy)
+        ++_firstLeft;
     // A template whose layer changed meanwhile would give its objects another one now.
-    return isAlike ? copy : nullptr;
+    return made->layer == original.GetLayer() ? copy : nullptr;
 }
 
 int CopiesAhead::CountOf(const SceneObject& original) const {
-    return static_cast<int>(
-        std::ranges::count_if(_made, [&](const Made& entry) { return entry.original.Get() == &original; }));
+    return static_cast<int>(std::ranges::count_if(
+        _made, [&](const Made& entry) { return entry.copy && entry.original.Get() == &original; }));
 }
 
 void CopiesAhead::Clear() {
     ++_generation;
+    _firstLeft = _takenCount = 0;
     // Nothing has seen them: no hook ran, and they are in no scene, so they go at once.
     std::vector<Made> made = std::exchange(_made, {});
     while (!made.empty())

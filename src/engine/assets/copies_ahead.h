@@ -29,7 +29,7 @@ public:
     bool Make(const SceneObject& original);
     /// Hands over the oldest copy made ahead of `original`, or null.
     std::shared_ptr<SceneObject> Take(const SceneObject& original);
-    int Count() const { return static_cast<int>(_made.size()); }
+    int Count() const { return static_cast<int>(_made.size() - _takenCount); }
     int CountOf(const SceneObject& original) const;
 
     /// Destroys the copies that were not taken, with no hook, and ends the making that is under way.
@@ -45,7 +45,11 @@ private:
         std::shared_ptr<SceneObject> copy;
     };
 
+    /// In the order made; a copy that was taken leaves its entry empty until the next Clear.
     std::vector<Made> _made;
+    /// Those before it are all taken.
+    size_t _firstLeft = 0;
+    size_t _takenCount = 0;
     int _generation = 0;
 };
 

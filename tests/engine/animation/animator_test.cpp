@@ -161,6 +161,22 @@ TEST_F(AnimatorTest, DeactivationByItsOwnEventStartsItAfresh) {
     EXPECT_EQ(State(), "Idle");
 }
 
+TEST_F(AnimatorTest, AnimatorsOfOneGraphShareItsConditionsAndPlayOnTheirOwnParameters) {
+    const Ref<Animator> other =
+        Spawn(R"({"Animator": {"graph": "Test/Graph"}, "children": {"body": {}}})")->GetComponent<Animator>();
+    Anger();
+    other->SetTrigger("Hit");
+    Step();
+    EXPECT_EQ(State(), "Angry");
+    EXPECT_EQ(other->CurrentState().name, "Hurt");
+    Step(40);
+    EXPECT_EQ(State(), "Angry");
+    EXPECT_EQ(other->CurrentState().name, "Idle") << "the hurt state went on to the next";
+    EXPECT_FALSE(other->GetBool("isAngry"));
+    EXPECT_FALSE(other->GetBool("Hit")) << "the trigger was used";
+    EXPECT_EQ(other->Graph()->Compiled(), animator->Graph()->Compiled());
+}
+
 TEST_F(AnimatorTest, SkinsCombineAndKeepTheAnimatedVariant) {
     Anger();
     Step();
@@ -172,6 +188,21 @@ TEST_F(AnimatorTest, SkinsCombineAndKeepTheAnimatedVariant) {
     EXPECT_EQ(Shown("face") + Shown("hat"), "red");
     EXPECT_EQ(skeleton->BonePosition(body), Vector2(0, 5));
     EXPECT_FALSE(skeleton->FindBone("tail"));
+}
+
+TEST_F(AnimatorTest, ASlotWithNoVariantShowsItsNameAndADotBeforeItsName) {
+    const Ref<SceneObject> rig = Spawn(R"({
+        "Skeleton": {"skin": "Dotted", "skins": {"Dotted": {"face": "Test/red", "face.": "Test/cross",
+                                                            "hat.big": "Test/hat"}}},
+        "children": {"face": {"SpriteRenderer": {"sprite": "Test/plain"}}, "hat": {"SpriteRenderer": {}}}})");
+    skeleton = rig->GetComponent<Skeleton>();
+    EXPECT_EQ(Shown("face"), "cross");
+    EXPECT_EQ(Shown("hat"), "");
+    skeleton->SetSlotVariant("hat", "big");
+    skeleton->SetSlotVariant("face", "angry");
+    EXPECT_EQ(Shown("face") + Shown("hat"), "redhat");
+    skeleton->SetSlotsToSetupPose();
+    EXPECT_EQ(Shown("face") + Shown("hat"), "cross");
 }
 
 // An animator that the frame steps skips the conditions that cannot have changed and the layers that key nothing; one

@@ -112,6 +112,47 @@ TEST_F(CopiesAheadTest, ACopyMadeAheadIsAFreshCopyAndRunsTheSameHooksInTheSameOr
     EXPECT_EQ(later->Position(), Vector3(5, 0, 0));
 }
 
+TEST_F(CopiesAheadTest, EachTakeHandsOverTheOldestCopyOfItsTemplateWhateverWasTakenBefore) {
+    AddContent("Candle.prefab", R"({"Bulb": {"tag": "flame"}})");
+    const Ref<SceneObject> lantern = Load<SceneObject>("Lantern");
+    const Ref<SceneObject> candle = Load<SceneObject>("Candle");
+    CopiesAhead& ahead = Service<CopiesAhead>();
+
+    // The lantern's copies are told apart by the layer that the template had as each was made: one made before the
+    // template's layer changed is not handed over.
+    ASSERT_TRUE(ahead.Make(*lantern));
+    ASSERT_TRUE(ahead.Make(*candle));
+    lantern->SetLayer(Layer::UI);
+    ASSERT_TRUE(ahead.Make(*lantern));
+    ASSERT_TRUE(ahead.Make(*candle));
+    EXPECT_EQ(ahead.Count(), 4);
+
+    EXPECT_TRUE(ahead.Take(*candle));
+    EXPECT_EQ(ahead.Count(), 3);
+    EXPECT_EQ(ahead.CountOf(*candle), 1);
+    EXPECT_EQ(ahead.CountOf(*lantern), 2);
+    EXPECT_FALSE(ahead.Take(*lantern)) << "the oldest lantern was made on the old layer";
+    EXPECT_TRUE(ahead.Take(*lantern));
+    EXPECT_FALSE(ahead.Take(*lantern)) << "none is left";
+    EXPECT_EQ(ahead.CountOf(*lantern), 0);
+    EXPECT_EQ(ahead.Count(), 1);
+
+    // What is made after some were taken is found as well.
+    ASSERT_TRUE(ahead.Make(*lantern));
+    EXPECT_EQ(ahead.Count(), 2);
+    EXPECT_TRUE(ahead.Take(*candle));
+    EXPECT_TRUE(ahead.Take(*lantern));
+    EXPECT_EQ(ahead.Count(), 0);
+    EXPECT_FALSE(ahead.Take(*candle));
+
+    ahead.Clear();
+    ASSERT_TRUE(ahead.Make(*candle));
+    EXPECT_EQ(ahead.Count(), 1);
+    EXPECT_EQ(ahead.CountOf(*candle), 1);
+    EXPECT_TRUE(ahead.Take(*candle));
+    EXPECT_EQ(ahead.Count(), 0);
+}
+
 TEST_F(CopiesAheadTest, CopiesThatAreNotTakenGoWithNoHookAndTheMakingStopsWhenCleared) {
     const Ref<SceneObject> lantern = Load<SceneObject>("Lantern");
     const Ref<SceneObject> owner = Spawn("{}");
