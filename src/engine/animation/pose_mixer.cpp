@@ -295,17 +295,18 @@ void PoseMixer::Write(bool writesAll) {
                 continue;
             }
             for (size_t i = channel; i < channel + 4; ++i)
-                WriteChannel(i, std::exchange(values[i], setups[i]), false);
+                if (const float value = std::exchange(values[i], setups[i]); value != written[i] || isNamed[i])
+                    WriteChannel(i, value, false);
         }
     }
     for (; channel < count; ++channel)
-        WriteChannel(channel, std::exchange(values[channel], setups[channel]), writesAll);
+        if (const float value = std::exchange(values[channel], setups[channel]);
+            writesAll || value != written[channel] || isNamed[channel])
+            WriteChannel(channel, value, writesAll);
     NoteRoundStart();
 }
 
 void PoseMixer::WriteChannel(size_t channel, float value, bool writesAll) {
-    if (!writesAll && value == _written[channel] && !_isNamed[channel])
-        return;
     Holder& holder = _holders[channel];
     const std::string_view name = std::exchange(holder.name, {});
     if (!writesAll && value == _written[channel] && name == holder.writtenName)

@@ -137,7 +137,8 @@ private:
     static Sample Rest(const LayerPose& pose, size_t channel, float fade);
     /// Puts a layer's part of one channel over the layers below it.
     static void Blend(float& value, AnimatedProperty::Mode mode, Sample sample, float weight);
-    /// Writes one channel's value, or its name, unless it is the one written last.
+    /// Writes one channel's value, or its name, unless both are the ones written last. A channel that is not named
+    /// and keeps its value is passed over before this is called.
     void WriteChannel(size_t channel, float value, bool writesAll);
     /// Adds the clip's keys at that time to the layer's pose; a `Step` channel takes its key at once.
     void AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight);
