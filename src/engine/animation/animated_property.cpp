@@ -38,7 +38,9 @@ AnimatedProperties::AnimatedProperties() {
     Add(PoseAxis<&Transform::Offset, &Transform::SetOffset, 0>("x", Mode::Add));
     Add(PoseAxis<&Transform::Offset, &Transform::SetOffset, 1>("y", Mode::Add));
     Add(PoseAxis<&Transform::Offset, &Transform::SetOffset, 2>("z", Mode::Add));
-    Add(PoseAxis<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, 2>("rotation", Mode::Add));
+    Add({"rotation", Mode::Add, &FindItself,
+         [](Object& holder) { return static_cast<SceneObject&>(holder).LocalEulerAngles().z; },
+         [](Object& holder, float value) { static_cast<SceneObject&>(holder).SetLocalAngleZ(value); }});
     Add(PoseAxis<&Transform::LocalScale, &Transform::SetLocalScale, 0>("scaleX", Mode::Multiply));
     Add(PoseAxis<&Transform::LocalScale, &Transform::SetLocalScale, 1>("scaleY", Mode::Multiply));
     Add({"active", Mode::Step, &FindItself,

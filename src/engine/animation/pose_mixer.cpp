@@ -1,6 +1,7 @@
 #include "engine/animation/pose_mixer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/skeleton.h"
 #include "engine/core/context.h"
@@ -143,7 +144,11 @@ size_t PoseMixer::ChannelOf(const AnimatedProperty& property, Object& holder, Fo
 
 void PoseMixer::AddChannel(const AnimatedProperty& property, Object& holder) {
     const float setup = property.get ? property.get(holder) : 0;
-    _channels.push_back({setup, setup, setup, property.mode, property.setName != nullptr});
+    _channels.push_back({property.mode, property.setName != nullptr});
+    _values.push_back(setup);
+    _setups.push_back(setup);
+    _written.push_back(setup);
+    _isNamed.push_back(property.setName != nullptr ? 1 : 0);
     _holders.push_back({&holder, &property});
     _channelKeys.emplace_back(&property, &holder);
     if (property.mode != Mode::Multiply && IsNegativeZero(setup))
@@ -194,9 +199,9 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
             std::ranges::fill(pose.current, Sample{});
         pose.isRestKnown = false;
         if (std::exchange(_mayHoldNegativeZero, false))
-            for (Channel& channel : _channels)
-                if (channel.mode != Mode::Multiply)
-                    channel.value += 0.0f;
+            for (size_t i = 0; i < _channels.size(); ++i)
+                if (_channels[i].mode != Mode::Multiply)
+                    _values[i] += 0.0f;
         return;
     }
     if (leavesZeros && addsZeros && !_mayHoldNegativeZero) {
@@ -214,7 +219,7 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
     isRestKnown = false;
     AddKeys(current, clip, time, fade, weight);
     for (size_t i = 0; i < current.size(); ++i)
-        Blend(_channels[i], current[i], weight);
+        Blend(_values[i], _channels[i].mode, current[i], weight);
     _mayHoldNegativeZero = true;
 }
 
@@ -242,20 +247,20 @@ void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, flo
     for (const std::uint32_t index : pose.keyedLast) {
         Channel& channel = _channels[index];
         channel.isKeyed = false;
-        Blend(channel, current[index], weight);
-        if (channel.mode != Mode::Multiply && IsNegativeZero(channel.value))
+        Blend(_values[index], channel.mode, current[index], weight);
+        if (channel.mode != Mode::Multiply && IsNegativeZero(_values[index]))
             _mayHoldNegativeZero = true;
     }
 }
 
-void PoseMixer::Blend(Channel& channel, Sample sample, float weight) {
+void PoseMixer::Blend(float& mixed, Mode mode, Sample sample, float weight) {
     const auto [value, share] = sample;
-    if (channel.mode == Mode::Add)
-        channel.value += weight * value;
-    else if (channel.mode == Mode::Multiply)
-        channel.value *= 1 + weight * (value - share);
+    if (mode == Mode::Add)
+        mixed += weight * value;
+    else if (mode == Mode::Multiply)
+        mixed *= 1 + weight * (value - share);
     else
-        channel.value = channel.value * (1 - weight * share) + weight * value;
+        mixed = mixed * (1 - weight * share) + weight * value;
 }
 
 void PoseMixer::AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight) {
@@ -268,30 +273,54 @@ void PoseMixer::AddKeys(std::vector<Sample>& current, const BoundClip& clip, flo
         } else if (weight >= 0.5f && channel.isNamed) {
             _holders[index].name = track->names[static_cast<size_t>(value)];
         } else if (weight >= 0.5f) {
-            channel.value = value;
+            _values[index] = value;
         }
     }
 }
 
 void PoseMixer::Write(bool writesAll) {
-    // As a range, since nothing that a property's setter does adds a channel.
-    Holder* holders = _holders.data();
-    for (Channel& channel : _channels) {
-        Holder& holder = *holders++;
-        const float value = std::exchange(channel.value, channel.setup);
-        if (!writesAll && value == channel.written && !channel.isNamed)
-            continue;
-        const std::string_view name = std::exchange(holder.name, {});
-        if (!writesAll && value == channel.written && name == holder.writtenName)
-            continue;
-        channel.written = value;
-        holder.writtenName = name;
-        if (Object* object = holder.object.Get(); object && holder.property->setName)
-            holder.property->setName(*object, name);
-        else if (object)
-            holder.property->set(*object, value);
+    // Nothing that a property's setter does adds a channel. Most channels keep the value written last: four at a
+    // time are found so with a few comparisons, and each is set back to its setup value for the next mix.
+    const size_t count = _channels.size();
+    float* const values = _values.data();
+    const float* const setups = _setups.data();
+    const float* const written = _written.data();
+    const std::uint8_t* const isNamed = _isNamed.data();
+    size_t channel = 0;
+    if (!writesAll) {
+        for (; channel + 4 <= count; channel += 4) {
+            const float* value = values + channel;
+            const float* last = written + channel;
+            std::uint32_t named = 0;
+            std::memcpy(&named, isNamed + channel, sizeof(named));
+            if ((value[0] == last[0]) & (value[1] == last[1]) & (value[2] == last[2]) & (value[3] == last[3]) &
+                (named == 0)) {
+                std::memcpy(values + channel, setups + channel, 4 * sizeof(float));
+                continue;
+            }
+            for (size_t i = channel; i < channel + 4; ++i)
+                if (const float value = std::exchange(values[i], setups[i]); value != written[i] || isNamed[i])
+                    WriteChannel(i, value, false);
+        }
     }
+    for (; channel < count; ++channel)
+        if (const float value = std::exchange(values[channel], setups[channel]);
+            writesAll || value != written[channel] || isNamed[channel])
+            WriteChannel(channel, value, writesAll);
     NoteRoundStart();
+}
+
+void PoseMixer::WriteChannel(size_t channel, float value, bool writesAll) {
+    Holder& holder = _holders[channel];
+    const std::string_view name = std::exchange(holder.name, {});
+    if (!writesAll && value == _written[channel] && name == holder.writtenName)
+        return;
+    _written[channel] = value;
+    holder.writtenName = name;
+    if (Object* object = holder.object.Get(); object && holder.property->setName)
+        holder.property->setName(*object, name);
+    else if (object)
+        holder.property->set(*object, value);
 }
 
 } // namespace engine

@@ -96,9 +96,9 @@ public:
     void Write(bool writesAll);
 
 private:
-    /// One property of one object: what every mix reads, kept small and together.
+    /// One property of one object: what every mix reads, kept small and together. Its numbers are in lists of their
+    /// own beside it, which a write compares several at a time.
     struct Channel {
-        float setup, value, written;
         /// The property's.
         AnimatedProperty::Mode mode;
         bool isNamed;
@@ -138,7 +138,10 @@ private:
     /// What a layer holds in a channel before its clip's keys are added: what is left of the frozen pose.
     static Sample Rest(const LayerPose& pose, size_t channel, float fade);
     /// Puts a layer's part of one channel over the layers below it.
-    static void Blend(Channel& channel, Sample sample, float weight);
+    static void Blend(float& value, AnimatedProperty::Mode mode, Sample sample, float weight);
+    /// Writes one channel's value, or its name, unless both are the ones written last. A channel that is not named
+    /// and keeps its value is passed over before this is called.
+    void WriteChannel(size_t channel, float value, bool writesAll);
     /// Adds the clip's keys at that time to the layer's pose; a `Step` channel takes its key at once.
     void AddKeys(std::vector<Sample>& current, const BoundClip& clip, float time, float fade, float weight);
     /// Mixes only the channels that the clip keys, where each of the others would only add a zero to a value that
@@ -155,6 +158,10 @@ private:
     void AddChannel(const AnimatedProperty& property, Object& holder);
 
     std::vector<Channel> _channels;
+    /// Beside each channel: the value being mixed, the setup value that a mix starts from, the value written last,
+    /// and whether it is named (1) or not (0).
+    std::vector<float> _values, _setups, _written;
+    std::vector<std::uint8_t> _isNamed;
     /// Beside each channel.
     std::vector<Holder> _holders;
     std::vector<LayerPose> _layers;

@@ -55,12 +55,19 @@ Vector3 Normalized(Vector3 vector) {
     return length > ShortestDirection ? vector / length : Vector3();
 }
 
+Quaternion AxisTurn(float radians, Vector3 axis) {
+    // The sine and cosine of one angle together cost less than each alone, and are the same numbers.
+    float sine = 0, cosine = 0;
+    ::sincosf(radians * 0.5f, &sine, &cosine);
+    return {cosine, axis * sine};
+}
+
 Quaternion FromEuler(Vector3 degrees) {
     Vector3 angles = glm::radians(degrees);
-    Quaternion roll = glm::angleAxis(angles.z, Vector3(0, 0, 1));
+    Quaternion roll = AxisTurn(angles.z, Vector3(0, 0, 1));
     if (angles.x == 0 && angles.y == 0)
         return roll;
-    return glm::angleAxis(angles.y, Vector3(0, 1, 0)) * glm::angleAxis(angles.x, Vector3(1, 0, 0)) * roll;
+    return AxisTurn(angles.y, Vector3(0, 1, 0)) * AxisTurn(angles.x, Vector3(1, 0, 0)) * roll;
 }
 
 Vector3 ToEuler(Quaternion rotation) {

@@ -100,6 +100,8 @@ float Repeat(float value, float length);
 Vector2 Normalized(Vector2 vector);
 Vector3 Normalized(Vector3 vector);
 
+/// A turn by `radians` about a unit `axis`, as glm::angleAxis makes it.
+Quaternion AxisTurn(float radians, Vector3 axis);
 /// Turns about z, then x, then y.
 Quaternion FromEuler(Vector3 degrees);
 /// The inverse of FromEuler, with each angle in [0, 360).

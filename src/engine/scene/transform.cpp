@@ -53,6 +53,22 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     _areAnglesCurrent = true;
 }
 
+void Transform::SetLocalAngleZ(float degrees) {
+    // With no turn about x or y, FromEuler makes the turn about z alone: the same quaternion, for a third of the work.
+    if (_areAnglesCurrent && _eulerAngles.x == 0 && _eulerAngles.y == 0) {
+        const Quaternion rotation = AxisTurn(glm::radians(degrees), Vector3(0, 0, 1));
+        _eulerAngles.z = degrees;
+        if (!IsSame(rotation, _rotation)) {
+            _rotation = rotation;
+            InvalidatePose();
+        }
+        return;
+    }
+    Vector3 angles = LocalEulerAngles();
+    angles.z = degrees;
+    SetLocalEulerAngles(angles);
+}
+
 void Transform::SetLocalScale(Vector3 scale) {
     if (IsSame(scale, _scale))
         return;

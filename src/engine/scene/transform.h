@@ -26,6 +26,8 @@ public:
     /// Reads back as it was written.
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
+    /// The same with only the angle about z changed, as a flat figure's animations turn it.
+    void SetLocalAngleZ(float degrees);
     Vector3 LocalScale() const { return _scale; }
     void SetLocalScale(Vector3 scale);
 

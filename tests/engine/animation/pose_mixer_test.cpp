@@ -81,6 +81,47 @@ TEST_F(PoseMixerTest, LayersFadeFromTheFrozenPoseAndAgreeWithAWholeMixBitForBit)
     }
 }
 
+// Nine channels, so that a write goes over two groups of four and one more: in each round one of them changes while
+// the others keep their values, and other code writes over all of them before every write.
+TEST_F(PoseMixerTest, AWriteSetsExactlyTheChannelsWhoseValueChanged) {
+    constexpr int Count = 9;
+    std::string tree = R"({"children": {)";
+    for (int i = 0; i < Count; ++i)
+        tree += fmt::format(R"({}"o{}": {{"position": [{}, 0]}})", i ? ", " : "", i, i);
+    tree += "}}";
+    const Ref<SceneObject> root = Spawn(tree);
+    PoseMixer mixer;
+    std::vector<PoseMixer::BoundClip> clips;
+    for (int moving = 0; moving < Count; ++moving) {
+        std::string tracks;
+        for (int i = 0; i < Count; ++i)
+            tracks += fmt::format(R"({}"o{}": {{"x": {}}})", i ? ", " : "", i, i == moving ? "[1, 2]" : "1");
+        const std::string path = fmt::format("Test/Moves{}.asset", moving);
+        AddContent(path, R"({"class": "AnimationClip", "tracks": {)" + tracks + "}}");
+        clips.push_back(mixer.Bind(*Load<AnimationClip>(path.substr(0, path.size() - 6)), *root));
+    }
+    mixer.SetLayerCount(1);
+
+    std::array<float, Count> written{};
+    for (int i = 0; i < Count; ++i)
+        written[i] = static_cast<float>(i);
+    for (int moving = 0; moving < Count; ++moving) {
+        for (const float time : {0.0f, 1.0f, 1.0f, 0.0f, 0.5f}) {
+            mixer.Mix(0, clips[moving], time, 1, 1);
+            for (int i = 0; i < Count; ++i)
+                root->Find(fmt::format("o{}", i))->SetOffset({100, 0, 0});
+            mixer.Write(false);
+            for (int i = 0; i < Count; ++i) {
+                const float mixed = static_cast<float>(i) + (i == moving ? 1 + time : 1);
+                const bool isWritten = mixed != written[i];
+                written[i] = mixed;
+                EXPECT_EQ(root->Find(fmt::format("o{}", i))->Offset().x, isWritten ? mixed : 100)
+                    << "channel " << i << ", moving " << moving << ", time " << time;
+            }
+        }
+    }
+}
+
 // Many frames of two layers that change clips, freeze, fade and weigh as an animator's do, with negative zeros, a
 // channel keyed twice and a clip that keys nothing: one rig mixes as it may, the other always whole, and every
 // value written must be the same bit for bit.

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <random>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -34,6 +38,41 @@ TEST(EaseTest, NoneJumpsAtItsEnds) {
     for (int id = 0; id < static_cast<int>(Ease::Zero); ++id) {
         EXPECT_NEAR(EvaluateEase(static_cast<Ease>(id), 1e-6f), 0, 0.01) << id;
         EXPECT_NEAR(EvaluateEase(static_cast<Ease>(id), 1 - 1e-6f), 1, 0.01) << id;
+    }
+}
+
+TEST(TurnTest, AxisTurnsAndEulerAnglesAreTheOnesThatGlmMakes) {
+    const auto bits = [](Quaternion turn) {
+        std::array<std::uint32_t, 4> words{};
+        std::memcpy(words.data(), &turn, sizeof(turn));
+        return words;
+    };
+    const auto glmEuler = [](Vector3 degrees) {
+        const Vector3 angles = glm::radians(degrees);
+        const Quaternion roll = glm::angleAxis(angles.z, Vector3(0, 0, 1));
+        if (angles.x == 0 && angles.y == 0)
+            return roll;
+        return glm::angleAxis(angles.y, Vector3(0, 1, 0)) * glm::angleAxis(angles.x, Vector3(1, 0, 0)) * roll;
+    };
+    std::mt19937 random(5);
+    std::vector<float> angles{0,          -0.0f,      1e-45f, -1e-38f, 1e-7f, 0.5f, 1,     -1,
+                              3.1415927f, 6.2831855f, 90,     -180,    360,   1e5f, -3e9f, 1e38f};
+    angles.push_back(std::numeric_limits<float>::infinity());
+    angles.push_back(-std::numeric_limits<float>::infinity());
+    angles.push_back(std::numeric_limits<float>::quiet_NaN());
+    for (int i = 0; i < 20000; ++i)
+        angles.push_back(std::uniform_real_distribution(-1000.0f, 1000.0f)(random));
+    for (int i = 0; i < 2000; ++i)
+        angles.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+    const Vector3 axes[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, Normalized(Vector3(1, -2, 3))};
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const float angle = angles[i], other = angles[i * 7 % angles.size()];
+        SCOPED_TRACE(angle);
+        for (const Vector3& axis : axes)
+            ASSERT_EQ(bits(AxisTurn(angle, axis)), bits(glm::angleAxis(angle, axis)));
+        for (const Vector3& degrees : {Vector3(0, 0, angle), Vector3(angle, 0, other), Vector3(-0.0f, other, angle),
+                                       Vector3(other, angle, angle)})
+            ASSERT_EQ(bits(FromEuler(degrees)), bits(glmEuler(degrees)));
     }
 }
 

@@ -1,4 +1,9 @@
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
 
 #include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
@@ -188,6 +193,53 @@ TEST_F(SceneTest, APoseWrittenAgainKeepsWhatIsBelowAndASignedZeroIsKept) {
     EXPECT_TRUE(std::signbit(child->LocalPosition().x));
     parent->SetLocalEulerAngles({0, 0, 360});
     EXPECT_EQ(parent->LocalEulerAngles().z, 360);
+}
+
+TEST_F(SceneTest, ATurnAboutZAloneGivesThePoseThatAllThreeAnglesGive) {
+    // Each pair starts alike and is turned by the short way and the long one: every bit of the pose must agree, and
+    // the child's cached pose must follow both.
+    const std::function<void(SceneObject&)> starts[] = {
+        [](SceneObject&) {},
+        [](SceneObject& object) { object.SetLocalEulerAngles({0, 0, 30}); },
+        [](SceneObject& object) { object.SetLocalEulerAngles({-0.0f, -0.0f, -0.0f}); },
+        [](SceneObject& object) { object.SetLocalEulerAngles({10, 0, 5}); },
+        [](SceneObject& object) { object.SetLocalEulerAngles({0, -40, 5}); },
+        [](SceneObject& object) { object.SetLocalRotation(FromEuler({0, 0, 75}) * FromEuler({0, 0, 1e-3f})); },
+        [](SceneObject& object) { object.SetLocalRotation(FromEuler({20, 30, 40})); },
+    };
+    std::mt19937 random(3);
+    std::vector<float> angles{0, -0.0f, 90, -90, 180, 360, 720, 1e-30f, -1e-42f, 1e20f, 12.5f, 12.5f};
+    for (int i = 0; i < 400; ++i)
+        angles.push_back(std::uniform_real_distribution(-720.0f, 720.0f)(random));
+    angles.push_back(std::numeric_limits<float>::infinity());
+    angles.push_back(std::numeric_limits<float>::quiet_NaN());
+
+    const auto bits = [](const auto& value) {
+        std::array<std::uint32_t, sizeof(value) / 4> words{};
+        std::memcpy(words.data(), &value, sizeof(value));
+        return words;
+    };
+    for (size_t start = 0; start < std::size(starts); ++start) {
+        const Ref<SceneObject> shortWay = SceneObject::Create("Short");
+        const Ref<SceneObject> longWay = SceneObject::Create("Long");
+        const Ref<SceneObject> belowShort = SceneObject::Create("Below", shortWay);
+        const Ref<SceneObject> belowLong = SceneObject::Create("Below", longWay);
+        belowShort->SetLocalPosition({1, 2, 0});
+        belowLong->SetLocalPosition({1, 2, 0});
+        starts[start](*shortWay);
+        starts[start](*longWay);
+        for (const float angle : angles) {
+            SCOPED_TRACE(fmt::format("start {} angle {}", start, angle));
+            ASSERT_EQ(bits(belowShort->Position()), bits(belowLong->Position()));
+            shortWay->SetLocalAngleZ(angle);
+            Vector3 turned = longWay->LocalEulerAngles();
+            turned.z = angle;
+            longWay->SetLocalEulerAngles(turned);
+            ASSERT_EQ(bits(shortWay->LocalRotation()), bits(longWay->LocalRotation()));
+            ASSERT_EQ(bits(shortWay->LocalEulerAngles()), bits(longWay->LocalEulerAngles()));
+            ASSERT_EQ(bits(belowShort->Position()), bits(belowLong->Position()));
+        }
+    }
 }
 
 TEST_F(SceneTest, ComponentsOfAClassAreFoundInTheOrderOfAWalkFromTheRoots) {
