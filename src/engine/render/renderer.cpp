@@ -7,10 +7,15 @@
 
 #include "engine/async/worker_pool.h"
 #include "engine/core/context.h"
+#include "engine/core/fast_cast.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/hidden_items.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 
@@ -89,6 +94,34 @@ void MakeBitmaps(WorkerPool& pool, std::span<const Vector2Int> sizes, PictureOf 
     pool.Share(std::min(bands.size(), threadCount) - 1, work);
 }
 
+/// Adds what the drawables on the object, and below it, draw as they stand, for the camera that would draw them, or
+/// for the screen's overlay when `camera` is null; the object's own active flag is not asked, that of those below it
+/// is. Groups and hosts add nothing of their own here, and a drawable that fails to draw only wishes for less.
+void AddUnshown(DrawList& list, const SceneObject& object, const Camera* camera) {
+    for (const auto& component : object.ComponentList()) {
+        const auto* drawable = FastCast<Drawable>(component.get());
+        if (!drawable || !drawable->IsEnabled() || drawable->GetRole() != Drawable::Role::Plain)
+            continue;
+        const bool isSeen = camera ? !drawable->IsOverlay() &&
+                                         (drawable->OnlyCamera() ? drawable->OnlyCamera() == camera
+                                                                 : HasAnyFlag(camera->CullingMask(), object.GetLayer()))
+                                   : drawable->IsOverlay();
+        if (!isSeen)
+            continue;
+        list.SetTransform(object.LocalToWorld());
+        try {
+            // Drawing changes nothing that the game sees, and the list is only read for its wishes.
+            const_cast<Drawable&>(*drawable).Draw(list, drawable->GetMaterial());
+        } catch (...) {
+            // What fails here fails again when it is drawn, which tells of it.
+        }
+        list.PopAll();
+    }
+    for (const auto& child : object.ChildList())
+        if (child->IsActiveSelf())
+            AddUnshown(list, *child, camera);
+}
+
 /// The same picture of the same sprite at the same size.
 bool IsSameWish(const RasterWish& one, const RasterWish& other) {
     return one.sprite == other.sprite && one.step == other.step && one.size == other.size;
@@ -165,6 +198,7 @@ Renderer::Renderer(RenderThread& thread)
 Renderer::~Renderer() {
     // The makers and the drawing are waited for before anything else of the renderer goes.
     _ahead.clear();
+    _shownSoon.clear();
     try {
         _thread.Finish();
     } catch (const std::exception& failure) {
@@ -187,6 +221,17 @@ void StartRastersAhead() {
         renderer->StartRasters();
     } catch (...) {
         // Only a head start: what fails here fails again in the Draw, which tells of it.
+    }
+}
+
+void StartRastersAheadOf(std::span<const SceneObject* const> objects) {
+    Renderer* renderer = *current;
+    if (!renderer)
+        return;
+    try {
+        renderer->StartRastersOf(objects);
+    } catch (...) {
+        // Only a head start, as above.
     }
 }
 
@@ -221,6 +266,44 @@ void Renderer::StartRasters() {
     // What an earlier call has in hand is not made twice.
     std::erase_if(wishes, [&](const RasterWish& wish) { return IsAhead(wish); });
     StartAhead(std::move(wishes), 1);
+}
+
+void Renderer::StartRastersOf(std::span<const SceneObject* const> objects) {
+    // What an earlier frame asked for, with no Draw since, would be shown by now: a run that is not drawn keeps none.
+    if (std::exchange(_shownSoonFrame, Time::Frame()) != Time::Frame())
+        _shownSoon.clear();
+    for (const SceneObject* object : objects)
+        _shownSoon.emplace_back(const_cast<SceneObject*>(object));
+}
+
+void Renderer::StartShownSoon(Vector2Int screenSize) {
+    std::vector<Ref<SceneObject>> objects = std::exchange(_shownSoon, {});
+    std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
+    if (objects.empty())
+        return;
+    // None of the frame's lists, which the render thread may be reading: this one only gathers wishes.
+    if (!_shownSoonList)
+        _shownSoonList = std::make_unique<DrawList>(_atlas);
+    DrawList& list = *_shownSoonList;
+    list.Begin(screenSize);
+    list.SetDefersRasters(true);
+    std::vector<Ref<Camera>> cameras = Service<Scenes>().FindComponents<Camera>();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsEnabled(); });
+    for (const Ref<Camera>& camera : cameras) {
+        list.SetView(camera->WorldToClip());
+        for (const Ref<SceneObject>& object : objects)
+            AddUnshown(list, *object, camera.Get());
+    }
+    list.SetScreenView();
+    for (const Ref<SceneObject>& object : objects)
+        AddUnshown(list, *object, nullptr);
+    list.SetDefersRasters(false);
+    std::vector<RasterWish> wishes;
+    for (const RasterWish& wish : list.TakeWishes())
+        if (!IsAhead(wish) &&
+            std::ranges::none_of(wishes, [&](const RasterWish& other) { return IsSameWish(other, wish); }))
+            wishes.push_back(wish);
+    StartAhead(std::move(wishes), ShownSoonDraws);
 }
 
 void Renderer::StartAhead(std::vector<RasterWish> wishes, int draws) {
@@ -328,6 +411,9 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         StartAtlasAfresh(size);
         background = Gather(list, size, nullptr);
     }
+    // After the frame's own rasters, and before it is drawn, so that the pool makes them meanwhile.
+    if (!_shownSoon.empty())
+        StartShownSoon(size);
     WaitForDrawing();
     // The list is made in the memory of the one that was shown before the shown one, which nothing reads any more,
     // and the frame's thread gives it the room that it needs: what the render thread made would lie in its own heap,

@@ -4,13 +4,16 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
+#include "engine/core/object.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_thread.h"
 
 namespace engine {
 
+class SceneObject;
 class Sprite;
 
 /// When frames go straight to the window rather than into the kept picture and then to the window. Drawing all of a
@@ -62,6 +65,14 @@ public:
     /// it shows calls it as soon as the first of it is in place, so that those pictures are made while it builds the
     /// rest. One whose size changes before the Draw is made there at its new size, and the early one is dropped.
     void StartRasters();
+    /// Has the pool make the rasters that the drawables on these objects, and on their active descendants, would
+    /// wish for if the objects were shown as they stand at the next Draw, though they are inactive: a frame that puts
+    /// in place what the next one shows, as the characters that fall in once a level is made, has them made
+    /// meanwhile. The Draw starts them once its own rasters are made, so that they hold up neither its own nor those
+    /// that the frame started for what it shows; the draw after it that wishes one takes it, and the rest are dropped.
+    void StartRastersOf(std::span<const SceneObject* const> objects);
+    /// The Draw that starts them and the next one, which shows them.
+    static constexpr int ShownSoonDraws = 2;
     /// Starts making on the pool the raster of a picture at its natural step, the design size's on this screen, for a
     /// template that will show it and is loaded ahead of need, unless the atlas holds one that serves it or one is
     /// being made. A draw within the next `LoadedAheadDraws` that wishes it takes it; one that none wished is dropped.
@@ -104,6 +115,8 @@ private:
     void MakeRasters(const std::vector<RasterWish>& wishes);
     /// Has the pool make those rasters, which the next `draws` draws may take.
     void StartAhead(std::vector<RasterWish> wishes, int draws);
+    /// Starts the rasters of the objects that StartRastersOf was given, which the list's view has not shown yet.
+    void StartShownSoon(Vector2Int screenSize);
     /// Whether a raster for that wish is made ahead or being made.
     bool IsAhead(const RasterWish& wish) const;
     void TidyAtlas(Vector2Int screenSize);
@@ -168,11 +181,18 @@ private:
     /// Pictures made beside the frame since the last Draw.
     struct Ahead;
     std::vector<std::unique_ptr<Ahead>> _ahead;
+    /// What StartRastersOf was given since the last Draw.
+    std::vector<Ref<SceneObject>> _shownSoon;
+    std::int64_t _shownSoonFrame = -1;
+    /// Where their wishes are gathered, made at its first use.
+    std::unique_ptr<DrawList> _shownSoonList;
     int _rastersMade = 0, _rastersTakenAhead = 0;
 };
 
 /// Has the renderer of the application's frames, if it has made one, start the rasters of the scene as it stands.
 void StartRastersAhead();
+/// Has that renderer, if there is one, start the rasters of those objects as if they were shown.
+void StartRastersAheadOf(std::span<const SceneObject* const> objects);
 /// Has that renderer, if there is one, start the raster of the picture at its natural step.
 void StartRasterAhead(const Sprite& sprite);
 

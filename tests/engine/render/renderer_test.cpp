@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include "engine/app/application.h"
@@ -483,6 +484,45 @@ TEST_F(RendererTest, PicturesMadeAheadAreTakenUpByTheNextDrawUnlessTheirSizeChan
     StartRastersAhead();
     Draw();
     EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+}
+
+TEST_F(RendererTest, PicturesOfInactiveObjectsMadeAheadAreTakenWhenTheyAreShownSoonAfter) {
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    // What is inactive below it is not made; it is drawn at its own size once it is shown.
+    const Ref<SceneObject> faller = Spawn(R"({"active": false, "position": [-1, 0],
+        "SpriteRenderer": {"sprite": "Flag"}, "children": {
+            "Disc": {"position": [2, 0], "SpriteRenderer": {"sprite": "Disc"}},
+            "Later": {"active": false, "position": [2, -2], "scale": 2, "SpriteRenderer": {"sprite": "Flag"}}}})");
+    const std::array<const SceneObject*, 1> fallers{faller.Get()};
+    StartRastersAheadOf(fallers);
+    // The frame that puts it in place shows none of it, and takes nothing.
+    Draw();
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+    EXPECT_EQ(At(-1.2f, 0.2f), Black);
+    faller->SetActive(true);
+    faller->Find("Later")->SetActive(true);
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 3);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 2);
+    EXPECT_EQ(At(-1.2f, 0.2f), Red);
+    EXPECT_EQ(At(-0.8f, 0.2f), Green);
+    EXPECT_EQ(At(-1, -0.2f), Blue);
+    EXPECT_EQ(At(1, 0), White);
+    EXPECT_EQ(At(0.6f, -1.6f), Red);
+
+    // Made for a frame that does not come soon enough, they are dropped.
+    const Ref<SceneObject> late = Spawn(R"({"active": false, "position": [0, 2], "scale": 0.5,
+                                            "SpriteRenderer": {"sprite": "Disc"}})");
+    const std::array<const SceneObject*, 1> lates{late.Get()};
+    StartRastersAheadOf(lates);
+    for (int frame = 0; frame < Renderer::ShownSoonDraws; ++frame)
+        Draw();
+    late->SetActive(true);
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 1);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+    EXPECT_EQ(At(0, 2), White);
 }
 
 TEST_F(RendererTest, APictureThatAppearsSmallFindsItsNaturalSizeMadeAheadAsItGrows) {

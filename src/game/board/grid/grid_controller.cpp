@@ -93,6 +93,12 @@ Task GridController::CreateGrid() {
     for (const Ref<Character>& key : keys)
         for (const Ref<Character>& chest : chests)
             key->Implementation().As<KeyImplementation>()->SetChest(chest->Implementation().As<ChestImplementation>());
+    // Those that fall in are shown from the next frame on, where they stand now: their pictures are made meanwhile.
+    std::vector<const SceneObject*> fallers;
+    fallers.reserve(_startupCharacters.size());
+    for (const StartupCharacterInfo& info : _startupCharacters)
+        fallers.push_back(&info.Faller->GetSceneObject());
+    StartRastersAheadOf(fallers);
 }
 
 Ref<Tile> GridController::CreateTile(Vector2Int coords, const Ref<Tile>& prefab) {
