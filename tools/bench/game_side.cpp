@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "bench/allocations.h"
@@ -51,6 +52,15 @@ std::int64_t ThreadNow() {
 Ref<Level> CurrentLevel() {
     return CommonLevelsManager::HasInstance() ? Level::Current() : Ref<Level>();
 }
+
+/// Of a drawn frame that is counted, for the frames' report. Times are in nanoseconds.
+struct DrawnFrame {
+    std::int64_t frame = 0, wall = 0, thread = 0;
+    /// The wall clock of the step, of the gathering that hands the list over, and of the wait for its drawing.
+    std::int64_t step = 0, gathering = 0, drawing = 0;
+    int rastersMade = 0, rastersTakenAhead = 0;
+    bool isHeldBack = false;
+};
 
 /// Stops a playthrough once enough has been measured.
 struct Enough {};
@@ -101,6 +111,8 @@ public:
     }
     bool IsDone() const { return _isDone; }
     GameFigures& Figures() { return _figures; }
+    /// One line for each counted frame: its number, then the times in milliseconds, then the rasters.
+    std::string FramesReport() const;
 
 private:
     void Draw(Application& application);
@@ -117,7 +129,22 @@ private:
     bool _isMeasuring = false, _isDone = false, _isBuildOnly = false, _hasHeldBack = false, _wasDrawn = false;
     /// The last drawn frames before the level appears.
     std::vector<std::int64_t> _before;
+    /// Of the last drawing, for the frames' report.
+    std::int64_t _gathering = 0, _drawing = 0;
+    bool _isHeldBack = false;
+    std::vector<DrawnFrame> _drawnFrames;
 };
+
+std::string Meter::FramesReport() const {
+    std::string report =
+        "drawn frame wall_ms main_ms step_ms gathering_ms drawing_ms rasters_made rasters_ahead held\n";
+    const auto ms = [](std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; };
+    for (std::size_t index = 0; const DrawnFrame& frame : _drawnFrames)
+        report += fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {}\n", index++, frame.frame,
+                              ms(frame.wall), ms(frame.thread), ms(frame.step), ms(frame.gathering), ms(frame.drawing),
+                              frame.rastersMade, frame.rastersTakenAhead, frame.isHeldBack ? "held" : "-");
+    return report;
+}
 
 void Meter::Frame(Application& application) {
     if (Time::Frame() == 0) {
@@ -194,6 +221,18 @@ void Meter::Frame(Application& application) {
 }
 
 void Meter::CountDrawn(Application& application, std::int64_t wall, std::int64_t thread) {
+    if (_run.FramesReport) {
+        const Renderer& renderer = *application.GetRenderer();
+        _drawnFrames.push_back({.frame = Time::Frame(),
+                                .wall = wall,
+                                .thread = thread,
+                                .step = wall - _gathering - _drawing,
+                                .gathering = _gathering,
+                                .drawing = _drawing,
+                                .rastersMade = renderer.RastersMade(),
+                                .rastersTakenAhead = renderer.RastersTakenAhead(),
+                                .isHeldBack = _isHeldBack});
+    }
     _figures.Frames.push_back(wall);
     _figures.MainThread.push_back(thread);
     _figures.MostDrawCalls = std::max(_figures.MostDrawCalls, application.GetRenderer()->DrawCalls());
@@ -211,14 +250,19 @@ void Meter::WaitForGo() const {
 }
 
 void Meter::Draw(Application& application) {
+    const std::int64_t start = Now();
     application.Draw();
+    const std::int64_t handed = Now();
     // The frame's drawing is part of it, though another thread does it.
     application.WaitForDrawing();
+    _gathering = handed - start;
+    _drawing = Now() - handed;
 }
 
 void Meter::HoldBack(Application& application) {
     if (_run.HeldIdleFrames <= 0)
         return;
+    _isHeldBack = true;
     // Drawn as the other frames are, so that what appears meanwhile is in the atlas before counting begins.
     // The waiting frames are the level's too, and are timed with the others.
     for (int frame = 0; frame < SettlingFrames; ++frame) {
@@ -232,6 +276,8 @@ void Meter::HoldBack(Application& application) {
     // The bench's own lists of the frames must not grow while the game's allocations are counted.
     _figures.Frames.reserve(_figures.Frames.size() + _run.HeldIdleFrames);
     _figures.MainThread.reserve(_figures.MainThread.size() + _run.HeldIdleFrames);
+    if (_run.FramesReport)
+        _drawnFrames.reserve(_drawnFrames.size() + _run.HeldIdleFrames);
     for (int frame = 0; frame < _run.HeldIdleFrames; ++frame) {
         StartCountingAllocations();
         const std::int64_t start = Now(), threadStart = ThreadNow();
@@ -245,6 +291,7 @@ void Meter::HoldBack(Application& application) {
         _figures.IdleAllocations += allocations;
         _figures.MostIdleAllocations = std::max(_figures.MostIdleAllocations, allocations);
     }
+    _isHeldBack = false;
 }
 
 } // namespace
@@ -274,6 +321,8 @@ GameFigures RunGame(const GameRun& run) {
         if (!meter.IsDone())
             throw std::runtime_error("the level " + level + " was never measured");
     }
+    if (run.FramesReport)
+        engine::WriteFileAtomically(*run.FramesReport, meter.FramesReport());
     return std::move(meter.Figures());
 }
 

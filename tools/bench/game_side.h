@@ -34,6 +34,9 @@ struct GameRun {
     /// When set, the run writes this file once its level is made, and waits for `Go` before the level's first frame, so
     /// that two runs can play side by side.
     std::optional<std::filesystem::path> Ready, Go;
+    /// When set, the run writes there a line for each drawn frame that it counts, to find out what the longest
+    /// ones spend their time on.
+    std::optional<std::filesystem::path> FramesReport;
 };
 
 /// A run that plays level after level from a new player's start, as a player would, with the speakers open; the

@@ -200,6 +200,8 @@ int Measure(int argc, char** argv) {
     flags.add_option("--level-builds", run.LevelBuilds)->group("");
     flags.add_option("--draw-every", run.DrawEvery)->group("")->check(CLI::PositiveNumber);
     flags.add_option("--held-idle-frames", run.HeldIdleFrames)->group("");
+    std::string framesReport;
+    flags.add_option("--frames-report", framesReport)->group("");
     bool isUndrawn = false;
     flags.add_flag("--undrawn", isUndrawn)->group("");
     LevelsRun levels;
@@ -240,6 +242,8 @@ int Measure(int argc, char** argv) {
         run.IsDrawn = !isUndrawn;
         if (!overlay.empty())
             run.Overlay = overlay;
+        if (!framesReport.empty())
+            run.FramesReport = framesReport;
         if (!ready.empty() && !go.empty()) {
             run.Ready = ready;
             run.Go = go;
