@@ -198,7 +198,7 @@ Renderer::Renderer(RenderThread& thread)
 Renderer::~Renderer() {
     // The makers and the drawing are waited for before anything else of the renderer goes.
     _ahead.clear();
-    _shownSoon.clear();
+    _shownNext.clear();
     try {
         _thread.Finish();
     } catch (const std::exception& failure) {
@@ -224,12 +224,12 @@ void StartRastersAhead() {
     }
 }
 
-void StartRastersAheadOf(std::span<const SceneObject* const> objects) {
+void StartRastersForNextFrameOf(std::span<const SceneObject* const> objects) {
     Renderer* renderer = *current;
     if (!renderer)
         return;
     try {
-        renderer->StartRastersOf(objects);
+        renderer->StartRastersForNextFrameOf(objects);
     } catch (...) {
         // Only a head start, as above.
     }
@@ -268,23 +268,21 @@ void Renderer::StartRasters() {
     StartAhead(std::move(wishes), 1);
 }
 
-void Renderer::StartRastersOf(std::span<const SceneObject* const> objects) {
-    // What an earlier frame asked for, with no Draw since, would be shown by now: a run that is not drawn keeps none.
-    if (std::exchange(_shownSoonFrame, Time::Frame()) != Time::Frame())
-        _shownSoon.clear();
+void Renderer::StartRastersForNextFrameOf(std::span<const SceneObject* const> objects) {
+    // What an earlier frame asked for, with no Draw since, is shown by now, or not soon.
+    if (std::exchange(_shownNextFrame, Time::Frame()) != Time::Frame())
+        _shownNext.clear();
     for (const SceneObject* object : objects)
-        _shownSoon.emplace_back(const_cast<SceneObject*>(object));
+        _shownNext.emplace_back(const_cast<SceneObject*>(object));
 }
 
-void Renderer::StartShownSoon(Vector2Int screenSize) {
-    std::vector<Ref<SceneObject>> objects = std::exchange(_shownSoon, {});
-    std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
-    if (objects.empty())
-        return;
-    // None of the frame's lists, which the render thread may be reading: this one only gathers wishes.
-    if (!_shownSoonList)
-        _shownSoonList = std::make_unique<DrawList>(_atlas);
-    DrawList& list = *_shownSoonList;
+std::vector<RasterWish> Renderer::WishesOf(std::span<const Ref<SceneObject>> objects, Vector2Int screenSize) {
+    std::vector<RasterWish> wishes;
+    if (std::ranges::none_of(objects, [](const Ref<SceneObject>& object) { return static_cast<bool>(object); }))
+        return wishes;
+    if (!_wishList)
+        _wishList = std::make_unique<DrawList>(_atlas);
+    DrawList& list = *_wishList;
     list.Begin(screenSize);
     list.SetDefersRasters(true);
     std::vector<Ref<Camera>> cameras = Service<Scenes>().FindComponents<Camera>();
@@ -292,18 +290,30 @@ void Renderer::StartShownSoon(Vector2Int screenSize) {
     for (const Ref<Camera>& camera : cameras) {
         list.SetView(camera->WorldToClip());
         for (const Ref<SceneObject>& object : objects)
-            AddUnshown(list, *object, camera.Get());
+            if (object)
+                AddUnshown(list, *object, camera.Get());
     }
     list.SetScreenView();
     for (const Ref<SceneObject>& object : objects)
-        AddUnshown(list, *object, nullptr);
+        if (object)
+            AddUnshown(list, *object, nullptr);
     list.SetDefersRasters(false);
-    std::vector<RasterWish> wishes;
     for (const RasterWish& wish : list.TakeWishes())
         if (!IsAhead(wish) &&
             std::ranges::none_of(wishes, [&](const RasterWish& other) { return IsSameWish(other, wish); }))
             wishes.push_back(wish);
-    StartAhead(std::move(wishes), ShownSoonDraws);
+    return wishes;
+}
+
+void Renderer::StartShownNext(Vector2Int screenSize) {
+    const std::vector<Ref<SceneObject>> objects = std::exchange(_shownNext, {});
+    if (_shownNextFrame != Time::Frame())
+        return;
+    try {
+        StartAhead(WishesOf(objects, screenSize), 1);
+    } catch (...) {
+        // Only a head start: the next frame makes what is missing.
+    }
 }
 
 void Renderer::StartAhead(std::vector<RasterWish> wishes, int draws) {
@@ -330,23 +340,43 @@ bool Renderer::IsAhead(const RasterWish& wish) const {
     return std::ranges::any_of(_ahead, [&](const std::unique_ptr<Ahead>& ahead) { return ahead->Holds(wish); });
 }
 
+Bitmap* Renderer::MadeAhead(const RasterWish& wish, bool isWaited) {
+    for (const std::unique_ptr<Ahead>& ahead : _ahead)
+        if (isWaited || ahead->maker.IsDone())
+            if (Bitmap* made = ahead->Made(wish))
+                return made;
+    return nullptr;
+}
+
 void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
     // Adds them in the order in which they were wished, so that the atlas is laid out as if each had been made where
     // it was drawn.
     std::vector<Bitmap> bitmaps(wishes.size());
+    const auto take = [&](std::size_t index, Bitmap& made) {
+        bitmaps[index] = std::move(made);
+        made = {};
+        ++_rastersTakenAhead;
+    };
+    // Those made ahead that are ready, up to the first that is not, go into the atlas at once, and the render thread
+    // copies them to its pages while this thread waits for the rest or makes them.
+    std::size_t ready = 0;
+    for (; ready < wishes.size(); ++ready) {
+        Bitmap* made = MadeAhead(wishes[ready], false);
+        if (!made)
+            break;
+        take(ready, *made);
+    }
+    if (ready > 0) {
+        for (std::size_t wish = 0; wish < ready; ++wish)
+            wishes[wish].sprite->AddRaster(_atlas, wishes[wish], std::move(bitmaps[wish]));
+        UploadAhead();
+    }
     std::vector<std::size_t> left;
-    for (std::size_t index = 0; index < wishes.size(); ++index) {
-        Bitmap* made = nullptr;
-        for (const std::unique_ptr<Ahead>& ahead : _ahead)
-            if (!made)
-                made = ahead->Made(wishes[index]);
-        if (made) {
-            bitmaps[index] = std::move(*made);
-            *made = {};
-            ++_rastersTakenAhead;
-        } else {
+    for (std::size_t index = ready; index < wishes.size(); ++index) {
+        if (Bitmap* made = MadeAhead(wishes[index], true))
+            take(index, *made);
+        else
             left.push_back(index);
-        }
     }
     std::vector<Vector2Int> sizes;
     for (const std::size_t index : left)
@@ -362,7 +392,7 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
         bitmaps[left[index]] = std::move(madeNow[index]);
         failures[left[index]] = failuresNow[index];
     }
-    for (std::size_t wish = 0; wish < wishes.size(); ++wish) {
+    for (std::size_t wish = ready; wish < wishes.size(); ++wish) {
         if (failures[wish])
             std::rethrow_exception(failures[wish]);
         // The atlas keeps the raster itself until its upload.
@@ -379,6 +409,21 @@ void Renderer::MakeRasters(const std::vector<RasterWish>& wishes) {
             std::ranges::none_of(grown, [&](const RasterWish& other) { return IsSameWish(other, *natural); }))
             grown.push_back(*natural);
     StartAhead(std::move(grown), GrownRasterDraws);
+}
+
+void Renderer::UploadAhead() {
+    // Only onto pages that the render thread already has: a frame whose pictures spill onto a new one starts the
+    // atlas afresh, and the page would be made for nothing.
+    if (!_atlas.HasUploads() || _atlas.PageSize() != _postedPageSize || _atlas.PageCount() > _postedPageCount)
+        return;
+    // Behind the drawing in flight, which has copied its own; the next drawing copies what is added after these.
+    auto update = std::make_shared<AtlasUpdate>(
+        AtlasUpdate{.pageSize = _atlas.PageSize(), .pageCount = _postedPageCount, .uploads = _atlas.TakeUploads()});
+    ++_uploadsPosted;
+    _thread.Post([this, update] {
+        _device->UpdateAtlas(*update);
+        ++_uploadsCopied;
+    });
 }
 
 Color Renderer::Gather(DrawList& list, Vector2Int screenSize, const DrawList* last) {
@@ -411,9 +456,6 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
         StartAtlasAfresh(size);
         background = Gather(list, size, nullptr);
     }
-    // After the frame's own rasters, and before it is drawn, so that the pool makes them meanwhile.
-    if (!_shownSoon.empty())
-        StartShownSoon(size);
     WaitForDrawing();
     // The list is made in the memory of the one that was shown before the shown one, which nothing reads any more,
     // and the frame's thread gives it the room that it needs: what the render thread made would lie in its own heap,
@@ -427,11 +469,13 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     _job.shown = &_lists[_shownList];
     _job.picture = {background, size, origin, _atlas.Generation(), _atlas.PageCount()};
     _job.isForced = isForced;
-    _job.atlas.pageSize = _atlas.PageSize();
-    _job.atlas.pageCount = _atlas.PageCount();
+    _job.atlas.pageSize = _postedPageSize = _atlas.PageSize();
+    _job.atlas.pageCount = _postedPageCount = _atlas.PageCount();
     // Taking the list makes a new one, which allocates, and most frames have nothing to copy.
-    if (_atlas.HasUploads())
+    if (_atlas.HasUploads()) {
         _job.atlas.uploads = _atlas.TakeUploads();
+        ++_uploadsPosted;
+    }
     // Whether anything changed is for the render thread to find, and a frame in which nothing did draws nothing there.
     _thread.Post([this] { DrawJob(); });
     // Also when nothing showed of what changed, the new list describes the picture that is shown.
@@ -443,6 +487,9 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     // kept for a few frames more.
     std::erase_if(_ahead,
                   [](const std::unique_ptr<Ahead>& ahead) { return --ahead->drawsLeft <= 0 || ahead->IsSpent(); });
+    // While the render thread draws, with the frame's own rasters made: the pool makes them meanwhile.
+    if (!_shownNext.empty())
+        StartShownNext(size);
 }
 
 void Renderer::FindChanges() {
@@ -487,7 +534,10 @@ void Renderer::DrawJob() {
     try {
         FindChanges();
         // The atlas's new pictures are copied also for a frame that shows none of them, so that none is lost.
+        const bool hasUploads = !_job.atlas.uploads.empty();
         _device->UpdateAtlas(_job.atlas);
+        if (hasUploads)
+            ++_uploadsCopied;
         if (!_hasNewPicture)
             return;
         _device->SetLeavesOutHidden(_leavesOutHidden);
@@ -518,6 +568,12 @@ void Renderer::WaitForDrawing() {
         if (std::exchange(_isDrawingLost, false)) {
             _shown.reset();
             _isKeptStale = true;
+        }
+        // A copy that failed, or was skipped behind a failure, leaves the pages without pictures that the atlas
+        // holds: they are all made again.
+        if (_uploadsCopied != _uploadsPosted) {
+            _uploadsCopied = _uploadsPosted;
+            StartAtlasAfresh(_atlasScreenSize);
         }
     };
     try {

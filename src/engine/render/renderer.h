@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -65,14 +67,13 @@ public:
     /// it shows calls it as soon as the first of it is in place, so that those pictures are made while it builds the
     /// rest. One whose size changes before the Draw is made there at its new size, and the early one is dropped.
     void StartRasters();
-    /// Has the pool make the rasters that the drawables on these objects, and on their active descendants, would
-    /// wish for if the objects were shown as they stand at the next Draw, though they are inactive: a frame that puts
-    /// in place what the next one shows, as the characters that fall in once a level is made, has them made
-    /// meanwhile. The Draw starts them once its own rasters are made, so that they hold up neither its own nor those
-    /// that the frame started for what it shows; the draw after it that wishes one takes it, and the rest are dropped.
-    void StartRastersOf(std::span<const SceneObject* const> objects);
-    /// The Draw that starts them and the next one, which shows them.
-    static constexpr int ShownSoonDraws = 2;
+    /// Has the pool make the rasters that the drawables on these objects, and on their active descendants, would wish
+    /// for if the objects were shown, though they are inactive: a frame that puts in place what the next one shows, as
+    /// the characters that fall in once a level is made, names them. This frame's Draw gathers their wishes as they
+    /// then stand, once it has handed its own list to the render thread, so that they hold up neither this frame's
+    /// rasters nor its drawing; the next Draw that wishes one takes it, and the rest are dropped. Asked in a frame
+    /// that is not drawn, they are forgotten.
+    void StartRastersForNextFrameOf(std::span<const SceneObject* const> objects);
     /// Starts making on the pool the raster of a picture at its natural step, the design size's on this screen, for a
     /// template that will show it and is loaded ahead of need, unless the atlas holds one that serves it or one is
     /// being made. A draw within the next `LoadedAheadDraws` that wishes it takes it; one that none wished is dropped.
@@ -113,10 +114,18 @@ private:
     Color Gather(DrawList& list, Vector2Int screenSize, const DrawList* last);
     /// Makes the wished rasters, or takes those made ahead, and adds them to the atlas in the order of the wishes.
     void MakeRasters(const std::vector<RasterWish>& wishes);
+    /// The raster made ahead for that wish, if one was made and nobody took it: when `isWaited`, waits for those
+    /// being made, else looks only at those that are done.
+    Bitmap* MadeAhead(const RasterWish& wish, bool isWaited);
+    /// Has the render thread copy the atlas's new pictures to its pages now, rather than with the next drawing.
+    void UploadAhead();
     /// Has the pool make those rasters, which the next `draws` draws may take.
     void StartAhead(std::vector<RasterWish> wishes, int draws);
-    /// Starts the rasters of the objects that StartRastersOf was given, which the list's view has not shown yet.
-    void StartShownSoon(Vector2Int screenSize);
+    /// What the drawables on the objects, and on their active descendants, would wish for if they were drawn now,
+    /// without those that the pool has in hand; each once.
+    std::vector<RasterWish> WishesOf(std::span<const Ref<SceneObject>> objects, Vector2Int screenSize);
+    /// Starts the rasters of the objects that StartRastersForNextFrameOf was given in this frame.
+    void StartShownNext(Vector2Int screenSize);
     /// Whether a raster for that wish is made ahead or being made.
     bool IsAhead(const RasterWish& wish) const;
     void TidyAtlas(Vector2Int screenSize);
@@ -155,6 +164,12 @@ private:
     Job _job;
     /// Whether the drawing in flight failed, so that the picture in the buffer is not known. Set on the render thread.
     bool _isDrawingLost = false;
+    /// How many sets of the atlas's new pictures were handed to the render thread, and how many it copied to the
+    /// pages; the second is counted on the render thread.
+    std::uint64_t _uploadsPosted = 0;
+    std::atomic<std::uint64_t> _uploadsCopied = 0;
+    /// The pages that the last drawing handed over told the render thread to keep.
+    int _postedPageSize = 0, _postedPageCount = 0;
     TextureAtlas _atlas;
     /// The list of the picture in the buffer, the one in flight, which becomes it, and the one that the next frame is
     /// gathered in.
@@ -181,18 +196,20 @@ private:
     /// Pictures made beside the frame since the last Draw.
     struct Ahead;
     std::vector<std::unique_ptr<Ahead>> _ahead;
-    /// What StartRastersOf was given since the last Draw.
-    std::vector<Ref<SceneObject>> _shownSoon;
-    std::int64_t _shownSoonFrame = -1;
-    /// Where their wishes are gathered, made at its first use.
-    std::unique_ptr<DrawList> _shownSoonList;
+    /// What StartRastersForNextFrameOf was given since the last Draw, and in which frame.
+    std::vector<Ref<SceneObject>> _shownNext;
+    std::int64_t _shownNextFrame = -1;
+    /// Where the wishes of objects are gathered, made at its first use: none of the frame's lists, which the render
+    /// thread may be reading.
+    std::unique_ptr<DrawList> _wishList;
     int _rastersMade = 0, _rastersTakenAhead = 0;
 };
 
 /// Has the renderer of the application's frames, if it has made one, start the rasters of the scene as it stands.
 void StartRastersAhead();
-/// Has that renderer, if there is one, start the rasters of those objects as if they were shown.
-void StartRastersAheadOf(std::span<const SceneObject* const> objects);
+/// Has that renderer, if there is one, start the rasters of those objects, which the next frame shows, once this
+/// frame's list is handed over.
+void StartRastersForNextFrameOf(std::span<const SceneObject* const> objects);
 /// Has that renderer, if there is one, start the raster of the picture at its natural step.
 void StartRasterAhead(const Sprite& sprite);
 

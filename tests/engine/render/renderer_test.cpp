@@ -1,7 +1,9 @@
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "engine/app/application.h"
+#include "engine/async/worker_pool.h"
 #include "engine/platform/screen.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
@@ -486,7 +488,7 @@ TEST_F(RendererTest, PicturesMadeAheadAreTakenUpByTheNextDrawUnlessTheirSizeChan
     EXPECT_EQ(renderer.RastersTakenAhead(), 0);
 }
 
-TEST_F(RendererTest, PicturesOfInactiveObjectsMadeAheadAreTakenWhenTheyAreShownSoonAfter) {
+TEST_F(RendererTest, PicturesOfInactiveObjectsMadeAheadAreTakenWhenTheyAreShownInTheNextFrame) {
     App().Draw();
     Renderer& renderer = *App().GetRenderer();
     // What is inactive below it is not made; it is drawn at its own size once it is shown.
@@ -495,7 +497,7 @@ TEST_F(RendererTest, PicturesOfInactiveObjectsMadeAheadAreTakenWhenTheyAreShownS
             "Disc": {"position": [2, 0], "SpriteRenderer": {"sprite": "Disc"}},
             "Later": {"active": false, "position": [2, -2], "scale": 2, "SpriteRenderer": {"sprite": "Flag"}}}})");
     const std::array<const SceneObject*, 1> fallers{faller.Get()};
-    StartRastersAheadOf(fallers);
+    StartRastersForNextFrameOf(fallers);
     // The frame that puts it in place shows none of it, and takes nothing.
     Draw();
     EXPECT_EQ(renderer.RastersTakenAhead(), 0);
@@ -511,18 +513,53 @@ TEST_F(RendererTest, PicturesOfInactiveObjectsMadeAheadAreTakenWhenTheyAreShownS
     EXPECT_EQ(At(1, 0), White);
     EXPECT_EQ(At(0.6f, -1.6f), Red);
 
-    // Made for a frame that does not come soon enough, they are dropped.
-    const Ref<SceneObject> late = Spawn(R"({"active": false, "position": [0, 2], "scale": 0.5,
-                                            "SpriteRenderer": {"sprite": "Disc"}})");
-    const std::array<const SceneObject*, 1> lates{late.Get()};
-    StartRastersAheadOf(lates);
-    for (int frame = 0; frame < Renderer::ShownSoonDraws; ++frame)
+    // Made for a frame that does not come next, asked in a frame that is not drawn, or for an object that is gone by
+    // the Draw, they are not taken. Each is larger than any that the atlas holds, which would serve it.
+    const std::tuple<const char*, float, std::function<void(const Ref<SceneObject>&)>> cases[] = {
+        {"two draws later", 1.5f, [&](const Ref<SceneObject>&) { Draw(); }},
+        {"asked in an undrawn frame", 2.5f, [&](const Ref<SceneObject>&) { Step(); }},
+        {"destroyed", 4.0f, [&](const Ref<SceneObject>& late) { late->DestroyNow(); }},
+    };
+    for (const auto& [name, scale, between] : cases) {
+        const Ref<SceneObject> late = Spawn(fmt::format(
+            R"({{"active": false, "position": [0, 2], "scale": {}, "SpriteRenderer": {{"sprite": "Disc"}}}})", scale));
+        const std::array<const SceneObject*, 1> lates{late.Get()};
+        StartRastersForNextFrameOf(lates);
+        between(late);
         Draw();
-    late->SetActive(true);
+        if (!late)
+            continue;
+        late->SetActive(true);
+        Draw();
+        EXPECT_EQ(renderer.RastersMade(), 1) << name;
+        EXPECT_EQ(renderer.RastersTakenAhead(), 0) << name;
+        EXPECT_EQ(At(0, 2), White) << name;
+        late->DestroyNow();
+        Draw();
+    }
+}
+
+TEST_F(RendererTest, PicturesMadeAheadThatAreReadyReachThePagesBesideThoseThatTheFrameMakes) {
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    // With no workers, what is asked ahead is made at once, and is ready when the frame gathers its list.
+    Service<WorkerPool>().Shutdown();
+    const Ref<SceneObject> flag = Spawn(R"({"position": [-1.5, 0], "SpriteRenderer": {"sprite": "Flag"}})");
+    StartRastersAhead();
+    // Drawn after the flag, and made in the frame.
+    const Ref<SceneObject> disc = Spawn(R"({"position": [1.5, 0], "SpriteRenderer": {"sprite": "Disc"}})");
     Draw();
-    EXPECT_EQ(renderer.RastersMade(), 1);
-    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
-    EXPECT_EQ(At(0, 2), White);
+    EXPECT_EQ(renderer.RastersMade(), 2);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 1);
+    EXPECT_EQ(At(-1.75f, 0.25f), Red);
+    EXPECT_EQ(At(-1.25f, 0.25f), Green);
+    EXPECT_EQ(At(-1.5f, -0.25f), Blue);
+    EXPECT_EQ(At(1.5f, 0), White);
+    // Drawn again in full, the picture is the same: nothing that the atlas holds is missing from its pages.
+    const Bitmap drawn = Buffer();
+    renderer.ForgetPicture();
+    Draw();
+    EXPECT_EQ(Buffer().pixels, drawn.pixels);
 }
 
 TEST_F(RendererTest, APictureThatAppearsSmallFindsItsNaturalSizeMadeAheadAsItGrows) {

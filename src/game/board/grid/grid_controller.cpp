@@ -98,7 +98,7 @@ Task GridController::CreateGrid() {
     fallers.reserve(_startupCharacters.size());
     for (const StartupCharacterInfo& info : _startupCharacters)
         fallers.push_back(&info.Faller->GetSceneObject());
-    StartRastersAheadOf(fallers);
+    StartRastersForNextFrameOf(fallers);
 }
 
 Ref<Tile> GridController::CreateTile(Vector2Int coords, const Ref<Tile>& prefab) {
