@@ -262,7 +262,6 @@ void Meter::Draw(Application& application) {
 void Meter::HoldBack(Application& application) {
     if (_run.HeldIdleFrames <= 0)
         return;
-    _isHeldBack = true;
     // Drawn as the other frames are, so that what appears meanwhile is in the atlas before counting begins.
     // The waiting frames are the level's too, and are timed with the others.
     for (int frame = 0; frame < SettlingFrames; ++frame) {
@@ -278,6 +277,7 @@ void Meter::HoldBack(Application& application) {
     _figures.MainThread.reserve(_figures.MainThread.size() + _run.HeldIdleFrames);
     if (_run.FramesReport)
         _drawnFrames.reserve(_drawnFrames.size() + _run.HeldIdleFrames);
+    _isHeldBack = true;
     for (int frame = 0; frame < _run.HeldIdleFrames; ++frame) {
         StartCountingAllocations();
         const std::int64_t start = Now(), threadStart = ThreadNow();
