@@ -116,14 +116,16 @@ AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
 const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoice& last) const {
     TextureAtlas& atlas = list.Atlas();
     const Vector2Int screenSize = list.ScreenSize();
+    if (last.rastersVersion == _rastersVersion && last.generation == atlas.Generation() &&
+        last.screenSize == screenSize) {
+        // A NaN ratio lies within no step's bounds, and is looked up.
+        const float ratio = StepRatio(scale, last.natural);
+        if (last.ratioAbove < ratio && ratio <= last.ratioAtMost && last.leastReach <= scale * MostReduction)
+            return last.region;
+    }
+
     const float natural = NaturalScale(screenSize);
     const float ratio = StepRatio(scale, natural);
-    // A NaN ratio lies within no step's bounds, and is looked up.
-    if (last.rastersVersion == _rastersVersion && last.generation == atlas.Generation() &&
-        last.screenSize == screenSize && last.ratioAbove < ratio && ratio <= last.ratioAtMost &&
-        last.leastReach <= scale * MostReduction)
-        return last.region;
-
     const int stepNumber = HalfOctaveStep(ratio);
     const float step = StepAt(atlas, natural, stepNumber);
     if (const Raster* raster = ServingRaster(atlas, scale, step)) {
@@ -131,6 +133,7 @@ const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoic
         last.generation = atlas.Generation();
         last.rastersVersion = _rastersVersion;
         last.screenSize = screenSize;
+        last.natural = natural;
         last.ratioAbove = index == 0 ? -std::numeric_limits<float>::infinity() : StepBounds[index - 1];
         last.ratioAtMost = index == StepBounds.size() ? std::numeric_limits<float>::infinity() : StepBounds[index];
         // A raster of a higher step serves only while the scale comes near enough to it.

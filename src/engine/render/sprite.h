@@ -22,6 +22,8 @@ struct RasterChoice {
     /// holds nothing.
     std::uint64_t rastersVersion = 0;
     Vector2Int screenSize;
+    /// The scale of the design size on that screen.
+    float natural = 0;
     /// The ratios of the step: above the first, and at most the second (HalfOctaveStep).
     float ratioAbove = 0, ratioAtMost = 0;
     /// The least that the scale, times the most reduction, may be for the raster to serve: minus infinity when it
