@@ -159,7 +159,8 @@ TEST_F(SpriteTest, AKeptRasterChoiceFindsWhatALookUpFinds) {
         return std::tuple(region.page, bits(region.bottomLeft), bits(region.topRight), region.size.x, region.size.y,
                           region.isOpaque, bits(region.opaqueMin), bits(region.opaqueMax), bits(region.visibleMin),
                           bits(region.visibleMax), region.wholeShares.isKnown, region.wholeShares.isNone,
-                          bits(region.wholeShares.first), bits(region.wholeShares.last), region.generation);
+                          region.wholeShares.isWhole, bits(region.wholeShares.first), bits(region.wholeShares.last),
+                          region.generation);
     };
     // What another drawable of the same sprite asks for on a screen, as the renderer does: wished, then made and added.
     const auto addRasterFor = [&](Vector2Int screenSize, float scale) {
