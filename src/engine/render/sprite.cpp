@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -23,10 +24,9 @@ float NaturalScale(Vector2Int screenSize) {
     return std::min(fit.x, fit.y);
 }
 
-/// Steps are half an octave apart, and one is exactly the scale of the design size on this screen.
-float RasterScale(float wanted, Vector2Int screenSize) {
-    const float natural = NaturalScale(screenSize);
-    return natural * HalfOctaveScale(HalfOctaveStep(wanted / MostEnlargement / natural));
+/// What the step of a raster for drawing at `wanted` is found from.
+float StepRatio(float wanted, float natural) {
+    return wanted / MostEnlargement / natural;
 }
 
 constexpr std::size_t StepCount = HighestHalfOctave - LowestHalfOctave + 1;
@@ -66,6 +66,12 @@ std::array<float, StepCount> FindStepScales() {
 const std::array<float, StepCount - 1> StepBounds = FindStepBounds();
 const std::array<float, StepCount> StepScales = FindStepScales();
 
+/// Never naught, which a choice that holds nothing has.
+std::uint64_t NewRastersVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 } // namespace
 
 int HalfOctaveStep(float ratio) {
@@ -81,7 +87,7 @@ float HalfOctaveScale(int step) {
                                                LowestHalfOctave)];
 }
 
-Sprite::Sprite(std::string svg) : _picture(std::move(svg)) {}
+Sprite::Sprite(std::string svg) : _picture(std::move(svg)), _rastersVersion(NewRastersVersion()) {}
 
 Rect Sprite::WorldRect() const {
     const Vector2 size = Size() / PixelsPerUnit;
@@ -90,9 +96,9 @@ Rect Sprite::WorldRect() const {
 
 AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     TextureAtlas& atlas = list.Atlas();
-    const float step = std::min(RasterScale(scale, list.ScreenSize()), LargestStep(atlas));
+    const float step = StepFor(atlas, list.ScreenSize(), scale);
     if (const Raster* raster = ServingRaster(atlas, scale, step)) {
-        // As bytes: the region's own copy goes field by field, and this is the way that most drawing takes.
+        // As bytes: the region's own copy goes field by field.
         AtlasRegion region;
         std::memcpy(&region, &raster->region, sizeof(AtlasRegion));
         return region;
@@ -105,6 +111,47 @@ AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     }
     AddRaster(atlas, wish, _picture.Rasterise(wish.size));
     return ServingRaster(atlas, scale, step)->region;
+}
+
+const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoice& last) const {
+    TextureAtlas& atlas = list.Atlas();
+    const Vector2Int screenSize = list.ScreenSize();
+    if (last.rastersVersion == _rastersVersion && last.generation == atlas.Generation() &&
+        last.screenSize == screenSize) {
+        // A NaN ratio lies within no step's bounds, and is looked up.
+        const float ratio = StepRatio(scale, last.natural);
+        if (last.ratioAbove < ratio && ratio <= last.ratioAtMost && last.leastReach <= scale * MostReduction)
+            return last.region;
+    }
+
+    const float natural = NaturalScale(screenSize);
+    const float ratio = StepRatio(scale, natural);
+    const int stepNumber = HalfOctaveStep(ratio);
+    const float step = StepAt(atlas, natural, stepNumber);
+    if (const Raster* raster = ServingRaster(atlas, scale, step)) {
+        const auto index = static_cast<std::size_t>(stepNumber - LowestHalfOctave);
+        last.generation = atlas.Generation();
+        last.rastersVersion = _rastersVersion;
+        last.screenSize = screenSize;
+        last.natural = natural;
+        last.ratioAbove = index == 0 ? -std::numeric_limits<float>::infinity() : StepBounds[index - 1];
+        last.ratioAtMost = index == StepBounds.size() ? std::numeric_limits<float>::infinity() : StepBounds[index];
+        // A raster of a higher step serves only while the scale comes near enough to it.
+        last.leastReach = raster->scale <= step ? -std::numeric_limits<float>::infinity() : raster->scale;
+        // As bytes: the region's own copy goes field by field, and this is the way that most drawing takes.
+        std::memcpy(&last.region, &raster->region, sizeof(AtlasRegion));
+        return last.region;
+    }
+
+    last.rastersVersion = 0;
+    const RasterWish wish = WishAt(scale, step);
+    if (list.DefersRasters()) {
+        list.Wish(wish);
+        last.region = AtlasRegion{.generation = atlas.Generation()};
+        return last.region;
+    }
+    AddRaster(atlas, wish, _picture.Rasterise(wish.size));
+    return Region(list, scale, last);
 }
 
 std::optional<RasterWish> Sprite::GrownWish(const TextureAtlas& atlas, Vector2Int screenSize,
@@ -128,6 +175,21 @@ void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitma
     const bool isWhite = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p == Pixel{255, 255, 255, 255}; });
     const AtlasRegion region = isWhite ? AtlasRegion{.generation = atlas.Generation()} : atlas.Add(std::move(bitmap));
     _rasters.insert(std::ranges::lower_bound(_rasters, wish.step, {}, &Raster::scale), {wish.step, region});
+    NoteNewRasters();
+}
+
+void Sprite::NoteNewRasters() const {
+    _rastersVersion = NewRastersVersion();
+}
+
+float Sprite::StepAt(const TextureAtlas& atlas, float natural, int stepNumber) const {
+    return std::min(natural * HalfOctaveScale(stepNumber), LargestStep(atlas));
+}
+
+float Sprite::StepFor(const TextureAtlas& atlas, Vector2Int screenSize, float scale) const {
+    // Steps are half an octave apart, and one is exactly the scale of the design size on this screen.
+    const float natural = NaturalScale(screenSize);
+    return StepAt(atlas, natural, HalfOctaveStep(StepRatio(scale, natural)));
 }
 
 float Sprite::LargestStep(const TextureAtlas& atlas) const {
@@ -139,8 +201,10 @@ RasterWish Sprite::WishAt(float scale, float step) const {
 }
 
 const Sprite::Raster* Sprite::ServingRaster(const TextureAtlas& atlas, float scale, float step) const {
-    if (!_rasters.empty() && !atlas.Holds(_rasters.front().region))
+    if (!_rasters.empty() && !atlas.Holds(_rasters.front().region)) {
         _rasters.clear();
+        NoteNewRasters();
+    }
     const auto raster = std::ranges::lower_bound(_rasters, step, {}, &Raster::scale);
     return raster != _rasters.end() && raster->scale <= std::max(step, scale * MostReduction) ? &*raster : nullptr;
 }

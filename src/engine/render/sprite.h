@@ -1,6 +1,7 @@
 // A picture from an .svg file. Its measures need no GL; it is rasterised when first drawn, for its size on screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,24 @@ namespace engine {
 
 class DrawList;
 struct RasterWish;
+
+/// What a drawable keeps of the raster that served it last: while the atlas, the screen and the sprite's rasters are
+/// as they were, a scale whose step is the same finds that raster again without looking for it.
+struct RasterChoice {
+    std::uint64_t generation = 0;
+    /// What the sprite's rasters were when it was found, which no other sprite's ever are; naught for a choice that
+    /// holds nothing.
+    std::uint64_t rastersVersion = 0;
+    Vector2Int screenSize;
+    /// The scale of the design size on that screen.
+    float natural = 0;
+    /// The ratios of the step: above the first, and at most the second (HalfOctaveStep).
+    float ratioAbove = 0, ratioAtMost = 0;
+    /// The least that the scale, times the most reduction, may be for the raster to serve: minus infinity when it
+    /// serves the step whatever the scale.
+    float leastReach = 0;
+    AtlasRegion region;
+};
 
 /// The steps between the scales of a picture's rasters, in half octaves from the design size's.
 constexpr int LowestHalfOctave = -8, HighestHalfOctave = 4;
@@ -40,6 +59,8 @@ public:
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
     /// fixed steps, so an animated size does not make a raster every frame.
     AtlasRegion Region(const DrawList& list, float scale) const;
+    /// The same, found again in `last` where it still holds, and kept there when it is looked up.
+    const AtlasRegion& Region(const DrawList& list, float scale, RasterChoice& last) const;
     /// For a wish below the picture's natural step, the one of the design size on this screen, the wish for a raster at
     /// that step, unless the atlas has one that serves it: a picture that appears small mostly grows to it soon after.
     std::optional<RasterWish> GrownWish(const TextureAtlas& atlas, Vector2Int screenSize, const RasterWish& wish) const;
@@ -61,13 +82,21 @@ private:
 
     /// The highest step at which the picture fits into one of the atlas's pages.
     float LargestStep(const TextureAtlas& atlas) const;
+    /// The step of the raster for drawing at `scale`, and the step of that number on a screen whose design size is
+    /// drawn at `natural`: within what the atlas can hold.
+    float StepFor(const TextureAtlas& atlas, Vector2Int screenSize, float scale) const;
+    float StepAt(const TextureAtlas& atlas, float natural, int stepNumber) const;
     RasterWish WishAt(float scale, float step) const;
     /// A raster in the atlas that serves `scale`, whose own step is `step`, if there is one. Forgets the rasters of an
     /// atlas that was emptied.
     const Raster* ServingRaster(const TextureAtlas& atlas, float scale, float step) const;
+    void NoteNewRasters() const;
 
     SvgPicture _picture;
     mutable std::vector<Raster> _rasters;
+    /// Changes whenever _rasters does, to a number that no sprite had before, so that a kept choice among them can
+    /// tell that it may be stale.
+    mutable std::uint64_t _rastersVersion;
 };
 
 } // namespace engine

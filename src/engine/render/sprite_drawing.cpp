@@ -4,12 +4,25 @@
 
 namespace engine {
 
+namespace {
+
+/// Screen pixels to each of the picture's, for drawing it over `drawnSize` local units.
+float ScaleFor(const DrawList& list, const Sprite& sprite, Vector2 drawnSize) {
+    // A picture that is stretched far along one axis, such as a gradient strip, gains nothing from more pixels.
+    const Vector2 scale = glm::abs(drawnSize) * list.PixelsPerAxisUnit() / sprite.Size();
+    return std::min(std::max(scale.x, scale.y), 2 * std::min(scale.x, scale.y));
+}
+
+} // namespace
+
 AtlasRegion RegionFor(const DrawList& list, const Sprite* sprite, Vector2 drawnSize) {
     if (!sprite)
         return {};
-    // A picture that is stretched far along one axis, such as a gradient strip, gains nothing from more pixels.
-    const Vector2 scale = glm::abs(drawnSize) * list.PixelsPerAxisUnit() / sprite->Size();
-    return sprite->Region(list, std::min(std::max(scale.x, scale.y), 2 * std::min(scale.x, scale.y)));
+    return sprite->Region(list, ScaleFor(list, *sprite, drawnSize));
+}
+
+const AtlasRegion& RegionFor(const DrawList& list, const Sprite& sprite, Vector2 drawnSize, RasterChoice& last) {
+    return sprite.Region(list, ScaleFor(list, sprite, drawnSize), last);
 }
 
 namespace {
@@ -41,6 +54,11 @@ void DrawSector(DrawList& list, const AtlasRegion& region, const Rect& rect, con
 void DrawSprite(DrawList& list, const Sprite* sprite, const Rect& rect, const Paint& paint) {
     if (list.WouldShow(rect, paint))
         list.AddQuad(rect, RegionFor(list, sprite, rect.Size()), paint);
+}
+
+void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& rect, const Paint& paint, RasterChoice& last) {
+    if (list.WouldShow(rect, paint))
+        list.AddQuad(rect, RegionFor(list, sprite, rect.Size(), last), paint);
 }
 
 void DrawSlicedSprite(DrawList& list, const Sprite* sprite, const Rect& rect, const Paint& paint, float unitsPerPixel,

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Sprite;
+struct RasterChoice;
 
 enum class FillMethod { Horizontal, Vertical, Radial };
 BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial)
@@ -25,10 +26,14 @@ struct Fill {
 
 /// The raster of a sprite that suits drawing it over `drawnSize` local units; none for no sprite.
 AtlasRegion RegionFor(const DrawList& list, const Sprite* sprite, Vector2 drawnSize);
+/// The same for a sprite, found again in what the drawable keeps of its last (Sprite::Region).
+const AtlasRegion& RegionFor(const DrawList& list, const Sprite& sprite, Vector2 drawnSize, RasterChoice& last);
 
 // In all of these, no sprite means a flat colour.
 
 void DrawSprite(DrawList& list, const Sprite* sprite, const Rect& rect, const Paint& paint);
+/// The same for a sprite, whose raster is found again in what the drawable keeps of its last.
+void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& rect, const Paint& paint, RasterChoice& last);
 
 /// Keeps the sprite's borders at `unitsPerPixel` local units for each of its pixels, and stretches what lies between.
 /// Borders shrink when the rectangle is too small for them.

@@ -13,21 +13,23 @@ Bounds SpriteRenderer::WorldBounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Material& material) {
-    if (!_sprite && !_size)
+    // A Ref asks after its target's life each time that it is read.
+    const Sprite* sprite = _sprite.Get();
+    if (!sprite && !_size)
         return;
     if (_flipX || _flipY)
         list.SetTransform(glm::scale(GetSceneObject().LocalToWorld(), Vector3(Flip(), 1)));
 
     const Paint paint = material.ToPaint(_color);
     if (material.arc > 0)
-        DrawFilledSprite(list, _sprite.Get(), LocalRect(), paint,
+        DrawFilledSprite(list, sprite, LocalRect(), paint,
                          {.method = FillMethod::Radial, .amount = 1 - material.arc / 360, .isReversed = true});
     else if (LightmapIndex() >= 0 && !_size)
-        DrawLitSprite(list, _sprite.Get(), LocalRect(), paint, LightmapIndex(), LightmapScaleOffset());
+        DrawLitSprite(list, sprite, LocalRect(), paint, LightmapIndex(), LightmapScaleOffset());
     else if (_size)
-        DrawSlicedSprite(list, _sprite.Get(), LocalRect(), paint, 1 / Sprite::PixelsPerUnit);
+        DrawSlicedSprite(list, sprite, LocalRect(), paint, 1 / Sprite::PixelsPerUnit);
     else
-        DrawSprite(list, _sprite.Get(), LocalRect(), paint);
+        DrawSprite(list, *sprite, sprite->WorldRect(), paint, _raster);
 }
 
 Rect SpriteRenderer::LocalRect() const {

@@ -50,6 +50,8 @@ private:
     Vector2 Flip() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
 
     Ref<Sprite> _sprite;
+    /// The raster that served it last, which mostly serves the next frame's pose too.
+    RasterChoice _raster;
     Color _color = Color::White();
     bool _flipX = false, _flipY = false;
     std::optional<Vector2> _size;

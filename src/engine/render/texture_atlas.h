@@ -18,6 +18,9 @@ struct VisibleShares {
     bool isKnown = false;
     /// Whether no part of the quad can show anything.
     bool isNone = false;
+    /// Whether all of the quad can show something, and none of it is cut: the visible box is not empty and reaches
+    /// past every side.
+    bool isWhole = false;
     Vector2 first{0}, last{1};
 };
 

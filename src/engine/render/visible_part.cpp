@@ -49,6 +49,9 @@ VisibleShares WholeVisibleShares(const AtlasRegion& region) {
         else
             shares.isNone = true;
     }
+    shares.isWhole = !shares.isNone && region.visibleMin.x < region.visibleMax.x &&
+                     region.visibleMin.y < region.visibleMax.y && shares.first.x <= 0 && shares.first.y <= 0 &&
+                     shares.last.x >= 1 && shares.last.y >= 1;
     return shares;
 }
 
@@ -60,17 +63,17 @@ QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& p
     const float range = paint.field.rangeInPixels;
     if (!(range <= 0 || range >= 1))
         return visible;
+    // Most quads show the whole picture, whose shares the atlas found as it added it; and mostly the picture was made
+    // to the size of what shows of it, so that nothing is cut.
+    const VisibleShares& known = region.wholeShares;
+    const bool isKnown = known.isKnown && IsWholePicture(part);
+    if (isKnown && known.isWhole)
+        return visible;
     const Rect nothing{rect.x, rect.y, 0, 0};
     if (!(region.visibleMin.x < region.visibleMax.x && region.visibleMin.y < region.visibleMax.y))
         return {nothing, part};
-    // Most quads show the whole picture, whose shares the atlas found as it added it.
-    const VisibleShares& known = region.wholeShares;
-    const bool isKnown = known.isKnown && IsWholePicture(part);
     if (isKnown && known.isNone)
         return {nothing, part};
-    // Mostly the picture was made to the size of what shows of it, and nothing is cut.
-    if (isKnown && known.first.x <= 0 && known.first.y <= 0 && known.last.x >= 1 && known.last.y >= 1)
-        return visible;
 
     for (int axis = 0; axis < 2; ++axis) {
         float& place = axis == 0 ? visible.rect.x : visible.rect.y;

@@ -33,8 +33,10 @@ void Image::Draw(DrawList& list, const Paint& paint) {
             DrawSlicedSprite(list, _sprite.Get(), Rect::FromCorners(min, max), paint, _borderScale);
     } else if (_fillAmount < 1) {
         DrawFilledSprite(list, _sprite.Get(), rect, paint, {_fillMethod, _fillAmount, _isFillReversed});
+    } else if (const Sprite* sprite = _sprite.Get()) {
+        DrawSprite(list, *sprite, rect, paint, _raster);
     } else {
-        DrawSprite(list, _sprite.Get(), rect, paint);
+        DrawSprite(list, nullptr, rect, paint);
     }
 }
 

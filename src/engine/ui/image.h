@@ -33,6 +33,8 @@ private:
     bool IsSliced() const;
 
     Ref<Sprite> _sprite;
+    /// The raster that served it last, which mostly serves the next frame too.
+    RasterChoice _raster;
     bool _preserveAspect = false;
     /// Scales the borders of a nine-sliced sprite.
     float _borderScale = 1;

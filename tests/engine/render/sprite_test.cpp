@@ -1,4 +1,5 @@
 #include <bit>
+#include <cstring>
 
 #include "engine/assets/content.h"
 #include "engine/render/draw_list.h"
@@ -145,6 +146,88 @@ TEST_F(SpriteTest, RastersSuitTheScreenAndSurviveScaleAnimation) {
         const AtlasRegion region = Load<Sprite>("Disc")->Region(_list, static_cast<float>(pixels) / 160);
         EXPECT_TRUE(_atlas.Holds(region));
         EXPECT_EQ(region.size, Vector2Int(pixels));
+    }
+}
+
+TEST_F(SpriteTest, AKeptRasterChoiceFindsWhatALookUpFinds) {
+    const Sprite& disc = *Load<Sprite>("Disc");
+    // Field by field and to the bit, NaN and the sign of naught included; the padding between fields is no part of it.
+    const auto bitsOf = [](const AtlasRegion& region) {
+        const auto bits = [](Vector2 v) {
+            return std::pair(std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y));
+        };
+        return std::tuple(region.page, bits(region.bottomLeft), bits(region.topRight), region.size.x, region.size.y,
+                          region.isOpaque, bits(region.opaqueMin), bits(region.opaqueMax), bits(region.visibleMin),
+                          bits(region.visibleMax), region.wholeShares.isKnown, region.wholeShares.isNone,
+                          region.wholeShares.isWhole, bits(region.wholeShares.first), bits(region.wholeShares.last),
+                          region.generation);
+    };
+    // What another drawable of the same sprite asks for on a screen, as the renderer does: wished, then made and added.
+    const auto addRasterFor = [&](Vector2Int screenSize, float scale) {
+        DrawList other(_atlas);
+        other.Begin(screenSize);
+        other.SetDefersRasters(true);
+        disc.Region(other, scale);
+        for (const RasterWish& wish : other.TakeWishes())
+            disc.AddRaster(_atlas, wish, disc.Rasterise(wish.size));
+    };
+    RasterChoice choice;
+    const auto expectSame = [&](float scale, std::string_view what) {
+        const AtlasRegion kept = disc.Region(_list, scale, choice);
+        const AtlasRegion found = disc.Region(_list, scale);
+        EXPECT_EQ(bitsOf(kept), bitsOf(found)) << what << " at " << scale;
+    };
+    const Vector2Int small{540, 960};
+
+    _list.Begin(small);
+    // A breathing size, within a step and across steps, and back.
+    for (int frame = 0; frame < 200; ++frame)
+        expectSame(0.5f + 0.45f * std::sin(static_cast<float>(frame) * 0.1f), "a breathing size");
+    for (const float scale : {0.0f, -0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), 0.5f,
+                              std::numeric_limits<float>::infinity(), 100.0f, 0.5f})
+        expectSame(scale, "an odd scale");
+
+    // A raster two steps up serves a scale of its own step's half or more. Once a smaller one of the same step has had
+    // the raster of that step made, that raster serves them both.
+    _atlas.Reset(2048);
+    addRasterFor(small, 1.5f);
+    for (const float scale : {0.742f, 0.75f, 0.742f})
+        expectSame(scale, "a higher step's raster");
+    const AtlasRegion higher = choice.region;
+    addRasterFor(small, 0.636f);
+    expectSame(0.742f, "a raster made since");
+    EXPECT_NE(choice.region.size, higher.size);
+
+    // Within the same step, a scale that falls out of the higher raster's reach has its own made.
+    _atlas.Reset(2048);
+    addRasterFor(small, 1.5f);
+    expectSame(0.75f, "a higher step's raster");
+    expectSame(0.65f, "a scale out of its reach");
+    EXPECT_NE(choice.region.size, higher.size);
+
+    // A screen a little smaller keeps the atlas and the step's number, but its step is a little lower, and a raster
+    // of its own lies below the one kept.
+    _atlas.Reset(2048);
+    const Vector2Int design{1080, 1920}, shorter{1080, 1900};
+    addRasterFor(shorter, 1);
+    addRasterFor(design, 1);
+    _list.Begin(design);
+    expectSame(1, "the design size");
+    _list.Begin(shorter);
+    expectSame(1, "a screen a little smaller");
+
+    // An atlas started afresh, or regrown, finds its own rasters; a list that defers them wishes for them.
+    _list.SetDefersRasters(true);
+    for (const int pageSize : {2048, 4096}) {
+        _atlas.Reset(pageSize);
+        expectSame(0.6f, "a raster still to be made");
+        EXPECT_FALSE(_list.TakeWishes().empty());
+    }
+    _list.SetDefersRasters(false);
+    for (const int pageSize : {1024, 4096}) {
+        _atlas.Reset(pageSize);
+        expectSame(0.6f, "an atlas started afresh");
+        EXPECT_TRUE(_atlas.Holds(choice.region));
     }
 }
 
