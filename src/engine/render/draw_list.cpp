@@ -343,6 +343,18 @@ void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& reg
     _made.indices += (vertices.size() - 2) * 3;
 }
 
+void DrawList::AddStrips(std::span<const Vertex> vertices, std::size_t length, const AtlasRegion& region,
+                         const Paint& paint) {
+    const std::size_t count = length < 3 ? 0 : vertices.size() / length;
+    if (count == 0 || IsInvisible(paint))
+        return;
+    const std::size_t first = _shapeVertices.size();
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(),
+                          vertices.begin() + static_cast<std::ptrdiff_t>(count * length));
+    RecordRun(Command::Kind::Strip, first, length, count, 0, region, paint);
+    _made.indices += count * (length - 2) * 3;
+}
+
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                             const AtlasRegion& region, const Paint& paint) {
     const std::size_t count = indices.size() - indices.size() % 3;
@@ -358,6 +370,12 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 
 DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount,
                                     const AtlasRegion& region, const Paint& paint) {
+    return RecordRun(kind, _shapeVertices.size() - vertexCount, vertexCount, 1, indexCount, region, paint);
+}
+
+DrawList::Command& DrawList::RecordRun(Command::Kind kind, std::size_t firstVertex, std::size_t vertexCount,
+                                       std::size_t count, std::size_t indexCount, const AtlasRegion& region,
+                                       const Paint& paint) {
     if (!_isTransformRecorded) {
         // As bytes: the matrix's own copy goes float by float.
         std::memcpy(&_transforms.emplace_back(), &_localToClip, sizeof(Matrix4));
@@ -367,19 +385,23 @@ DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount,
     const BatchState state = StateFor(region);
     if (_looks.empty() || !(_looks.back().state == state && IsSamePaint(_looks.back().paint, paint)))
         _looks.push_back({state, paint});
-    Command& command = _commands.emplace_back();
+    Command command;
     command.kind = kind;
     command.transform = static_cast<std::uint32_t>(_transforms.size() - 1);
     command.look = static_cast<std::uint32_t>(_looks.size() - 1);
-    _made.vertices += vertexCount;
-    ++_made.items;
-    command.firstVertex = static_cast<std::uint32_t>(_shapeVertices.size() - vertexCount);
+    command.firstVertex = static_cast<std::uint32_t>(firstVertex);
     command.vertexCount = static_cast<std::uint32_t>(vertexCount);
     command.firstIndex = static_cast<std::uint32_t>(_shapeIndices.size() - indexCount);
     command.indexCount = static_cast<std::uint32_t>(indexCount);
     command.place = {region.page,     region.isOpaque,  region.bottomLeft,
                      region.topRight, region.opaqueMin, region.opaqueMax};
-    return command;
+    _made.vertices += vertexCount * count;
+    _made.items += count;
+    for (std::size_t shape = 0; shape < count; ++shape) {
+        _commands.push_back(command);
+        command.firstVertex += static_cast<std::uint32_t>(vertexCount);
+    }
+    return _commands.back();
 }
 
 void DrawList::RecordMask(Command::Kind kind) {

@@ -141,6 +141,9 @@ public:
     void AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
     /// A ribbon: the vertices come in pairs, one on each side.
     void AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+    /// Ribbons of `length` vertices each, one after another in `vertices`, recorded as AddStrip would record each of
+    /// them in turn. What is left over after the last whole one is dropped.
+    void AddStrips(std::span<const Vertex> vertices, std::size_t length, const AtlasRegion& region, const Paint& paint);
     /// Indexed triangles, three indices into `vertices` each; an index out of range throws std::out_of_range.
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const AtlasRegion& region, const Paint& paint);
@@ -268,6 +271,10 @@ private:
     /// Records a shape of that kind with the vertices and indices last added to _shapeVertices and _shapeIndices.
     Command& Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount, const AtlasRegion& region,
                     const Paint& paint);
+    /// Records `count` shapes of that kind in one look, the first of `vertexCount` vertices from `firstVertex` and
+    /// each of the others of as many right after the one before, with the indices last added to _shapeIndices.
+    Command& RecordRun(Command::Kind kind, std::size_t firstVertex, std::size_t vertexCount, std::size_t count,
+                       std::size_t indexCount, const AtlasRegion& region, const Paint& paint);
     /// Records a change of mask, which Expand plays back.
     void RecordMask(Command::Kind kind);
     void ExpandQuad(std::span<const Vertex, 4> corners, const Command& command) const;
