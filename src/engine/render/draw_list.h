@@ -164,7 +164,13 @@ public:
 
     /// Tells this record apart from every other, the same list's before a Begin included.
     std::uint64_t RecordSerial() const { return _recordSerial; }
-    RecordMark Mark() const;
+    /// Inlined, since each drawable takes two.
+    RecordMark Mark() const {
+        const auto count = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
+        return {count(_commands.size()),     count(_looks.size()),      count(_shapeVertices.size()),
+                count(_shapeIndices.size()), count(_transforms.size()), count(_made.vertices),
+                count(_made.indices),        count(_made.items)};
+    }
     /// Whether what was recorded in `other` may be copied into this list as it stands: both began alike, for the same
     /// screen and the same pictures in the atlas, and the view that is set is the one that `other` had at this point.
     bool CanCopyFrom(const DrawList& other) const;
@@ -271,10 +277,6 @@ private:
     /// Records a shape of that kind with the vertices and indices last added to _shapeVertices and _shapeIndices.
     Command& Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount, const AtlasRegion& region,
                     const Paint& paint);
-    /// Records `count` shapes of that kind in one look, the first of `vertexCount` vertices from `firstVertex` and
-    /// each of the others of as many right after the one before, with the indices last added to _shapeIndices.
-    Command& RecordRun(Command::Kind kind, std::size_t firstVertex, std::size_t vertexCount, std::size_t count,
-                       std::size_t indexCount, const AtlasRegion& region, const Paint& paint);
     /// Records a change of mask, which Expand plays back.
     void RecordMask(Command::Kind kind);
     void ExpandQuad(std::span<const Vertex, 4> corners, const Command& command) const;

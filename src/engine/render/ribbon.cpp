@@ -87,8 +87,10 @@ private:
     std::size_t StripLength() const { return _softEdge > 0 ? 6 : 4; }
 
     void Join(const HalfSection& from, const HalfSection& to) {
-        const std::array strip{from[0], to[0], from[1], to[1], from[2], to[2]};
-        _strips.insert(_strips.end(), strip.begin(), strip.begin() + static_cast<std::ptrdiff_t>(StripLength()));
+        for (std::size_t vertex = 0; vertex < StripLength() / 2; ++vertex) {
+            _strips.push_back(from[vertex]);
+            _strips.push_back(to[vertex]);
+        }
     }
 
     DrawList& _list;
