@@ -104,6 +104,8 @@ public:
         std::uint32_t commands = 0, looks = 0, vertices = 0, indices = 0, transforms = 0;
         /// What Expand can make of the record up to here.
         std::uint32_t madeVertices = 0, madeIndices = 0, madeItems = 0;
+
+        bool operator==(const RecordMark&) const = default;
     };
 
     explicit DrawList(TextureAtlas& atlas) : _atlas(atlas) {}
