@@ -400,17 +400,22 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
         // Seen from no camera, everything is equally near; and only what sorts by height moves among its equals. What
         // noted no change stands where it stood, unless the camera turned.
         const bool isSameForward = std::memcmp(&forward, &view->forward, sizeof(Vector3)) == 0;
-        bool isSorted = true;
+        // The places were sorted as the last frame left them, so only a pair of which one was measured again can be
+        // out of order.
+        bool isSorted = true, wasMeasured = false;
         for (std::size_t at = 0; at < places.size(); ++at) {
             Place& place = places[at];
             const Item& item = _items[place.item];
-            if (!isSameForward || marks.Stamp(item.slot) > view->measuredAt) {
+            const bool isMeasured = !isSameForward || marks.Stamp(item.slot) > view->measuredAt;
+            if (isMeasured) {
                 if (camera)
                     place.nearness = nearness(item);
                 if (item.sortsByHeight)
                     place.lowness = LownessOf(item);
             }
-            isSorted = isSorted && (at == 0 || !(place < places[at - 1]));
+            if (isSorted && at != 0 && (isMeasured || wasMeasured))
+                isSorted = !(place < places[at - 1]);
+            wasMeasured = isMeasured;
         }
         if (!isSorted)
             SortAgain(places);
