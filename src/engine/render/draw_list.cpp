@@ -95,10 +95,22 @@ bool IsSameBits(const Value& a, const Value& b) {
     return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
+/// Adds `values` at the end of `to`. The few that a shape or a drawable's record holds are added one by one, which
+/// costs less than the general insertion; many at once are copied in one block.
+template <class Value>
+void Append(std::vector<Value>& to, std::span<const Value> values) {
+    constexpr std::size_t FewValues = 8;
+    if (values.size() > FewValues) {
+        to.insert(to.end(), values.begin(), values.end());
+        return;
+    }
+    for (const Value& value : values)
+        to.push_back(value);
+}
+
 template <class Value>
 void AppendRange(std::vector<Value>& to, const std::vector<Value>& from, std::size_t first, std::size_t end) {
-    to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(first),
-              from.begin() + static_cast<std::ptrdiff_t>(end));
+    Append(to, std::span(from).subspan(first, end - first));
 }
 
 } // namespace
@@ -133,12 +145,6 @@ void DrawList::Begin(Vector2Int screenSize) {
     _recordSerial = NewRecordSerial();
     _atlasGeneration = _atlas.Generation();
     SetScreenView();
-}
-
-DrawList::RecordMark DrawList::Mark() const {
-    const auto count = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
-    return {count(_commands.size()),   count(_looks.size()),  count(_shapeVertices.size()), count(_shapeIndices.size()),
-            count(_transforms.size()), count(_made.vertices), count(_made.indices),         count(_made.items)};
 }
 
 bool DrawList::CanCopyFrom(const DrawList& other) const {
@@ -322,7 +328,7 @@ void DrawList::AddQuad(const Rect& whole, const AtlasRegion& region, const Paint
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& region, const Paint& paint) {
     if (IsInvisible(paint))
         return;
-    _shapeVertices.insert(_shapeVertices.end(), corners.begin(), corners.end());
+    Append(_shapeVertices, std::span<const Vertex>(corners));
     Record(Command::Kind::Corners, corners.size(), 0, region, paint);
     _made.indices += 6;
 }
@@ -330,7 +336,7 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const AtlasRegion& 
 void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
     if (vertices.size() < 3 || IsInvisible(paint))
         return;
-    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    Append(_shapeVertices, vertices);
     Record(Command::Kind::Fan, vertices.size(), 0, region, paint);
     _made.indices += (vertices.size() - 2) * 3;
 }
@@ -338,9 +344,31 @@ void DrawList::AddFan(std::span<const Vertex> vertices, const AtlasRegion& regio
 void DrawList::AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint) {
     if (vertices.size() < 3 || IsInvisible(paint))
         return;
-    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
+    Append(_shapeVertices, vertices);
     Record(Command::Kind::Strip, vertices.size(), 0, region, paint);
     _made.indices += (vertices.size() - 2) * 3;
+}
+
+void DrawList::AddStrips(std::span<const Vertex> vertices, std::size_t length, const AtlasRegion& region,
+                         const Paint& paint) {
+    const std::size_t count = length < 3 ? 0 : vertices.size() / length;
+    if (count == 0 || IsInvisible(paint))
+        return;
+    const auto first = static_cast<std::uint32_t>(_shapeVertices.size());
+    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(),
+                          vertices.begin() + static_cast<std::ptrdiff_t>(count * length));
+    // The first is recorded as one shape of all the vertices, and then cut to its own; the others follow it with the
+    // same transform and look.
+    Command& recorded = Record(Command::Kind::Strip, count * length, 0, region, paint);
+    recorded.firstVertex = first;
+    recorded.vertexCount = static_cast<std::uint32_t>(length);
+    Command next = recorded;
+    for (std::size_t strip = 1; strip < count; ++strip) {
+        next.firstVertex += static_cast<std::uint32_t>(length);
+        _commands.push_back(next);
+    }
+    _made.items += count - 1;
+    _made.indices += count * (length - 2) * 3;
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -350,8 +378,8 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
         return;
     if (std::ranges::any_of(indices.first(count), [&](std::uint32_t index) { return index >= vertices.size(); }))
         throw std::out_of_range("A triangle names a vertex that the list was not given");
-    _shapeVertices.insert(_shapeVertices.end(), vertices.begin(), vertices.end());
-    _shapeIndices.insert(_shapeIndices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+    Append(_shapeVertices, vertices);
+    Append(_shapeIndices, indices.first(count));
     Record(Command::Kind::Triangles, vertices.size(), count, region, paint);
     _made.indices += count;
 }

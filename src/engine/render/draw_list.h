@@ -104,6 +104,8 @@ public:
         std::uint32_t commands = 0, looks = 0, vertices = 0, indices = 0, transforms = 0;
         /// What Expand can make of the record up to here.
         std::uint32_t madeVertices = 0, madeIndices = 0, madeItems = 0;
+
+        bool operator==(const RecordMark&) const = default;
     };
 
     explicit DrawList(TextureAtlas& atlas) : _atlas(atlas) {}
@@ -141,6 +143,9 @@ public:
     void AddFan(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
     /// A ribbon: the vertices come in pairs, one on each side.
     void AddStrip(std::span<const Vertex> vertices, const AtlasRegion& region, const Paint& paint);
+    /// Ribbons of `length` vertices each, one after another in `vertices`, recorded as AddStrip would record each of
+    /// them in turn. What is left over after the last whole one is dropped.
+    void AddStrips(std::span<const Vertex> vertices, std::size_t length, const AtlasRegion& region, const Paint& paint);
     /// Indexed triangles, three indices into `vertices` each; an index out of range throws std::out_of_range.
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const AtlasRegion& region, const Paint& paint);
@@ -161,7 +166,13 @@ public:
 
     /// Tells this record apart from every other, the same list's before a Begin included.
     std::uint64_t RecordSerial() const { return _recordSerial; }
-    RecordMark Mark() const;
+    /// Inlined, since each drawable takes two.
+    RecordMark Mark() const {
+        const auto count = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
+        return {count(_commands.size()),     count(_looks.size()),      count(_shapeVertices.size()),
+                count(_shapeIndices.size()), count(_transforms.size()), count(_made.vertices),
+                count(_made.indices),        count(_made.items)};
+    }
     /// Whether what was recorded in `other` may be copied into this list as it stands: both began alike, for the same
     /// screen and the same pictures in the atlas, and the view that is set is the one that `other` had at this point.
     bool CanCopyFrom(const DrawList& other) const;

@@ -37,6 +37,17 @@ void PrefetchPose(const SceneObject& object) {
     Prefetch(static_cast<const Transform*>(&object), 3);
 }
 
+/// Where a mark lies once what lay from `from` on moved to `to`.
+DrawList::RecordMark Moved(const DrawList::RecordMark& mark, const DrawList::RecordMark& from,
+                           const DrawList::RecordMark& to) {
+    const auto move = [&](std::uint32_t DrawList::RecordMark::* field) {
+        return mark.*field - from.*field + to.*field;
+    };
+    using Mark = DrawList::RecordMark;
+    return {move(&Mark::commands),   move(&Mark::looks),        move(&Mark::vertices),    move(&Mark::indices),
+            move(&Mark::transforms), move(&Mark::madeVertices), move(&Mark::madeIndices), move(&Mark::madeItems)};
+}
+
 } // namespace
 
 bool DrawQueue::Audience::Includes(const Camera* camera) const {
@@ -389,17 +400,22 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
         // Seen from no camera, everything is equally near; and only what sorts by height moves among its equals. What
         // noted no change stands where it stood, unless the camera turned.
         const bool isSameForward = std::memcmp(&forward, &view->forward, sizeof(Vector3)) == 0;
-        bool isSorted = true;
+        // The places were sorted as the last frame left them, so only a pair of which one was measured again can be
+        // out of order.
+        bool isSorted = true, wasMeasured = false;
         for (std::size_t at = 0; at < places.size(); ++at) {
             Place& place = places[at];
             const Item& item = _items[place.item];
-            if (!isSameForward || marks.Stamp(item.slot) > view->measuredAt) {
+            const bool isMeasured = !isSameForward || marks.Stamp(item.slot) > view->measuredAt;
+            if (isMeasured) {
                 if (camera)
                     place.nearness = nearness(item);
                 if (item.sortsByHeight)
                     place.lowness = LownessOf(item);
             }
-            isSorted = isSorted && (at == 0 || !(place < places[at - 1]));
+            if (isSorted && at != 0 && (isMeasured || wasMeasured))
+                isSorted = !(place < places[at - 1]);
+            wasMeasured = isMeasured;
         }
         if (!isSorted)
             SortAgain(places);
@@ -408,6 +424,7 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     view->forward = forward;
     _places = &places;
     _kept = &view->kept;
+    _waiting.clear();
     DrawGroup(list, NoGroup, {});
 }
 
@@ -447,6 +464,7 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
         }
         const Item& item = _items[place->item];
         if (item.isGroup) {
+            CopyWaiting(list);
             const Drawable& drawable = *item.drawable;
             DrawGroup(list, place->item, drawable.GetMaterial().Within(material));
             continue;
@@ -458,6 +476,7 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             continue;
         }
         if (!(at >= Lookahead ? canCopy[at % canCopy.size()] : CanCopy(item, kept))) {
+            CopyWaiting(list);
             DrawAfresh(list, item, material, kept);
             continue;
         }
@@ -473,12 +492,33 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             list.CutRecord(copied);
             continue;
         }
-        const DrawList::RecordMark begin = list.Mark();
-        list.CopyRecord(*_from, kept.begin, kept.end);
-        kept.begin = begin;
-        kept.end = list.Mark();
-        kept.list = list.RecordSerial();
+        // Records that followed each other in the last frame, and follow each other now, are copied in one block.
+        if (!_waiting.empty() && kept.begin != _waitingEnd)
+            CopyWaiting(list);
+        if (_waiting.empty())
+            _waitingBegin = kept.begin;
+        _waitingEnd = kept.end;
+        _waiting.push_back(place->item);
     }
+    CopyWaiting(list);
+}
+
+void DrawQueue::CopyWaiting(DrawList& list) {
+    if (_waiting.empty())
+        return;
+    const DrawList::RecordMark begin = list.Mark();
+    list.CopyRecord(*_from, _waitingBegin, _waitingEnd);
+    // What the first shares with what came before it, a look, is copied with it; from there on each record lies as far
+    // on as the end of them all.
+    const DrawList::RecordMark end = list.Mark();
+    for (bool isFirst = true; const int index : _waiting) {
+        Kept& kept = (*_kept)[index];
+        kept.begin = isFirst ? begin : Moved(kept.begin, _waitingEnd, end);
+        kept.end = Moved(kept.end, _waitingEnd, end);
+        kept.list = list.RecordSerial();
+        isFirst = false;
+    }
+    _waiting.clear();
 }
 
 void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept) {

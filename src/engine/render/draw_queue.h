@@ -117,6 +117,8 @@ private:
     bool CanCopy(const Item& item, const Kept& kept) const;
     /// Has the drawable add its shapes.
     void DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept);
+    /// Copies the records of the items that wait to be copied, all at once.
+    void CopyWaiting(DrawList& list);
 
     std::unordered_map<const std::type_info*, Kind> _kinds;
     std::vector<const Camera*> _cameras;
@@ -173,6 +175,10 @@ private:
     std::vector<Kept>* _kept = nullptr;
     /// The last frame's list, while the view's records may be copied from it.
     const DrawList* _from = nullptr;
+    /// Items whose records are to be copied, which lie one after another in the last frame's list as they are drawn
+    /// one after another now, and where in it they begin and end.
+    std::vector<int> _waiting;
+    DrawList::RecordMark _waitingBegin, _waitingEnd;
     std::optional<std::uint64_t> _gatheredArrangement;
     /// The numbering of DrawMarks that the last walk gave the objects, and how many it numbered.
     std::uint32_t _numbering = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/ribbon.h"
 
 #include <numbers>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -22,11 +23,17 @@ Vector2 Turned(Vector2 vector, float radians) {
 /// Lays a ribbon as a run of cross-sections, each joined to the one before.
 class RibbonBuilder {
 public:
-    RibbonBuilder(DrawList& list, const AtlasRegion& region, const Paint& paint)
+    RibbonBuilder(DrawList& list, const AtlasRegion& region, const Paint& paint, std::vector<Vertex>& strips)
         : _list(list),
           _region(region),
           _paint(paint),
-          _softEdge(region.page == AtlasRegion::SolidPage ? 1 / std::max(list.PixelsPerUnit(), 1e-3f) : 0) {}
+          _softEdge(region.page == AtlasRegion::SolidPage ? 1 / std::max(list.PixelsPerUnit(), 1e-3f) : 0),
+          _strips(strips) {
+        _strips.clear();
+    }
+
+    /// Adds the strips that join the cross-sections, each as a shape of its own, all at once.
+    void Finish() { _list.AddStrips(_strips, StripLength(), _region, _paint); }
 
     /// The cross-section runs from the left edge through the point to the right edge, given in half widths.
     void Add(const RibbonPoint& point, Vector2 left, Vector2 right) {
@@ -76,9 +83,14 @@ private:
                 Vertex{at((point.width + _softEdge) / 2), {0.5f, edgeV}, point.color.WithAlpha(0)}};
     }
 
+    /// A soft edge fades out beyond the edge.
+    std::size_t StripLength() const { return _softEdge > 0 ? 6 : 4; }
+
     void Join(const HalfSection& from, const HalfSection& to) {
-        const std::array strip{from[0], to[0], from[1], to[1], from[2], to[2]};
-        _list.AddStrip(std::span(strip).first(_softEdge > 0 ? 6 : 4), _region, _paint);
+        for (std::size_t vertex = 0; vertex < StripLength() / 2; ++vertex) {
+            _strips.push_back(from[vertex]);
+            _strips.push_back(to[vertex]);
+        }
     }
 
     DrawList& _list;
@@ -86,6 +98,8 @@ private:
     Paint _paint;
     float _softEdge;
     std::optional<Section> _last;
+    /// The strips' vertices, one strip after another.
+    std::vector<Vertex>& _strips;
 };
 
 } // namespace
@@ -95,9 +109,11 @@ void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprit
     if (points.size() < 2)
         return;
     const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
+    // The frame's thread draws every ribbon, and its strips' room is kept from one to the next.
+    thread_local std::vector<Vertex> strips;
     RibbonBuilder builder(
-        list, profile ? profile->Region(list, widest * list.PixelsPerUnit() / profile->Size().y) : AtlasRegion{},
-        paint);
+        list, profile ? profile->Region(list, widest * list.PixelsPerUnit() / profile->Size().y) : AtlasRegion{}, paint,
+        strips);
 
     const RibbonPoint* current = &points.front();
     Vector2 direction;
@@ -121,6 +137,7 @@ void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprit
         builder.AddCap(*current, direction, false);
     else if (length > 0)
         builder.Add(*current, LeftOf(direction), -LeftOf(direction));
+    builder.Finish();
 }
 
 } // namespace engine

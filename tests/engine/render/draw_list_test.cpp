@@ -135,6 +135,36 @@ TEST_F(DrawListTest, EachShapeIndexesItsOwnVerticesAfterThoseBefore) {
     EXPECT_EQ(list.Items()[3].indexCount, 6);
 }
 
+TEST_F(DrawListTest, StripsAddedTogetherRecordWhatAddingEachInTurnRecords) {
+    TextureAtlas atlas;
+    DrawList list(atlas);
+    list.Begin({100, 100});
+    std::vector<Vertex> strips;
+    for (int vertex = 0; vertex < 14; ++vertex)
+        strips.push_back({{static_cast<float>(3 * vertex), static_cast<float>(vertex % 2 * 7), 0},
+                          {0.5f, static_cast<float>(vertex % 2)},
+                          Color(0.1f * static_cast<float>(vertex % 10), 1, 1, 1)});
+    const auto each = std::span(strips).first(12);
+    const DrawList::RecordMark start = list.Mark();
+    for (std::size_t first = 0; first < each.size(); first += 4)
+        list.AddStrip(each.subspan(first, 4), {}, RedPaint);
+    const DrawList::RecordMark inTurn = list.Mark();
+    // Two vertices too few for a fourth strip are left out.
+    list.AddStrips(strips, 4, {}, RedPaint);
+    const DrawList::RecordMark together = list.Mark();
+    EXPECT_TRUE(list.IsSameRecord(start, inTurn, inTurn, together));
+    EXPECT_EQ(together.looks, 1);
+    EXPECT_EQ(list.Items().size(), 6);
+    EXPECT_EQ(list.Items()[4].firstVertex, 16);
+    EXPECT_EQ(list.Items()[5].indexCount, 6);
+
+    // What is unseen, or is no strip, adds nothing.
+    list.AddStrips(strips, 4, {}, Paint{Color::Clear()});
+    list.AddStrips(strips, 2, {}, RedPaint);
+    list.AddStrips(std::span(strips).first(3), 4, {}, RedPaint);
+    EXPECT_EQ(list.Mark().commands, together.commands);
+}
+
 /// A shape as it was added: the transform from its local space to the clip's, and its local vertices.
 struct Added {
     Matrix4 localToClip;

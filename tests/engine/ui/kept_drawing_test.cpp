@@ -193,6 +193,27 @@ TEST_F(KeptDrawingTest, WhatMovesIsDrawnInItsNewPose) {
     }
 }
 
+TEST_F(KeptDrawingTest, RecordsCopiedInOneBlockAreCopiedAgainFromWhereTheyLanded) {
+    // Alike sprites in a row, which share their look in the list. One of them changes in each frame, so that the
+    // others are copied in runs that begin and end elsewhere each time, from a list that was itself copied so.
+    std::vector<Ref<SpriteRenderer>> row;
+    for (int index = 0; index < 5; ++index)
+        row.push_back(
+            Spawn(fmt::format(R"({{"position": [{}, 0], "SpriteRenderer": {{"sprite": "Flag"}}}})", index - 2))
+                ->GetComponent<SpriteRenderer>());
+    ExpectLikeAfresh("first");
+    ExpectLikeAfresh("unchanged");
+    EXPECT_EQ(_copied, 5);
+    for (int frame = 0; frame < 8; ++frame) {
+        const std::string what = fmt::format("frame {}", frame);
+        row[static_cast<std::size_t>(frame * 3 % 5)]->SetColor({1, 0.1f * static_cast<float>(frame), 0.5f, 1});
+        ExpectLikeAfresh(what);
+        EXPECT_EQ(_copied, 4) << what;
+    }
+    ExpectLikeAfresh("all copied");
+    EXPECT_EQ(_copied, 5);
+}
+
 TEST_F(KeptDrawingTest, ALineOrATrailIsCopiedUntilItsPointsOrLookChange) {
     const Ref<LineRenderer> line = Spawn(R"({"LineRenderer": {"positions": [[-2, 0], [-1, 1], [1, 0]], "width": 0.2,
                                                                "startColor": "#ff0000", "endColor": "#0000ff"}})")
