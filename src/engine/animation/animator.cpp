@@ -14,6 +14,9 @@ namespace {
 /// How far into its latest play a clip is: the time's fraction, as `std::fmod(time, 1)` gives it. Above zero, taking
 /// away the whole plays is exact, and costs less.
 double PlayedShare(double time) {
+    // Below 2^52 a double's whole part is what a cast to an integer keeps, and the cast costs less than a floor.
+    if (time > 0 && time < 0x1p52)
+        return time - static_cast<double>(static_cast<std::int64_t>(time));
     return time > 0 && std::isfinite(time) ? time - std::floor(time) : std::fmod(time, 1);
 }
 
@@ -155,19 +158,31 @@ void Animator::Step(float seconds, bool writesAll) {
     Bind();
     _looksAfresh = writesAll;
     for (int layer = 0; layer < std::ssize(_layers); ++layer) {
-        FollowTransitions(layer);
+        // A layer whose looks at its conditions would find none met, as they did last, and whose state has no next
+        // one due stays where it is, as following its transitions would find.
+        const Playback& playback = _layers[layer];
+        const State* current = playback.current;
+        const bool stays = current && !_looksAfresh &&
+                           (!current->settings->interruptible ||
+                            (!playback.whenReadsTime && playback.lookedAtAny == Inputs(playback))) &&
+                           !current->toReadsTime && playback.lookedAtExits == Inputs(playback) &&
+                           !(current->next && playback.time >= 1);
+        if (!stays)
+            FollowTransitions(layer);
         if (_layers[layer].current)
             Play(_layers[layer], seconds);
         if (!_layers[layer].current)
             return;
     }
     // A pose at rest, such as a clip that has ended, is the one written last: mixing it again would write nothing.
-    _nextMix.clear();
-    for (const Playback& playback : _layers) {
-        const Ref<AnimationClip>& clip = playback.current ? playback.current->settings->clip : nullptr;
+    _nextMix.resize(_layers.size());
+    for (size_t layer = 0; layer < _layers.size(); ++layer) {
+        const Playback& playback = _layers[layer];
+        // The clip is read where it is kept, with no reference of its own to count.
+        const AnimationClip* clip = playback.current ? playback.current->settings->clip.Get() : nullptr;
         const double time = clip && clip->IsLooping() ? PlayedShare(playback.time) : std::min(playback.time, 1.0);
-        _nextMix.push_back(
-            {playback.current, playback.entries, static_cast<float>(time), playback.fade, playback.weight});
+        _nextMix[layer] = {playback.current, playback.entries, static_cast<float>(time), playback.fade,
+                           playback.weight};
     }
     if (!writesAll && _isMixKnown && _nextMix == _lastMix)
         return;

@@ -1,5 +1,6 @@
 #include "engine/animation/pose_mixer.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -153,6 +154,8 @@ void PoseMixer::AddChannel(const AnimatedProperty& property, Object& holder) {
     _channelKeys.emplace_back(&property, &holder);
     if (property.mode != Mode::Multiply && IsNegativeZero(setup))
         ++_negativeZeroSetups;
+    _toWrite.resize((_channels.size() + 63) / 64);
+    _touchesAll = true;
     NoteRoundStart();
 }
 
@@ -198,10 +201,12 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
         if (!std::exchange(pose.isCurrentZero, true))
             std::ranges::fill(pose.current, Sample{});
         pose.isRestKnown = false;
-        if (std::exchange(_mayHoldNegativeZero, false))
+        if (std::exchange(_mayHoldNegativeZero, false)) {
             for (size_t i = 0; i < _channels.size(); ++i)
                 if (_channels[i].mode != Mode::Multiply)
                     _values[i] += 0.0f;
+            _touchesAll = true;
+        }
         return;
     }
     if (leavesZeros && addsZeros && !_mayHoldNegativeZero) {
@@ -209,7 +214,8 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
         return;
     }
 
-    auto& [current, frozen, isCurrentZero, isFrozenZero, isFrozenFinite, isRestKnown, keyedLast] = pose;
+    auto& [current, frozen, isCurrentZero, isFrozenZero, isFrozenFinite, isRestKnown, keyedLast, keyedTracks,
+           keyedTrackCount] = pose;
     if (fadesZeros)
         std::ranges::fill(current, Sample{});
     else
@@ -221,35 +227,74 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
     for (size_t i = 0; i < current.size(); ++i)
         Blend(_values[i], _channels[i].mode, current[i], weight);
     _mayHoldNegativeZero = true;
+    _touchesAll = true;
 }
 
 void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight) {
     std::vector<Sample>& current = pose.current;
     // The channels that are not keyed hold what is left of the frozen pose, which is the same in every mix until
-    // the layer is frozen again: only those that the last mix keyed are set back.
-    if (!pose.isRestKnown) {
-        for (size_t i = 0; i < current.size(); ++i)
-            current[i] = Rest(pose, i, fade);
-    } else {
+    // the layer is frozen again: only those that the last mix keyed are set back. When it was this clip, they are
+    // the ones that it keys now, in the same order.
+    if (pose.isRestKnown && pose.keyedTracks == clip.data() && pose.keyedTrackCount == clip.size()) {
+        if (pose.keyedLast.size() == clip.size()) {
+            MixEachOnce(pose, clip, time, fade, weight);
+            return;
+        }
         for (const std::uint32_t index : pose.keyedLast)
             current[index] = Rest(pose, index, fade);
-    }
-    pose.isRestKnown = true;
-    pose.isCurrentZero = false;
-    pose.keyedLast.clear();
-    for (const auto& [track, index] : clip) {
-        if (!std::exchange(_channels[index].isKeyed, true)) {
-            current[index] = Rest(pose, index, fade);
-            pose.keyedLast.push_back(static_cast<std::uint32_t>(index));
+    } else {
+        if (!pose.isRestKnown) {
+            for (size_t i = 0; i < current.size(); ++i)
+                current[i] = Rest(pose, i, fade);
+        } else {
+            for (const std::uint32_t index : pose.keyedLast)
+                current[index] = Rest(pose, index, fade);
         }
+        pose.isRestKnown = true;
+        pose.keyedLast.clear();
+        for (const auto& [track, index] : clip) {
+            if (!std::exchange(_channels[index].isKeyed, true)) {
+                current[index] = Rest(pose, index, fade);
+                pose.keyedLast.push_back(static_cast<std::uint32_t>(index));
+            }
+        }
+        for (const std::uint32_t index : pose.keyedLast)
+            _channels[index].isKeyed = false;
+        pose.keyedTracks = clip.data();
+        pose.keyedTrackCount = clip.size();
     }
+    pose.isCurrentZero = false;
     AddKeys(current, clip, time, fade, weight);
     for (const std::uint32_t index : pose.keyedLast) {
-        Channel& channel = _channels[index];
-        channel.isKeyed = false;
-        Blend(_values[index], channel.mode, current[index], weight);
+        const Mode mode = _channels[index].mode;
+        Blend(_values[index], mode, current[index], weight);
+        if (mode != Mode::Multiply && IsNegativeZero(_values[index]))
+            _mayHoldNegativeZero = true;
+        NoteTouched(index);
+    }
+}
+
+void PoseMixer::MixEachOnce(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight) {
+    // Each channel goes from what is left of the frozen pose through its key to the blend, as the separate passes
+    // take it; no other channel comes between, since none is keyed twice.
+    pose.isCurrentZero = false;
+    std::vector<Sample>& current = pose.current;
+    for (const auto& [track, index] : clip) {
+        Sample& sample = current[index] = Rest(pose, index, fade);
+        const float value = track->curve.Evaluate(time);
+        const Channel& channel = _channels[index];
+        if (channel.mode != Mode::Step) {
+            sample.value += value * fade;
+            sample.share += fade;
+        } else if (weight >= 0.5f && channel.isNamed) {
+            _holders[index].name = track->names[static_cast<size_t>(value)];
+        } else if (weight >= 0.5f) {
+            _values[index] = value;
+        }
+        Blend(_values[index], channel.mode, sample, weight);
         if (channel.mode != Mode::Multiply && IsNegativeZero(_values[index]))
             _mayHoldNegativeZero = true;
+        NoteTouched(index);
     }
 }
 
@@ -279,6 +324,42 @@ void PoseMixer::AddKeys(std::vector<Sample>& current, const BoundClip& clip, flo
 }
 
 void PoseMixer::Write(bool writesAll) {
+    if (writesAll || _touchesAll) {
+        WriteEvery(writesAll);
+        return;
+    }
+    // Only the channels that a mix touched, or that were left away from their setup values, can be written: the
+    // others would find their setup values as they were written last. They are still taken in order.
+    float* const values = _values.data();
+    const float* const setups = _setups.data();
+    float* const written = _written.data();
+    const std::uint8_t* const isNamed = _isNamed.data();
+    for (size_t word = 0; word < _toWrite.size(); ++word) {
+        std::uint64_t away = 0;
+        for (std::uint64_t bits = std::exchange(_toWrite[word], 0); bits != 0; bits &= bits - 1) {
+            const size_t channel = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            const float value = std::exchange(values[channel], setups[channel]);
+            if (isNamed[channel]) {
+                WriteChannel(channel, value, false);
+                if (IsAway(channel))
+                    away |= std::uint64_t(1) << (channel % 64);
+                continue;
+            }
+            // A channel that is not named is never given a name to write, and keeps the empty one.
+            if (value != written[channel]) {
+                written[channel] = value;
+                if (Object* object = _holders[channel].object.Get())
+                    _holders[channel].property->set(*object, value);
+            }
+            if (!(written[channel] == setups[channel]))
+                away |= std::uint64_t(1) << (channel % 64);
+        }
+        _toWrite[word] |= away;
+    }
+    NoteRoundStart();
+}
+
+void PoseMixer::WriteEvery(bool writesAll) {
     // Nothing that a property's setter does adds a channel. Most channels keep the value written last: four at a
     // time are found so with a few comparisons, and each is set back to its setup value for the next mix.
     const size_t count = _channels.size();
@@ -307,6 +388,11 @@ void PoseMixer::Write(bool writesAll) {
         if (const float value = std::exchange(values[channel], setups[channel]);
             writesAll || value != written[channel] || isNamed[channel])
             WriteChannel(channel, value, writesAll);
+    std::ranges::fill(_toWrite, 0);
+    for (channel = 0; channel < count; ++channel)
+        if (IsAway(channel))
+            NoteTouched(channel);
+    _touchesAll = false;
     NoteRoundStart();
 }
 

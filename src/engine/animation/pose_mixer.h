@@ -125,6 +125,9 @@ private:
         /// last mix of only the keyed channels keyed.
         bool isRestKnown = false;
         std::vector<std::uint32_t> keyedLast;
+        /// The tracks of the clip whose channels `keyedLast` lists, in the order in which it keys them first.
+        const BoundTrack* keyedTracks = nullptr;
+        size_t keyedTrackCount = 0;
     };
 
     /// What a binding found, for PoseBindings to keep.
@@ -147,8 +150,18 @@ private:
     /// Mixes only the channels that the clip keys, where each of the others would only add a zero to a value that
     /// is no negative zero, or multiply it by one: the same sums as a whole mix.
     void MixKeyed(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight);
+    /// The same, for the clip that the layer's last mix keyed, where no channel is keyed twice: one pass over them.
+    void MixEachOnce(LayerPose& pose, const BoundClip& clip, float time, float fade, float weight);
     /// Whether a value that is not multiplied may be a negative zero, which adding a positive zero would change.
     void NoteRoundStart() { _mayHoldNegativeZero = _negativeZeroSetups > 0; }
+    /// Tells the next write to look at the channel.
+    void NoteTouched(size_t channel) { _toWrite[channel / 64] |= std::uint64_t(1) << (channel % 64); }
+    /// Whether what was written last in the channel is not its setup value, which a write with no mix must put back.
+    bool IsAway(size_t channel) const {
+        return !(_written[channel] == _setups[channel]) || !_holders[channel].writtenName.empty();
+    }
+    /// Writes the channels that need it, looking at each.
+    void WriteEvery(bool writesAll);
 
     BoundClip BindClip(const AnimationClip& clip, SceneObject& root, Found* found);
     /// Binds as `binding` tells, if the tree's `objects`, in order, fit it.
@@ -165,6 +178,11 @@ private:
     /// Beside each channel.
     std::vector<Holder> _holders;
     std::vector<LayerPose> _layers;
+    /// A bit for each channel that a mix since the last write touched, or whose written value or name is not its
+    /// setup's: the others hold their setup values, which are the ones written, so a write passes over them.
+    std::vector<std::uint64_t> _toWrite;
+    /// Whether a mix since the last write touched every channel, or channels were added.
+    bool _touchesAll = true;
     /// Channels that are not multiplied and start from a negative zero.
     size_t _negativeZeroSetups = 0;
     /// Whether a channel that is not multiplied may hold a negative zero in the mix under way.

@@ -1,6 +1,7 @@
 #include "engine/core/curve.h"
 
 #include <array>
+#include <cmath>
 
 namespace engine {
 
@@ -16,6 +17,7 @@ Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
     // Keys mostly come in order, and sorting would take a buffer.
     if (!std::ranges::is_sorted(_keys, {}, &Keyframe::time))
         std::ranges::stable_sort(_keys, {}, &Keyframe::time);
+    MakeSegments();
 }
 
 Curve Curve::Constant(float value) {
@@ -38,6 +40,7 @@ Curve Curve::Smooth(const std::vector<Vector2>& points) {
     Curve curve(std::move(keys));
     for (std::size_t i = 0; i < points.size(); ++i)
         curve.SmoothTangents(i);
+    curve.MakeSegments();
     return curve;
 }
 
@@ -72,20 +75,35 @@ float Curve::Evaluate(float time) const {
     if (!(time >= _keys.front().time))
         return _keys.front().value;
 
-    const Keyframe& to = *FindSegmentEnd(time);
-    const Keyframe& from = (&to)[-1];
-    if (std::isinf(from.outTangent) || std::isinf(to.inTangent))
+    const Keyframe& from = FindSegmentEnd(time)[-1];
+    const Segment& segment = _segments[&from - _keys.data()];
+    if (segment.isHeld)
         return from.value;
+    const double t = (static_cast<double>(time) - from.time) / segment.span;
+    return static_cast<float>(from.value + t * (segment.start + t * (segment.square + t * segment.cube)));
+}
 
+void Curve::MakeSegments() {
+    _segments.resize(_keys.empty() ? 0 : _keys.size() - 1);
+    for (std::size_t i = 0; i < _segments.size(); ++i)
+        MakeSegment(i);
+}
+
+void Curve::MakeSegment(std::size_t index) {
+    const Keyframe& from = _keys[index];
+    const Keyframe& to = _keys[index + 1];
+    Segment& segment = _segments[index];
+    segment = {};
+    segment.isHeld = std::isinf(from.outTangent) || std::isinf(to.inTangent);
+    if (segment.isHeld)
+        return;
     // Doubles keep a rising curve from dipping by a rounding error, which callers that floor it would see.
-    const double span = static_cast<double>(to.time) - from.time;
-    const double t = (static_cast<double>(time) - from.time) / span;
+    segment.span = static_cast<double>(to.time) - from.time;
     const double rise = static_cast<double>(to.value) - from.value;
-    const double start = from.outTangent * span;
-    const double end = to.inTangent * span;
-    const double square = 3 * rise - 2 * start - end;
-    const double cube = start + end - 2 * rise;
-    return static_cast<float>(from.value + t * (start + t * (square + t * cube)));
+    segment.start = from.outTangent * segment.span;
+    const double end = to.inTangent * segment.span;
+    segment.square = 3 * rise - 2 * segment.start - end;
+    segment.cube = segment.start + end - 2 * rise;
 }
 
 const Keyframe* Curve::FindSegmentEnd(float time) const {
@@ -104,7 +122,16 @@ bool Curve::AddKey(Keyframe key) {
     const auto place = std::ranges::lower_bound(_keys, key.time, {}, &Keyframe::time);
     if (place != _keys.end() && place->time == key.time)
         return false;
+    const std::size_t index = place - _keys.begin();
     _keys.insert(place, key);
+    // The segment that ended at the new key's place is split in two, and the others stay as they were.
+    if (_keys.size() < 2)
+        return true;
+    _segments.insert(_segments.begin() + static_cast<std::ptrdiff_t>(std::min(index, _segments.size())), Segment{});
+    if (index > 0)
+        MakeSegment(index - 1);
+    if (index + 1 < _keys.size())
+        MakeSegment(index);
     return true;
 }
 
@@ -114,9 +141,13 @@ bool Curve::AddKey(float time, float value) {
     const std::size_t index = std::ranges::lower_bound(_keys, time, {}, &Keyframe::time) - _keys.begin();
     for (std::size_t i = index == 0 ? 0 : index - 1; i <= index + 1 && i < _keys.size(); ++i)
         SmoothTangents(i);
+    // The tangents of the keys beside it changed too, and so did the segments that they begin and end.
+    for (std::size_t i = index < 2 ? 0 : index - 2; i <= index + 1 && i + 1 < _keys.size(); ++i)
+        MakeSegment(i);
     return true;
 }
 
+// The caller works out the segments beside the key again once it has smoothed all that it smooths.
 void Curve::SmoothTangents(std::size_t index) {
     if (_keys.size() < 2)
         return;

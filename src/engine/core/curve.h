@@ -43,9 +43,17 @@ public:
     /// The same; the new key and its neighbours get tangents as in `Smooth`.
     bool AddKey(float time, float value);
 
-    bool operator==(const Curve&) const = default;
+    bool operator==(const Curve& other) const { return _keys == other._keys; }
 
 private:
+    /// What the spline of a segment between two keys is made of, in the numbers that every evaluation would work out
+    /// from them again.
+    struct Segment {
+        double span = 0, start = 0, square = 0, cube = 0;
+        /// Whether the earlier key's value holds over the whole segment.
+        bool isHeld = false;
+    };
+
     /// Up to this many keys, a segment is found by walking along them.
     static constexpr std::size_t ShortCurveKeys = 8;
 
@@ -53,8 +61,13 @@ private:
     /// The key that ends the segment that holds a time, which is not before the first key and is before the last.
     const Keyframe* FindSegmentEnd(float time) const;
     void SmoothTangents(std::size_t index);
+    /// Works out the segments again after the keys changed; or only the one that starts at a key.
+    void MakeSegments();
+    void MakeSegment(std::size_t index);
 
     std::vector<Keyframe> _keys;
+    /// Beside each key but the last.
+    std::vector<Segment> _segments;
 };
 
 /// Blends colours linearly. With no keys it is white.

@@ -56,7 +56,10 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
 void Transform::SetLocalAngleZ(float degrees) {
     // With no turn about x or y, FromEuler makes the turn about z alone: the same quaternion, for a third of the work.
     if (_areAnglesCurrent && _eulerAngles.x == 0 && _eulerAngles.y == 0) {
-        const Quaternion rotation = AxisTurn(glm::radians(degrees), Vector3(0, 0, 1));
+        // AxisTurn's own sums, here where the axis is known, which spares a call in every frame of an animation.
+        float sine = 0, cosine = 0;
+        ::sincosf(glm::radians(degrees) * 0.5f, &sine, &cosine);
+        const Quaternion rotation = {cosine, Vector3(0, 0, 1) * sine};
         _eulerAngles.z = degrees;
         if (!IsSame(rotation, _rotation)) {
             _rotation = rotation;

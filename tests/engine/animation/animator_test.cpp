@@ -225,7 +225,11 @@ TEST_F(AnimatorTest, AStepThatSkipsWhatCannotChangeGivesTheWholeStepsPose) {
                 "tracks": {"face": {"alpha": [1, 0.3, 1]}, "body": {"scaleY": [1, 1.2, 1]}}}}}},
         "Turn": {"states": {
             "Right": {"fade": 0, "to": {"Left": "Left"}},
-            "Left": {"fade": 0, "to": {"Right": "!Left"}, "clip": {"tracks": {"body": {"scaleX": -1}}}}}}}})");
+            "Left": {"fade": 0, "to": {"Right": "!Left"}, "clip": {"tracks": {"body": {"scaleX": -1}}}}}},
+        "Blink": {"states": {
+            "Open": {"clip": {"length": 0.5, "tracks": {"tail": {"y": [0, 1]}}}},
+            "Shut": {"when": "time > 2", "fade": 0, "next": "Open", "clip": {"length": 0.5,
+                "tracks": {"tail": {"z": [0, -1]}}}}}}}})");
     const auto rig = [&] {
         return Spawn(R"({"Animator": {"graph": "Test/Rich", "behaviours": {"Hop": ["Igniter"]}},
             "children": {"body": {"position": [0, 5], "rotation": -0.0, "scale": 3, "children": {
@@ -267,7 +271,7 @@ TEST_F(AnimatorTest, AStepThatSkipsWhatCannotChangeGivesTheWholeStepsPose) {
         Step();
         advanced->Advance(Time::Delta());
         ASSERT_EQ(bits(*stepped), bits(*advanced)) << "frame " << frame;
-        for (int layer = 0; layer < 3; ++layer) {
+        for (int layer = 0; layer < 4; ++layer) {
             ASSERT_EQ(stepped->CurrentState(layer).name, advanced->CurrentState(layer).name) << "frame " << frame;
             seen.insert(stepped->CurrentState(layer).name);
         }
@@ -275,7 +279,8 @@ TEST_F(AnimatorTest, AStepThatSkipsWhatCannotChangeGivesTheWholeStepsPose) {
     }
     // Every state was played.
     EXPECT_EQ(seen,
-              (std::set<std::string>{"Idle", "Walk", "Rest", "Hop", "Stuck", "Calm", "Glowing", "Right", "Left"}));
+              (std::set<std::string>{"Idle", "Walk", "Rest", "Hop", "Stuck", "Calm", "Glowing", "Right", "Left", "Open",
+                                     "Shut"}));
 }
 
 // The copies of a template bind their clips as the first of them did. A copy bound that way must pose as one bound

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -119,6 +120,52 @@ TEST_F(PoseMixerTest, AWriteSetsExactlyTheChannelsWhoseValueChanged) {
                     << "channel " << i << ", moving " << moving << ", time " << time;
             }
         }
+    }
+}
+
+// Seventy channels, so that they take more than one word of bits, and clips that key a few of them each: a channel
+// that a clip left away from its setup value is set back by the next write even when no mix touches it, and one that
+// keeps the value written last is not written again, however often the same clip is mixed.
+TEST_F(PoseMixerTest, AWriteSetsBackWhatTheLastClipLeftAndOnlyThat) {
+    constexpr int Count = 70;
+    std::string tree = R"({"children": {)";
+    for (int i = 0; i < Count; ++i)
+        tree += fmt::format(R"({}"o{}": {{"position": [{}, 0]}})", i ? ", " : "", i, i);
+    tree += "}}";
+    const Ref<SceneObject> root = Spawn(tree);
+    PoseMixer mixer;
+    const std::vector<std::vector<int>> keyed{{3, 65, 69}, {5}, {3, 64}, {}, {0, 63, 64, 69}};
+    std::vector<PoseMixer::BoundClip> clips;
+    for (size_t clip = 0; clip < keyed.size(); ++clip) {
+        std::string tracks;
+        for (const int i : keyed[clip])
+            tracks += fmt::format(R"({}"o{}": {{"x": [1, 3]}})", tracks.empty() ? "" : ", ", i);
+        const std::string path = fmt::format("Test/Few{}", clip);
+        AddContent(path + ".asset", R"({"class": "AnimationClip", "tracks": {)" + tracks + "}}");
+        clips.push_back(mixer.Bind(*Load<AnimationClip>(path), *root));
+    }
+    mixer.SetLayerCount(1);
+
+    std::array<float, Count> written{};
+    for (int i = 0; i < Count; ++i)
+        written[i] = static_cast<float>(i);
+    const std::vector<std::pair<int, float>> mixes{{0, 0},   {0, 0},   {0, 0.5f}, {1, 0},   {1, 0}, {3, 0},
+                                                   {2, 1},   {2, 1},   {0, 1},    {4, 0.5f}, {3, 0}, {3, 0},
+                                                   {4, 0.5f}, {4, 1}, {1, 0.5f},  {2, 0}};
+    for (int at = 0; const auto& [clip, time] : mixes) {
+        mixer.Mix(0, clips[clip], time, 1, 1);
+        for (int i = 0; i < Count; ++i)
+            root->Find(fmt::format("o{}", i))->SetOffset({100, 0, 0});
+        mixer.Write(false);
+        for (int i = 0; i < Count; ++i) {
+            const bool isKeyed = std::ranges::find(keyed[clip], i) != keyed[clip].end();
+            const float mixed = static_cast<float>(i) + (isKeyed ? 1 + 2 * time : 0);
+            const bool isWritten = mixed != written[i];
+            written[i] = mixed;
+            ASSERT_EQ(root->Find(fmt::format("o{}", i))->Offset().x, isWritten ? mixed : 100)
+                << "channel " << i << " after mix " << at;
+        }
+        ++at;
     }
 }
 

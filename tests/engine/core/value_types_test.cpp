@@ -102,6 +102,29 @@ TEST(CurveTest, AddedKeysStayExactAndMonotone) {
         ASSERT_LE(curve.Evaluate(x), curve.Evaluate(x + 0.125f)) << x;
 }
 
+// Every key added changes the segments beside it, and smoothing changes those of its neighbours too: between the keys
+// as well as at them, the curve must give what one made of the same keys at once gives, bit for bit.
+TEST(CurveTest, AddedKeysChangeTheSegmentsBesideThem) {
+    const float step = std::numeric_limits<float>::infinity();
+    Curve curve;
+    const auto check = [&](const std::string& after) {
+        const Curve made(std::vector<Keyframe>(curve.Keys().begin(), curve.Keys().end()));
+        for (float time = -0.5f; time < 4.5f; time += 1.0f / 64)
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(curve.Evaluate(time)),
+                      std::bit_cast<std::uint32_t>(made.Evaluate(time)))
+                << "at " << time << " after " << after;
+    };
+    for (const Vector2& point : {Vector2(0, 0), Vector2(4, 2), Vector2(2, 5), Vector2(1, -1)}) {
+        EXPECT_TRUE(curve.AddKey(point.x, point.y));
+        check("a smooth key at " + std::to_string(point.x));
+    }
+    EXPECT_TRUE(curve.AddKey(Keyframe{3, 7, 0, step}));
+    check("a held key");
+    EXPECT_EQ(curve.Evaluate(3.5f), 7);
+    EXPECT_TRUE(curve.AddKey(2.5f, 1));
+    check("a smooth key beside the held one");
+}
+
 // A value between two keys depends on those two alone, so each must match the curve of its segment's two keys, on
 // short curves that are walked and on long ones that are searched, with keys that share a time.
 TEST(CurveTest, FindsTheSegmentOfEveryTime) {
