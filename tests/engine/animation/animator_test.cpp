@@ -278,9 +278,8 @@ TEST_F(AnimatorTest, AStepThatSkipsWhatCannotChangeGivesTheWholeStepsPose) {
         ASSERT_EQ(stepped->GetBool("isGlowing"), advanced->GetBool("isGlowing")) << "frame " << frame;
     }
     // Every state was played.
-    EXPECT_EQ(seen,
-              (std::set<std::string>{"Idle", "Walk", "Rest", "Hop", "Stuck", "Calm", "Glowing", "Right", "Left", "Open",
-                                     "Shut"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"Idle", "Walk", "Rest", "Hop", "Stuck", "Calm", "Glowing", "Right", "Left",
+                                           "Open", "Shut"}));
 }
 
 // The copies of a template bind their clips as the first of them did. A copy bound that way must pose as one bound

@@ -149,9 +149,9 @@ TEST_F(PoseMixerTest, AWriteSetsBackWhatTheLastClipLeftAndOnlyThat) {
     std::array<float, Count> written{};
     for (int i = 0; i < Count; ++i)
         written[i] = static_cast<float>(i);
-    const std::vector<std::pair<int, float>> mixes{{0, 0},   {0, 0},   {0, 0.5f}, {1, 0},   {1, 0}, {3, 0},
-                                                   {2, 1},   {2, 1},   {0, 1},    {4, 0.5f}, {3, 0}, {3, 0},
-                                                   {4, 0.5f}, {4, 1}, {1, 0.5f},  {2, 0}};
+    const std::vector<std::pair<int, float>> mixes{{0, 0},    {0, 0}, {0, 0.5f}, {1, 0},    {1, 0}, {3, 0},
+                                                   {2, 1},    {2, 1}, {0, 1},    {4, 0.5f}, {3, 0}, {3, 0},
+                                                   {4, 0.5f}, {4, 1}, {1, 0.5f}, {2, 0}};
     for (int at = 0; const auto& [clip, time] : mixes) {
         mixer.Mix(0, clips[clip], time, 1, 1);
         for (int i = 0; i < Count; ++i)
