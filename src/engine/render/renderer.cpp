@@ -213,37 +213,34 @@ Renderer::~Renderer() {
         *current = nullptr;
 }
 
-void StartRastersAhead() {
+namespace {
+
+/// Gives the renderer that draws the frames, if there is one, a head start: what fails here fails again in the Draw,
+/// which tells of it.
+template <class Start>
+void StartOnCurrent(Start start) {
     Renderer* renderer = *current;
     if (!renderer)
         return;
     try {
-        renderer->StartRasters();
+        start(*renderer);
     } catch (...) {
-        // Only a head start: what fails here fails again in the Draw, which tells of it.
+        // Only a head start.
     }
+}
+
+} // namespace
+
+void StartRastersAhead() {
+    StartOnCurrent([](Renderer& renderer) { renderer.StartRasters(); });
 }
 
 void StartRastersForNextFrameOf(std::span<const SceneObject* const> objects) {
-    Renderer* renderer = *current;
-    if (!renderer)
-        return;
-    try {
-        renderer->StartRastersForNextFrameOf(objects);
-    } catch (...) {
-        // Only a head start, as above.
-    }
+    StartOnCurrent([&](Renderer& renderer) { renderer.StartRastersForNextFrameOf(objects); });
 }
 
 void StartRasterAhead(const Sprite& sprite) {
-    Renderer* renderer = *current;
-    if (!renderer)
-        return;
-    try {
-        renderer->StartRaster(sprite);
-    } catch (...) {
-        // Only a head start, as above.
-    }
+    StartOnCurrent([&](Renderer& renderer) { renderer.StartRaster(sprite); });
 }
 
 void Renderer::StartRaster(const Sprite& sprite) {

@@ -10,7 +10,16 @@
 namespace engine {
 namespace {
 
-class PoseMixerTest : public EngineTest {};
+class PoseMixerTest : public EngineTest {
+protected:
+    /// A root whose children o0, o1 and on stand in a row, each at x = its number.
+    Ref<SceneObject> SpawnRow(int count) {
+        std::string tree = R"({"children": {)";
+        for (int i = 0; i < count; ++i)
+            tree += fmt::format(R"({}"o{}": {{"position": [{}, 0]}})", i ? ", " : "", i, i);
+        return Spawn(tree + "}}");
+    }
+};
 
 TEST_F(PoseMixerTest, LayersFadeFromTheFrozenPoseAndAgreeWithAWholeMixBitForBit) {
     AddContent("Test/Left.asset", R"({"class": "AnimationClip", "tracks": {"a": {"x": [2, 4]}, "b": {"y": 3}}})");
@@ -86,11 +95,7 @@ TEST_F(PoseMixerTest, LayersFadeFromTheFrozenPoseAndAgreeWithAWholeMixBitForBit)
 // the others keep their values, and other code writes over all of them before every write.
 TEST_F(PoseMixerTest, AWriteSetsExactlyTheChannelsWhoseValueChanged) {
     constexpr int Count = 9;
-    std::string tree = R"({"children": {)";
-    for (int i = 0; i < Count; ++i)
-        tree += fmt::format(R"({}"o{}": {{"position": [{}, 0]}})", i ? ", " : "", i, i);
-    tree += "}}";
-    const Ref<SceneObject> root = Spawn(tree);
+    const Ref<SceneObject> root = SpawnRow(Count);
     PoseMixer mixer;
     std::vector<PoseMixer::BoundClip> clips;
     for (int moving = 0; moving < Count; ++moving) {
@@ -128,11 +133,7 @@ TEST_F(PoseMixerTest, AWriteSetsExactlyTheChannelsWhoseValueChanged) {
 // keeps the value written last is not written again, however often the same clip is mixed.
 TEST_F(PoseMixerTest, AWriteSetsBackWhatTheLastClipLeftAndOnlyThat) {
     constexpr int Count = 70;
-    std::string tree = R"({"children": {)";
-    for (int i = 0; i < Count; ++i)
-        tree += fmt::format(R"({}"o{}": {{"position": [{}, 0]}})", i ? ", " : "", i, i);
-    tree += "}}";
-    const Ref<SceneObject> root = Spawn(tree);
+    const Ref<SceneObject> root = SpawnRow(Count);
     PoseMixer mixer;
     const std::vector<std::vector<int>> keyed{{3, 65, 69}, {5}, {3, 64}, {}, {0, 63, 64, 69}};
     std::vector<PoseMixer::BoundClip> clips;

@@ -105,9 +105,7 @@ TEST_F(MeshTest, AMeshRendererDrawsItsPictureAndSortsLikeASprite) {
               "MeshRenderer": {"materials": ["Meshes/Green"], "sortingOrder": 2}})");
     Spawn(R"({"position": [1.5, 0], "SpriteRenderer": {"sprite": "Disc", "color": "#0000ff", "sortingOrder": 1}})");
     Draw();
-    EXPECT_EQ(At(-1.4f, 0.4f), Red);
-    EXPECT_EQ(At(-0.6f, 0.4f), Green);
-    EXPECT_EQ(At(-1, -0.4f), Blue);
+    ExpectFlagAt({-1, 0}, 0.4f);
     EXPECT_EQ(At(1.4f, 0), Green);
     EXPECT_EQ(At(1.7f, 0), Blue);
     EXPECT_EQ(At(0, 0), Black);

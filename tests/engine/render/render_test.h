@@ -4,6 +4,8 @@
 #include <limits>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -143,6 +145,15 @@ protected:
     Pixel At(float x, float y) const {
         const Vector3 screen = _camera->WorldToScreenPoint({x, y, 0});
         return _frame.At(FloorToInt(screen.x), FloorToInt(screen.y));
+    }
+
+    /// The test flag's colours about its centre, `reach` from it: red above to the left, green above to the right and
+    /// blue below.
+    void ExpectFlagAt(Vector2 centre, float reach) const {
+        const auto where = [&] { return fmt::format("the flag at ({}, {})", centre.x, centre.y); };
+        EXPECT_EQ(At(centre.x - reach, centre.y + reach), Red) << where();
+        EXPECT_EQ(At(centre.x + reach, centre.y + reach), Green) << where();
+        EXPECT_EQ(At(centre.x, centre.y - reach), Blue) << where();
     }
 
     Ref<Camera> _camera =

@@ -468,9 +468,7 @@ TEST_F(RendererTest, PicturesMadeAheadAreTakenUpByTheNextDrawUnlessTheirSizeChan
     StartRastersAhead();
     Draw();
     EXPECT_EQ(renderer.RastersTakenAhead(), 2);
-    EXPECT_EQ(At(-0.25f, 0.25f), Red);
-    EXPECT_EQ(At(0.25f, 0.25f), Green);
-    EXPECT_EQ(At(0, -0.25f), Blue);
+    ExpectFlagAt({0, 0}, 0.25f);
     EXPECT_EQ(At(2, 0), White);
 
     // A picture that grows before it is drawn is made there at its new size.
@@ -479,9 +477,7 @@ TEST_F(RendererTest, PicturesMadeAheadAreTakenUpByTheNextDrawUnlessTheirSizeChan
     large->SetLocalScale(Vector3(3));
     Draw();
     EXPECT_EQ(renderer.RastersTakenAhead(), 0);
-    EXPECT_EQ(At(-2.5f, -1.5f), Red);
-    EXPECT_EQ(At(-1.5f, -1.5f), Green);
-    EXPECT_EQ(At(-2, -2.5f), Blue);
+    ExpectFlagAt({-2, -2}, 0.5f);
     // What was made for the old size is gone with that draw.
     StartRastersAhead();
     Draw();
@@ -507,9 +503,7 @@ TEST_F(RendererTest, PicturesOfInactiveObjectsMadeAheadAreTakenWhenTheyAreShownI
     Draw();
     EXPECT_EQ(renderer.RastersMade(), 3);
     EXPECT_EQ(renderer.RastersTakenAhead(), 2);
-    EXPECT_EQ(At(-1.2f, 0.2f), Red);
-    EXPECT_EQ(At(-0.8f, 0.2f), Green);
-    EXPECT_EQ(At(-1, -0.2f), Blue);
+    ExpectFlagAt({-1, 0}, 0.2f);
     EXPECT_EQ(At(1, 0), White);
     EXPECT_EQ(At(0.6f, -1.6f), Red);
 
@@ -551,9 +545,7 @@ TEST_F(RendererTest, PicturesMadeAheadThatAreReadyReachThePagesBesideThoseThatTh
     Draw();
     EXPECT_EQ(renderer.RastersMade(), 2);
     EXPECT_EQ(renderer.RastersTakenAhead(), 1);
-    EXPECT_EQ(At(-1.75f, 0.25f), Red);
-    EXPECT_EQ(At(-1.25f, 0.25f), Green);
-    EXPECT_EQ(At(-1.5f, -0.25f), Blue);
+    ExpectFlagAt({-1.5f, 0}, 0.25f);
     EXPECT_EQ(At(1.5f, 0), White);
     // Drawn again in full, the picture is the same: nothing that the atlas holds is missing from its pages.
     const Bitmap drawn = Buffer();
@@ -582,9 +574,7 @@ TEST_F(RendererTest, APictureThatAppearsSmallFindsItsNaturalSizeMadeAheadAsItGro
     flag->SetLocalScale(Vector3(0.8f));
     Draw();
     EXPECT_EQ(renderer.RastersTakenAhead(), 1);
-    EXPECT_EQ(At(-1.2f, 0.2f), Red);
-    EXPECT_EQ(At(-0.8f, 0.2f), Green);
-    EXPECT_EQ(At(-1, -0.2f), Blue);
+    ExpectFlagAt({-1, 0}, 0.2f);
 
     // One that stays small is dropped after a few frames, and growing later makes its raster there.
     for (int frame = 0; frame < Renderer::GrownRasterDraws; ++frame)
@@ -697,9 +687,7 @@ TEST_F(RendererTest, AFailedDrawingIsToldAtTheNextWaitAndTheFramesAfterItDrawAga
     Screen::FitToWindow(window);
     flag->SetActive(true);
     Draw();
-    EXPECT_EQ(At(-0.25f, 0.25f), Red);
-    EXPECT_EQ(At(0.25f, 0.25f), Green);
-    EXPECT_EQ(At(0, -0.25f), Blue);
+    ExpectFlagAt({0, 0}, 0.25f);
     EXPECT_EQ(At(1, 1), Black);
 }
 
