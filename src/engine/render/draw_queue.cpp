@@ -422,6 +422,15 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     }
     view->measuredAt = marks.Now();
     view->forward = forward;
+    // The places of a group lie together, after those of the groups before it.
+    _groupPlaces.assign(_items.size() + 1, {});
+    for (std::uint32_t at = 0; at < places.size();) {
+        const int group = places[at].group;
+        const std::uint32_t first = at;
+        while (at < places.size() && places[at].group == group)
+            ++at;
+        _groupPlaces[static_cast<std::size_t>(group + 1)] = {first, at};
+    }
     _places = &places;
     _kept = &view->kept;
     _waiting.clear();
@@ -430,7 +439,8 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
 
 bool DrawQueue::IsUnchanged(const Item& item, std::uint64_t since) const {
     const DrawMarks& marks = DrawMarks::Get();
-    if (marks.LatestStamp(item.slot, item.slotEnd) > since)
+    // Most items stand for their own object alone.
+    if ((item.slotEnd == item.slot + 1 ? marks.Stamp(item.slot) : marks.LatestStamp(item.slot, item.slotEnd)) > since)
         return false;
     // A group's material is part of its drawables' paint.
     for (int group = item.group; group != NoGroup; group = _items[group].group)
@@ -444,7 +454,8 @@ bool DrawQueue::CanCopy(const Item& item, const Kept& kept) const {
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
-    const auto range = std::ranges::equal_range(*_places, group, {}, &Place::group);
+    const auto [first, end] = _groupPlaces[static_cast<std::size_t>(group + 1)];
+    const auto range = std::span(*_places).subspan(first, end - first);
     // Whether each can be copied is worked out once, as it is looked at ahead, since drawing changes nothing of that.
     std::array<bool, Lookahead + 1> canCopy{};
     for (auto place = range.begin(); place != range.end(); ++place) {

@@ -170,6 +170,8 @@ private:
     /// For PlaceAsBefore.
     std::vector<std::uint8_t> _isPlaced;
     std::vector<Place> _newPlaces, _mergedPlaces;
+    /// Where the places of each group begin and end in `_places`, by the group's item and one more; NoGroup first.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _groupPlaces;
     /// The items of which view `_places` holds, and their records.
     const std::vector<Place>* _places = nullptr;
     std::vector<Kept>* _kept = nullptr;
