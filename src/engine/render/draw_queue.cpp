@@ -97,6 +97,9 @@ Color DrawQueue::Build(DrawList& list, const DrawList* last) {
 
 void DrawQueue::Gather() {
     CarryRecords();
+    // The items are found again only by the numbering that placed them, and their notes tell only of its objects.
+    const std::uint32_t before = _numbering == DrawMarks::Get().Numbering() ? _numbering : 0;
+    const DrawMarks& marks = DrawMarks::Get();
     for (Order& order : _orders)
         order.isFresh = false;
     for (const View& view : _views) {
@@ -107,12 +110,17 @@ void DrawQueue::Gather() {
             order = _orders.emplace(order);
         order->camera = view.camera;
         order->isFresh = true;
+        order->forward = view.forward;
         order->items.clear();
-        for (const Place& place : view.places)
-            order->items.push_back(place.item);
+        for (const Place& place : view.places) {
+            const Item& item = _items[static_cast<std::size_t>(place.item)];
+            order->items.push_back({.item = place.item,
+                                    .isStill = before != 0 && marks.Stamp(item.slot) <= view.measuredAt,
+                                    .sortedByHeight = item.sortsByHeight,
+                                    .nearness = place.nearness,
+                                    .lowness = place.lowness});
+        }
     }
-    // The items are found again only by the numbering that placed them.
-    const std::uint32_t before = _numbering == DrawMarks::Get().Numbering() ? _numbering : 0;
     _itemAfter.assign(before == 0 ? 0 : _items.size(), -1);
     _cameras.clear();
     _items.clear();
@@ -124,13 +132,12 @@ void DrawQueue::Gather() {
         view.places.clear();
         view.kept.clear();
     }
-    DrawMarks& marks = DrawMarks::Get();
-    _numbering = marks.Renumber();
+    _numbering = DrawMarks::Get().Renumber();
     _slotCount = 0;
     _numberingBefore = before;
     for (const auto& root : Service<Scenes>().Roots())
         Collect(*root, {});
-    marks.SetCount(static_cast<std::size_t>(_slotCount));
+    DrawMarks::Get().SetCount(static_cast<std::size_t>(_slotCount));
     // The count is taken after the walk, which changes nothing in the scene.
     _gatheredArrangement = Service<Scenes>().Arrangement();
     PlaceCarried();
@@ -323,25 +330,34 @@ void DrawQueue::SortAgain(std::vector<Place>& places) {
     }
 }
 
-void DrawQueue::PlaceAsBefore(std::vector<Place>& places, const std::vector<int>& before, const Camera* camera,
+void DrawQueue::PlaceAsBefore(std::vector<Place>& places, const Order& before, const Camera* camera,
                               const Vector3& forward) {
     const auto placeOf = [&](int index) {
         const Item& item = _items[static_cast<std::size_t>(index)];
         return Place{item.group, item.sorting, Coarse(-glm::dot(item.object->Position(), forward)), LownessOf(item),
                      index};
     };
+    // What stood still while the camera did not turn is where it was measured.
+    const bool isSameForward = std::memcmp(&forward, &before.forward, sizeof(Vector3)) == 0;
     // What was there before stays in its order, which a rearrangement seldom changes by much; what is new is sorted
     // by itself and then merged in. Places are told apart by their item, so the order is the one that a sort of them
     // all would give.
     places.clear();
     _isPlaced.assign(_items.size(), 0);
-    for (const int old : before) {
-        const int index =
-            static_cast<std::size_t>(old) < _itemAfter.size() ? _itemAfter[static_cast<std::size_t>(old)] : -1;
-        if (index < 0 || !IsSeen(_items[static_cast<std::size_t>(index)], camera))
+    for (const Order::Entry& old : before.items) {
+        const int index = static_cast<std::size_t>(old.item) < _itemAfter.size()
+                              ? _itemAfter[static_cast<std::size_t>(old.item)]
+                              : -1;
+        if (index < 0)
+            continue;
+        const Item& item = _items[static_cast<std::size_t>(index)];
+        if (!IsSeen(item, camera))
             continue;
         _isPlaced[static_cast<std::size_t>(index)] = 1;
-        places.push_back(placeOf(index));
+        if (old.isStill && isSameForward && item.sortsByHeight == old.sortedByHeight)
+            places.push_back({item.group, item.sorting, old.nearness, old.lowness, index});
+        else
+            places.push_back(placeOf(index));
     }
     SortAgain(places);
     _newPlaces.clear();
@@ -388,7 +404,7 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
         std::ranges::find_if(_orders, [&](const Order& before) { return before.isFresh && before.camera == camera; });
     if (isNew && order != _orders.end()) {
         order->isFresh = false;
-        PlaceAsBefore(places, order->items, camera, forward);
+        PlaceAsBefore(places, *order, camera, forward);
     } else if (isNew) {
         for (int index = 0; const Item& item : _items) {
             if (IsSeen(item, camera))

@@ -98,9 +98,9 @@ private:
     static bool IsSeen(const Item& item, const Camera* camera) {
         return item.isGroup || item.audience.Includes(camera);
     }
+    struct Order;
     /// Fills a view that the gathering emptied, in its order before it, and sorts it.
-    void PlaceAsBefore(std::vector<Place>& places, const std::vector<int>& before, const Camera* camera,
-                       const Vector3& forward);
+    void PlaceAsBefore(std::vector<Place>& places, const Order& before, const Camera* camera, const Vector3& forward);
     /// Minus its y for a group that sorts by height; else the least possible.
     static float LownessOf(const Item& item);
     void DrawGroup(DrawList& list, int group, const Material& material);
@@ -161,10 +161,20 @@ private:
     /// The order of each view before the last gathering, by the items before it: a view that is filled again starts
     /// from there, so that sorting it has little to do.
     struct Order {
+        /// An item before the gathering, and where it stood then.
+        struct Entry {
+            int item = 0;
+            /// Whether its object noted no change since it was measured, so that it stands there still.
+            bool isStill = false;
+            bool sortedByHeight = false;
+            float nearness = 0, lowness = 0;
+        };
         const Camera* camera = nullptr;
         /// Not yet taken up by its view since the gathering.
         bool isFresh = false;
-        std::vector<int> items;
+        /// The camera's forward as the view was measured.
+        Vector3 forward;
+        std::vector<Entry> items;
     };
     std::vector<Order> _orders;
     /// For PlaceAsBefore.

@@ -88,19 +88,29 @@ TEST_F(SortingTest, FiguresThatPassEachOtherAreDrawnAsIfSortedAfresh) {
         std::string_view name;
         std::function<int(int)> height;
     };
-    for (const Case& test : {
-             Case{"in a row", [](int index) { return index; }},
-             Case{"neighbours swap", [](int index) { return index % 10 == 3 ? index + 2 : index; }},
-             Case{"the last comes to the front", [](int index) { return index == Count - 1 ? -1 : index; }},
-             Case{"all turn round", [](int index) { return -index; }},
-             Case{"back in a row", [](int index) { return index; }},
-         }) {
+    const std::vector<Case> cases{
+        Case{"in a row", [](int index) { return index; }},
+        Case{"neighbours swap", [](int index) { return index % 10 == 3 ? index + 2 : index; }},
+        Case{"the last comes to the front", [](int index) { return index == Count - 1 ? -1 : index; }},
+        Case{"all turn round", [](int index) { return -index; }},
+        Case{"back in a row", [](int index) { return index; }},
+    };
+    std::vector<Bitmap> shown;
+    for (const Case& test : cases) {
         standAt(test.height);
         Draw();
         const Bitmap kept = _frame;
         Scenes::NoteRearranged();
         Draw();
         ExpectSamePixels(kept, _frame, test.name);
+        shown.push_back(kept);
+    }
+    // The same moves in frames that also walk the scene again: what moved is measured anew all the same.
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        standAt(cases[index].height);
+        Scenes::NoteRearranged();
+        Draw();
+        ExpectSamePixels(shown[index], _frame, fmt::format("{}, rearranged", cases[index].name));
     }
 }
 
@@ -150,6 +160,12 @@ TEST_F(SortingTest, AKeptOrderFollowsEveryChangeOfTheScene) {
     };
     for (const Case& test : {
              Case{"moved nearer", [](SceneObject& red, SceneObject&, SceneObject&) { red.SetPosition({0, 0, -1}); },
+                  Red},
+             Case{"moved nearer as the scene is rearranged",
+                  [](SceneObject& red, SceneObject&, SceneObject&) {
+                      red.SetPosition({0, 0, -1});
+                      Scenes::NoteRearranged();
+                  },
                   Red},
              Case{"sorting order",
                   [](SceneObject& red, SceneObject&, SceneObject&) {
