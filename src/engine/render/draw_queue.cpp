@@ -240,7 +240,7 @@ void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
             }
             if (!drawable.IsEnabled())
                 return;
-            const int index = AddItem(drawable, inherited);
+            const int index = AddItem(drawable, role, inherited);
             inherited.group = role == Drawable::Role::Group ? index : _items[index].group;
             inherited.host = role == Drawable::Role::Host ? index : inherited.host;
         }
@@ -254,7 +254,7 @@ void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
             if (IsGuest(drawable, inherited))
                 _guests.push_back(&drawable);
             else
-                AddItem(drawable, inherited);
+                AddItem(drawable, Drawable::Role::Plain, inherited);
         }
     }
     for (const auto& child : object.ChildList())
@@ -277,15 +277,15 @@ bool DrawQueue::IsGuest(const Drawable& drawable, const Inherited& inherited) co
            drawable.EffectiveSorting() == Sorting();
 }
 
-int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
+int DrawQueue::AddItem(Drawable& drawable, Drawable::Role role, const Inherited& inherited) {
     const SceneObject& object = drawable.GetSceneObject();
     Item item{.drawable = &drawable,
               .object = &object,
               .group = drawable.IgnoresGroups() ? NoGroup : inherited.group,
               .sorting = drawable.EffectiveSorting(),
               .audience = {object.GetLayer(), drawable.OnlyCamera(), drawable.IsOverlay()},
-              .isGroup = drawable.GetRole() == Drawable::Role::Group,
-              .isPlain = drawable.GetRole() == Drawable::Role::Plain,
+              .isGroup = role == Drawable::Role::Group,
+              .isPlain = role == Drawable::Role::Plain,
               .sortsByHeight = drawable.SortsByHeight(),
               .keepsRecord = drawable.KeepsRecord(),
               .slot = _slotCount - 1,
@@ -295,8 +295,7 @@ int DrawQueue::AddItem(Drawable& drawable, const Inherited& inherited) {
         const Item& host = _items[*inherited.host];
         if (!item.audience.onlyCamera && !item.audience.isOverlay)
             item.audience = host.audience;
-        if (drawable.GetRole() != Drawable::Role::Host && item.group == host.group &&
-            item.sorting.layer == SortingLayer::Default)
+        if (role != Drawable::Role::Host && item.group == host.group && item.sorting.layer == SortingLayer::Default)
             item.sorting = {host.sorting.layer, host.sorting.order + item.sorting.order};
     }
     _sortsByHeight = _sortsByHeight || item.sortsByHeight;

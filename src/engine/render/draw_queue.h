@@ -90,7 +90,8 @@ private:
     void Gather();
     void Collect(const SceneObject& object, Inherited inherited);
     bool IsGuest(const Drawable& drawable, const Inherited& inherited) const;
-    int AddItem(Drawable& drawable, const Inherited& inherited);
+    /// Adds the drawable, whose role the caller has asked already.
+    int AddItem(Drawable& drawable, Drawable::Role role, const Inherited& inherited);
     void DrawView(DrawList& list, const Camera* camera);
     /// Sorts the places of a view that were sorted in the last frame.
     static void SortAgain(std::vector<Place>& places);
