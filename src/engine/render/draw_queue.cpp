@@ -437,16 +437,19 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     }
     view->measuredAt = marks.Now();
     view->forward = forward;
-    // The places of a group lie together, after those of the groups before it.
-    _groupPlaces.assign(_items.size() + 1, {});
-    for (std::uint32_t at = 0; at < places.size();) {
-        const int group = places[at].group;
-        const std::uint32_t first = at;
-        while (at < places.size() && places[at].group == group)
-            ++at;
-        _groupPlaces[static_cast<std::size_t>(group + 1)] = {first, at};
+    if (isNew) {
+        // The places of a group lie together, after those of the groups before it.
+        view->groupPlaces.assign(_items.size() + 1, {});
+        for (std::uint32_t at = 0; at < places.size();) {
+            const int group = places[at].group;
+            const std::uint32_t first = at;
+            while (at < places.size() && places[at].group == group)
+                ++at;
+            view->groupPlaces[static_cast<std::size_t>(group + 1)] = {first, at};
+        }
     }
     _places = &places;
+    _groupPlaces = &view->groupPlaces;
     _kept = &view->kept;
     _waiting.clear();
     DrawGroup(list, NoGroup, {});
@@ -469,7 +472,7 @@ bool DrawQueue::CanCopy(const Item& item, const Kept& kept) const {
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
-    const auto [first, end] = _groupPlaces[static_cast<std::size_t>(group + 1)];
+    const auto [first, end] = (*_groupPlaces)[static_cast<std::size_t>(group + 1)];
     const auto range = std::span(*_places).subspan(first, end - first);
     // Whether each can be copied is worked out once, as it is looked at ahead, since drawing changes nothing of that.
     std::array<bool, Lookahead + 1> canCopy{};

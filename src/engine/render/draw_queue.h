@@ -135,6 +135,9 @@ private:
         /// For a view that is not filled: its records were carried over the last gathering, for its camera.
         bool hasCarried = false;
         std::vector<Place> places;
+        /// Where the places of each group begin and end, by the group's item and one more, NoGroup first. Sorting
+        /// moves places only within their group, so this changes only as the view is filled.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> groupPlaces;
         /// By item.
         std::vector<Kept> kept;
         /// When the places were last measured, and the camera's forward then.
@@ -181,10 +184,9 @@ private:
     /// For PlaceAsBefore.
     std::vector<std::uint8_t> _isPlaced;
     std::vector<Place> _newPlaces, _mergedPlaces;
-    /// Where the places of each group begin and end in `_places`, by the group's item and one more; NoGroup first.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> _groupPlaces;
-    /// The items of which view `_places` holds, and their records.
+    /// The items of which view `_places` holds, where its groups lie, and their records.
     const std::vector<Place>* _places = nullptr;
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>* _groupPlaces = nullptr;
     std::vector<Kept>* _kept = nullptr;
     /// The last frame's list, while the view's records may be copied from it.
     const DrawList* _from = nullptr;
