@@ -1,6 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "engine/core/context.h"
@@ -452,30 +453,37 @@ void DrawQueue::DrawView(DrawList& list, const Camera* camera) {
     _groupPlaces = &view->groupPlaces;
     _kept = &view->kept;
     _waiting.clear();
-    DrawGroup(list, NoGroup, {});
+    DrawGroup(list, NoGroup, {}, 0);
+}
+
+std::uint64_t DrawQueue::OwnStamp(const Item& item) {
+    const DrawMarks& marks = DrawMarks::Get();
+    // Most items stand for their own object alone.
+    return item.slotEnd == item.slot + 1 ? marks.Stamp(item.slot) : marks.LatestStamp(item.slot, item.slotEnd);
 }
 
 bool DrawQueue::IsUnchanged(const Item& item, std::uint64_t since) const {
-    const DrawMarks& marks = DrawMarks::Get();
-    // Most items stand for their own object alone.
-    if ((item.slotEnd == item.slot + 1 ? marks.Stamp(item.slot) : marks.LatestStamp(item.slot, item.slotEnd)) > since)
+    if (OwnStamp(item) > since)
         return false;
     // A group's material is part of its drawables' paint.
+    const DrawMarks& marks = DrawMarks::Get();
     for (int group = item.group; group != NoGroup; group = _items[group].group)
         if (marks.Stamp(_items[group].slot) > since)
             return false;
     return true;
 }
 
-bool DrawQueue::CanCopy(const Item& item, const Kept& kept) const {
-    return _from && kept.list != 0 && kept.list == _from->RecordSerial() && IsUnchanged(item, kept.recordedAt);
+bool DrawQueue::CanCopy(const Item& item, const Kept& kept, std::uint64_t groupStamp) const {
+    return _from && kept.list != 0 && kept.list == _from->RecordSerial() && groupStamp <= kept.recordedAt &&
+           OwnStamp(item) <= kept.recordedAt;
 }
 
-void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
+void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material, std::uint64_t groupStamp) {
     const auto [first, end] = (*_groupPlaces)[static_cast<std::size_t>(group + 1)];
     const auto range = std::span(*_places).subspan(first, end - first);
     // Whether each can be copied is worked out once, as it is looked at ahead, since drawing changes nothing of that.
-    std::array<bool, Lookahead + 1> canCopy{};
+    std::array<bool, 8> canCopy{};
+    static_assert(Lookahead < canCopy.size() && std::has_single_bit(canCopy.size()));
     for (auto place = range.begin(); place != range.end(); ++place) {
         const auto at = static_cast<std::size_t>(place - range.begin());
         // The drawables lie all over the heap and are cold after the render thread's turn: the next ones that draw
@@ -484,7 +492,7 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             const int aheadIndex = (place + Lookahead)->item;
             const Item& ahead = _items[aheadIndex];
             bool& canCopyAhead = canCopy[(at + Lookahead) % canCopy.size()];
-            canCopyAhead = CanCopy(ahead, (*_kept)[aheadIndex]);
+            canCopyAhead = CanCopy(ahead, (*_kept)[aheadIndex], groupStamp);
             if (!canCopyAhead) {
                 // A drawable's own fields follow those of its bases.
                 Prefetch(ahead.drawable, 4);
@@ -495,7 +503,8 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
         if (item.isGroup) {
             CopyWaiting(list);
             const Drawable& drawable = *item.drawable;
-            DrawGroup(list, place->item, drawable.GetMaterial().Within(material));
+            DrawGroup(list, place->item, drawable.GetMaterial().Within(material),
+                      std::max(groupStamp, DrawMarks::Get().Stamp(item.slot)));
             continue;
         }
         Kept& kept = (*_kept)[place->item];
@@ -504,7 +513,7 @@ void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material) {
             DrawAfresh(list, item, material, aside);
             continue;
         }
-        if (!(at >= Lookahead ? canCopy[at % canCopy.size()] : CanCopy(item, kept))) {
+        if (!(at >= Lookahead ? canCopy[at % canCopy.size()] : CanCopy(item, kept, groupStamp))) {
             CopyWaiting(list);
             DrawAfresh(list, item, material, kept);
             continue;

@@ -104,7 +104,8 @@ private:
     void PlaceAsBefore(std::vector<Place>& places, const Order& before, const Camera* camera, const Vector3& forward);
     /// Minus its y for a group that sorts by height; else the least possible.
     static float LownessOf(const Item& item);
-    void DrawGroup(DrawList& list, int group, const Material& material);
+    /// `groupStamp` is the latest stamp of the group and of those that hold it, which shade what it holds.
+    void DrawGroup(DrawList& list, int group, const Material& material, std::uint64_t groupStamp);
     /// What an item added to a list, for the next frame to copy.
     struct Kept {
         DrawList::RecordMark begin, end;
@@ -115,7 +116,10 @@ private:
     };
     /// Whether a record of the item from that time still tells what it draws.
     bool IsUnchanged(const Item& item, std::uint64_t since) const;
-    bool CanCopy(const Item& item, const Kept& kept) const;
+    /// The latest stamp of the objects that the item draws, not counting its groups.
+    static std::uint64_t OwnStamp(const Item& item);
+    /// For an item of the group whose stamp is `groupStamp` (DrawGroup).
+    bool CanCopy(const Item& item, const Kept& kept, std::uint64_t groupStamp) const;
     /// Has the drawable add its shapes.
     void DrawAfresh(DrawList& list, const Item& item, const Material& material, Kept& kept);
     /// Copies the records of the items that wait to be copied, all at once.
