@@ -56,10 +56,24 @@ void Take(Vector& mine, Vector& theirs) {
     theirs = {};
 }
 
+/// Whether every one of them holds, found with no branch between them, so that the compiler may work out several at a
+/// time.
+template <class... Bools>
+bool AllHold(Bools... holds) {
+    return (static_cast<unsigned>(holds) & ...) != 0;
+}
+
+// Most shapes share the look of the one before them, so that all of these are compared for each.
+
+bool IsSameColor(const Color& one, const Color& other) {
+    return AllHold(one.r == other.r, one.g == other.g, one.b == other.b, one.a == other.a);
+}
+
 bool IsSamePaint(const Paint& one, const Paint& other) {
-    return one.tint == other.tint && one.flash == other.flash && one.dim == other.dim &&
-           one.isAdditive == other.isAdditive && one.field.rangeInPixels == other.field.rangeInPixels &&
-           one.field.outlineWidth == other.field.outlineWidth && one.field.outlineColor == other.field.outlineColor;
+    return AllHold(IsSameColor(one.tint, other.tint), one.flash == other.flash, one.dim == other.dim,
+                   one.isAdditive == other.isAdditive, one.field.rangeInPixels == other.field.rangeInPixels,
+                   one.field.outlineWidth == other.field.outlineWidth,
+                   IsSameColor(one.field.outlineColor, other.field.outlineColor));
 }
 
 /// Whether the shader's colour of the vertex is the texel times its multiply, read as it is.
