@@ -310,10 +310,6 @@ float DrawList::PixelsPerUnit() const {
     return std::max(axes.x, axes.y);
 }
 
-Vector2 DrawList::PixelsPerAxisUnit() const {
-    return {PixelsAlong(_localToClip[0]), PixelsAlong(_localToClip[1])};
-}
-
 Vector2 DrawList::ToScreen(Vector2 local) const {
     const Vector4 clip = _localToClip * Vector4(local, 0, 1);
     return (Vector2(clip) / clip.w + 1.0f) * Vector2(_screenSize) / 2.0f;
@@ -972,11 +968,6 @@ bool DrawList::IsInvisible(const Paint& paint) const {
 
 std::uint8_t DrawList::InnermostMaskBit() const {
     return _maskDepth == 0 ? 0 : static_cast<std::uint8_t>(1u << (_maskDepth - 1));
-}
-
-float DrawList::PixelsAlong(const Vector4& clipDirection) const {
-    constexpr float NearestDepth = 1e-3f;
-    return glm::length(Vector2(clipDirection) * Vector2(_screenSize)) / 2 / std::max(_localToClip[3].w, NearestDepth);
 }
 
 } // namespace engine
