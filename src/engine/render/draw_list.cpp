@@ -325,7 +325,8 @@ bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
 }
 
 void DrawList::AddQuad(const Rect& whole, const AtlasRegion& region, const Paint& paint, const Rect& wholePart) {
-    const auto [rect, part] = VisiblePart(whole, region, paint, wholePart);
+    const auto [rect, part] = IsLeftUncut(region, paint, wholePart) ? QuadPart{whole, wholePart}
+                                                                    : VisiblePart(whole, region, paint, wholePart);
     if (IsInvisible(paint))
         return;
     Command& command = Record(Command::Kind::Quad, 0, 0, region, paint);
