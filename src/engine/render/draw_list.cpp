@@ -56,10 +56,24 @@ void Take(Vector& mine, Vector& theirs) {
     theirs = {};
 }
 
+/// Whether every one of them holds, found with no branch between them, so that the compiler may work out several at a
+/// time.
+template <class... Bools>
+bool AllHold(Bools... holds) {
+    return (static_cast<unsigned>(holds) & ...) != 0;
+}
+
+// Most shapes share the look of the one before them, so that all of these are compared for each.
+
+bool IsSameColor(const Color& one, const Color& other) {
+    return AllHold(one.r == other.r, one.g == other.g, one.b == other.b, one.a == other.a);
+}
+
 bool IsSamePaint(const Paint& one, const Paint& other) {
-    return one.tint == other.tint && one.flash == other.flash && one.dim == other.dim &&
-           one.isAdditive == other.isAdditive && one.field.rangeInPixels == other.field.rangeInPixels &&
-           one.field.outlineWidth == other.field.outlineWidth && one.field.outlineColor == other.field.outlineColor;
+    return AllHold(IsSameColor(one.tint, other.tint), one.flash == other.flash, one.dim == other.dim,
+                   one.isAdditive == other.isAdditive, one.field.rangeInPixels == other.field.rangeInPixels,
+                   one.field.outlineWidth == other.field.outlineWidth,
+                   IsSameColor(one.field.outlineColor, other.field.outlineColor));
 }
 
 /// Whether the shader's colour of the vertex is the texel times its multiply, read as it is.
@@ -296,10 +310,6 @@ float DrawList::PixelsPerUnit() const {
     return std::max(axes.x, axes.y);
 }
 
-Vector2 DrawList::PixelsPerAxisUnit() const {
-    return {PixelsAlong(_localToClip[0]), PixelsAlong(_localToClip[1])};
-}
-
 Vector2 DrawList::ToScreen(Vector2 local) const {
     const Vector4 clip = _localToClip * Vector4(local, 0, 1);
     return (Vector2(clip) / clip.w + 1.0f) * Vector2(_screenSize) / 2.0f;
@@ -315,7 +325,8 @@ bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
 }
 
 void DrawList::AddQuad(const Rect& whole, const AtlasRegion& region, const Paint& paint, const Rect& wholePart) {
-    const auto [rect, part] = VisiblePart(whole, region, paint, wholePart);
+    const auto [rect, part] = IsLeftUncut(region, paint, wholePart) ? QuadPart{whole, wholePart}
+                                                                    : VisiblePart(whole, region, paint, wholePart);
     if (IsInvisible(paint))
         return;
     Command& command = Record(Command::Kind::Quad, 0, 0, region, paint);
@@ -958,11 +969,6 @@ bool DrawList::IsInvisible(const Paint& paint) const {
 
 std::uint8_t DrawList::InnermostMaskBit() const {
     return _maskDepth == 0 ? 0 : static_cast<std::uint8_t>(1u << (_maskDepth - 1));
-}
-
-float DrawList::PixelsAlong(const Vector4& clipDirection) const {
-    constexpr float NearestDepth = 1e-3f;
-    return glm::length(Vector2(clipDirection) * Vector2(_screenSize)) / 2 / std::max(_localToClip[3].w, NearestDepth);
 }
 
 } // namespace engine

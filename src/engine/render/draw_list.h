@@ -130,7 +130,8 @@ public:
     Vector2Int ScreenSize() const { return _screenSize; }
     /// Screen pixels that one local unit covers, along the longer of its two axes.
     float PixelsPerUnit() const;
-    Vector2 PixelsPerAxisUnit() const;
+    /// Inlined, since drawing a sprite asks it to find its raster.
+    Vector2 PixelsPerAxisUnit() const { return {PixelsAlong(_localToClip[0]), PixelsAlong(_localToClip[1])}; }
     Vector2 ToScreen(Vector2 local) const;
     /// False for what is off screen or transparent, and so not worth rasterising.
     bool WouldShow(const Rect& rect, const Paint& paint) const;
@@ -306,7 +307,11 @@ private:
     BatchState StateFor(const AtlasRegion& region) const;
     bool IsInvisible(const Paint& paint) const;
     std::uint8_t InnermostMaskBit() const;
-    float PixelsAlong(const Vector4& clipDirection) const;
+    float PixelsAlong(const Vector4& clipDirection) const {
+        constexpr float NearestDepth = 1e-3f;
+        return glm::length(Vector2(clipDirection) * Vector2(_screenSize)) / 2 /
+               std::max(_localToClip[3].w, NearestDepth);
+    }
 
     TextureAtlas& _atlas;
     bool _defersRasters = false;

@@ -87,11 +87,9 @@ float HalfOctaveScale(int step) {
                                                LowestHalfOctave)];
 }
 
-Sprite::Sprite(std::string svg) : _picture(std::move(svg)), _rastersVersion(NewRastersVersion()) {}
-
-Rect Sprite::WorldRect() const {
+Sprite::Sprite(std::string svg) : _picture(std::move(svg)), _rastersVersion(NewRastersVersion()) {
     const Vector2 size = Size() / PixelsPerUnit;
-    return Rect::FromCorners(-Pivot() * size, (1.0f - Pivot()) * size);
+    _worldRect = Rect::FromCorners(-Pivot() * size, (1.0f - Pivot()) * size);
 }
 
 AtlasRegion Sprite::Region(const DrawList& list, float scale) const {

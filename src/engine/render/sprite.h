@@ -54,7 +54,7 @@ public:
     Vector2 Pivot() const { return _picture.Pivot(); }
     const Border& GetBorder() const { return _picture.GetBorder(); }
     /// In world units, with the pivot at the origin.
-    Rect WorldRect() const;
+    const Rect& WorldRect() const { return _worldRect; }
 
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
     /// fixed steps, so an animated size does not make a raster every frame.
@@ -93,6 +93,8 @@ private:
     void NoteNewRasters() const;
 
     SvgPicture _picture;
+    /// Found once, since every drawing of the sprite reads it.
+    Rect _worldRect;
     mutable std::vector<Raster> _rasters;
     /// Changes whenever _rasters does, to a number that no sprite had before, so that a kept choice among them can
     /// tell that it may be stale.

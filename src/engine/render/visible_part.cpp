@@ -35,8 +35,7 @@ std::optional<std::pair<float, float>> AxisShares(const AtlasRegion& region, int
 }
 
 bool IsWholePicture(const Rect& part) {
-    constexpr Rect Whole{0, 0, 1, 1};
-    return std::memcmp(&part, &Whole, sizeof(Rect)) == 0;
+    return std::memcmp(&part, &WholePart, sizeof(Rect)) == 0;
 }
 
 } // namespace
@@ -57,18 +56,12 @@ VisibleShares WholeVisibleShares(const AtlasRegion& region) {
 
 QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part) {
     QuadPart visible{rect, part};
-    if (region.page == AtlasRegion::SolidPage)
-        return visible;
-    // A distance field of less than a pixel's range raises even a naught texel above naught.
-    const float range = paint.field.rangeInPixels;
-    if (!(range <= 0 || range >= 1))
-        return visible;
     // Most quads show the whole picture, whose shares the atlas found as it added it; and mostly the picture was made
     // to the size of what shows of it, so that nothing is cut.
+    if (IsLeftUncut(region, paint, part))
+        return visible;
     const VisibleShares& known = region.wholeShares;
     const bool isKnown = known.isKnown && IsWholePicture(part);
-    if (isKnown && known.isWhole)
-        return visible;
     const Rect nothing{rect.x, rect.y, 0, 0};
     if (!(region.visibleMin.x < region.visibleMax.x && region.visibleMin.y < region.visibleMax.y))
         return {nothing, part};

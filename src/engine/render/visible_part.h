@@ -2,10 +2,15 @@
 // no fill.
 #pragma once
 
+#include <cstring>
+
 #include "engine/render/paint.h"
 #include "engine/render/texture_atlas.h"
 
 namespace engine {
+
+/// The part of a picture that is all of it.
+constexpr Rect WholePart{0, 0, 1, 1};
 
 /// A quad that stretches `part` of a picture, in the picture's own coordinates, over `rect`.
 struct QuadPart {
@@ -19,6 +24,15 @@ struct QuadPart {
 /// is drawn still reads the picture where it read it before; a side that loses nothing keeps its values as they were.
 /// A quad that can show nothing comes back with a rectangle of no size. Flat colours are not cut.
 QuadPart VisiblePart(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part);
+/// Whether VisiblePart leaves the quad as it is without looking further: a flat colour, a distance field of less than
+/// a pixel's range, which raises even a naught texel above naught, or the whole of a picture that the atlas found to
+/// be cut nowhere, as most quads are. Inlined, since every quad asks it.
+inline bool IsLeftUncut(const AtlasRegion& region, const Paint& paint, const Rect& part) {
+    const float range = paint.field.rangeInPixels;
+    const VisibleShares& known = region.wholeShares;
+    return region.page == AtlasRegion::SolidPage || !(range <= 0 || range >= 1) ||
+           (known.isKnown && known.isWhole && std::memcmp(&part, &WholePart, sizeof(Rect)) == 0);
+}
 /// What VisiblePart finds along each axis for a quad of the region's whole picture, which the atlas keeps with the
 /// region; it is the same whatever the rectangle.
 VisibleShares WholeVisibleShares(const AtlasRegion& region);

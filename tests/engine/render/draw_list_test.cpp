@@ -1,6 +1,8 @@
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <thread>
+#include <tuple>
 
 #include "engine/assets/content.h"
 #include "engine/render/drawable.h"
@@ -163,6 +165,95 @@ TEST_F(DrawListTest, StripsAddedTogetherRecordWhatAddingEachInTurnRecords) {
     list.AddStrips(strips, 2, {}, RedPaint);
     list.AddStrips(std::span(strips).first(3), 4, {}, RedPaint);
     EXPECT_EQ(list.Mark().commands, together.commands);
+}
+
+TEST_F(DrawListTest, AShapeSharesTheLookOfTheOneBeforeItOnlyWhenEveryFieldOfItsPaintIsEqual) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const Paint plain{.tint = {0.5f, 0.25f, 1, 1}, .field = {.rangeInPixels = 4, .outlineColor = {0, 0, 0, 1}}};
+    const auto changed = [&](auto change) {
+        Paint paint = plain;
+        change(paint);
+        return paint;
+    };
+    // Whether a shape of the paint shares the look of a plain one before it, and that of one of the same paint.
+    const std::tuple<Paint, bool, bool> cases[] = {
+        {plain, true, true},
+        {changed([](Paint& p) { p.tint.r = 0.5001f; }), false, true},
+        {changed([](Paint& p) { p.tint.g = 0.3f; }), false, true},
+        {changed([](Paint& p) { p.tint.b = 0.9f; }), false, true},
+        {changed([](Paint& p) { p.tint.a = 0.5f; }), false, true},
+        {changed([](Paint& p) { p.flash = 0.1f; }), false, true},
+        {changed([](Paint& p) { p.dim = 0.1f; }), false, true},
+        {changed([](Paint& p) { p.isAdditive = true; }), false, true},
+        {changed([](Paint& p) { p.field.rangeInPixels = 5; }), false, true},
+        {changed([](Paint& p) { p.field.outlineWidth = 1; }), false, true},
+        {changed([](Paint& p) { p.field.outlineColor.r = 1; }), false, true},
+        {changed([](Paint& p) { p.field.outlineColor.a = 0.5f; }), false, true},
+        // Equal as numbers, though not as bits.
+        {changed([](Paint& p) { p.dim = -0.0f; }), true, true},
+        // Equal to nothing, itself included.
+        {changed([](Paint& p) { p.flash = nan; }), false, false},
+        {changed([](Paint& p) { p.field.outlineColor.g = nan; }), false, false},
+    };
+    TextureAtlas atlas;
+    DrawList list(atlas);
+    for (const auto& [paint, sharesPlain, sharesItself] : cases) {
+        list.Begin({100, 100});
+        list.SetScreenView();
+        list.AddQuad({0, 0, 10, 10}, {}, plain);
+        const std::uint32_t looks = list.Mark().looks;
+        list.AddQuad({10, 0, 10, 10}, {}, paint);
+        const std::uint32_t afterOne = list.Mark().looks;
+        list.AddQuad({20, 0, 10, 10}, {}, paint);
+        EXPECT_EQ(afterOne, sharesPlain ? looks : looks + 1) << testing::PrintToString(paint);
+        EXPECT_EQ(list.Mark().looks, sharesItself ? afterOne : afterOne + 1) << testing::PrintToString(paint);
+    }
+}
+
+TEST_F(DrawListTest, AQuadWouldShowWhenAnyOfItLiesOnScreenOrACornerLiesBehindTheEye) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    // A screen of 100 by 100 pixels, seen flat, and seen through a lens from 10 units before the plane.
+    const Matrix4 lens = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 100.0f) *
+                         glm::lookAt(Vector3(0, 0, -10), Vector3(0, 0, 0), Vector3(0, 1, 0));
+    struct Case {
+        bool isThroughLens;
+        Rect rect;
+        Paint paint;
+        bool wouldShow;
+    };
+    const Case cases[] = {
+        {false, {10, 10, 20, 20}, RedPaint, true},
+        {false, {-30, 40, 20, 20}, RedPaint, false},
+        {false, {-30, 40, 30.5f, 20}, RedPaint, true},
+        {false, {110, 40, 20, 20}, RedPaint, false},
+        {false, {40, -21, 20, 20}, RedPaint, false},
+        {false, {40, 100, 20, 20}, RedPaint, false},
+        {false, {40, 99.5f, 20, 20}, RedPaint, true},
+        {false, {-50, -50, 200, 200}, RedPaint, true},
+        // Turned inside out, it still covers the same pixels.
+        {false, {60, 60, -20, -20}, RedPaint, true},
+        {false, {10, 10, 20, 20}, Paint{Color::Clear()}, false},
+        {false, {nan, 10, 20, 20}, RedPaint, false},
+        {true, {-1, -1, 2, 2}, RedPaint, true},
+        {true, {20, -1, 2, 2}, RedPaint, false},
+        // Its far side lies in the eye's plane: the eye sees anything of it, though its other corners are off screen.
+        {true, {20, -1, 2, 11}, RedPaint, true},
+        {true, {-1, -1, 2, 30}, RedPaint, true},
+    };
+    TextureAtlas atlas;
+    DrawList list(atlas);
+    for (const Case& tried : cases) {
+        list.Begin({100, 100});
+        if (tried.isThroughLens)
+            list.SetView(lens);
+        else
+            list.SetScreenView();
+        // The lens looks along the plane's depth: the rectangle is turned to run from the eye's plane into it.
+        if (tried.isThroughLens)
+            list.SetTransform(glm::rotate(Matrix4(1), glm::radians(-90.0f), Vector3(1, 0, 0)));
+        EXPECT_EQ(list.WouldShow(tried.rect, tried.paint), tried.wouldShow)
+            << tried.isThroughLens << ", " << testing::PrintToString(tried.rect);
+    }
 }
 
 /// A shape as it was added: the transform from its local space to the clip's, and its local vertices.
