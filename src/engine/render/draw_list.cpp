@@ -354,13 +354,20 @@ void DrawList::AddStrips(std::span<const Vertex> vertices, std::size_t length, c
     const std::size_t count = length < 3 ? 0 : vertices.size() / length;
     if (count == 0 || IsInvisible(paint))
         return;
-    const auto first = static_cast<std::uint32_t>(_shapeVertices.size());
+    const std::size_t first = _shapeVertices.size();
     _shapeVertices.insert(_shapeVertices.end(), vertices.begin(),
                           vertices.begin() + static_cast<std::ptrdiff_t>(count * length));
+    RecordStrips(first, length, region, paint);
+}
+
+void DrawList::RecordStrips(std::size_t first, std::size_t length, const AtlasRegion& region, const Paint& paint) {
+    const std::size_t count = (_shapeVertices.size() - first) / length;
+    _shapeVertices.resize(first + count * length);
+    if (count == 0)
+        return;
     // The first is recorded as one shape of all the vertices, and then cut to its own; the others follow it with the
     // same transform and look.
     Command& recorded = Record(Command::Kind::Strip, count * length, 0, region, paint);
-    recorded.firstVertex = first;
     recorded.vertexCount = static_cast<std::uint32_t>(length);
     Command next = recorded;
     for (std::size_t strip = 1; strip < count; ++strip) {

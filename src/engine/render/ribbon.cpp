@@ -1,5 +1,6 @@
 #include "engine/render/ribbon.h"
 
+#include <array>
 #include <numbers>
 #include <vector>
 
@@ -20,29 +21,27 @@ Vector2 Turned(Vector2 vector, float radians) {
     return vector * std::cos(radians) + LeftOf(vector) * std::sin(radians);
 }
 
-/// Lays a ribbon as a run of cross-sections, each joined to the one before.
+/// Lays a ribbon as a run of cross-sections, each joined to the one before, straight into the vertices that it is
+/// given.
 class RibbonBuilder {
 public:
-    RibbonBuilder(DrawList& list, const AtlasRegion& region, const Paint& paint, std::vector<Vertex>& strips)
-        : _list(list),
-          _region(region),
-          _paint(paint),
-          _softEdge(region.page == AtlasRegion::SolidPage ? 1 / std::max(list.PixelsPerUnit(), 1e-3f) : 0),
-          _strips(strips) {
-        _strips.clear();
-    }
+    RibbonBuilder(std::vector<Vertex>& strips, float softEdge)
+        : _softEdge(softEdge), _halfLength(softEdge > 0 ? 3 : 2), _strips(strips) {}
 
-    /// Adds the strips that join the cross-sections, each as a shape of its own, all at once.
-    void Finish() { _list.AddStrips(_strips, StripLength(), _region, _paint); }
+    /// A soft edge fades out beyond the edge.
+    static std::size_t StripLength(float softEdge) { return softEdge > 0 ? 6 : 4; }
 
     /// The cross-section runs from the left edge through the point to the right edge, given in half widths.
     void Add(const RibbonPoint& point, Vector2 left, Vector2 right) {
-        const Section next{Side(point, left, 1), Side(point, right, 0)};
-        if (_last) {
-            Join((*_last)[0], next[0]);
-            Join((*_last)[1], next[1]);
+        // Laid beside the last, which is kept where it was made.
+        Section& next = _sections[1 - _last];
+        next = {Side(point, left, 1), Side(point, right, 0)};
+        if (_hasLast) {
+            Join(_sections[_last][0], next[0]);
+            Join(_sections[_last][1], next[1]);
         }
-        _last = next;
+        _last = 1 - _last;
+        _hasLast = true;
     }
 
     /// Half a disc, from its tip to its full width when `opens`, else the other way.
@@ -83,38 +82,26 @@ private:
                 Vertex{at((point.width + _softEdge) / 2), {0.5f, edgeV}, point.color.WithAlpha(0)}};
     }
 
-    /// A soft edge fades out beyond the edge.
-    std::size_t StripLength() const { return _softEdge > 0 ? 6 : 4; }
-
     void Join(const HalfSection& from, const HalfSection& to) {
-        for (std::size_t vertex = 0; vertex < StripLength() / 2; ++vertex) {
+        for (std::size_t vertex = 0; vertex < _halfLength; ++vertex) {
             _strips.push_back(from[vertex]);
             _strips.push_back(to[vertex]);
         }
     }
 
-    DrawList& _list;
-    AtlasRegion _region;
-    Paint _paint;
     float _softEdge;
-    std::optional<Section> _last;
+    /// Of a strip's vertices, those on either end.
+    std::size_t _halfLength;
+    /// The last cross-section and the one before it.
+    std::array<Section, 2> _sections;
+    std::size_t _last = 0;
+    bool _hasLast = false;
     /// The strips' vertices, one strip after another.
     std::vector<Vertex>& _strips;
 };
 
-} // namespace
-
-void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprite* profile, const Paint& paint,
-                bool hasRoundEnds) {
-    if (points.size() < 2)
-        return;
-    const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
-    // The frame's thread draws every ribbon, and its strips' room is kept from one to the next.
-    thread_local std::vector<Vertex> strips;
-    RibbonBuilder builder(
-        list, profile ? profile->Region(list, widest * list.PixelsPerUnit() / profile->Size().y) : AtlasRegion{}, paint,
-        strips);
-
+/// Lays the cross-sections of the ribbon through the points, with its caps or square ends.
+void LayRibbon(RibbonBuilder& builder, std::span<const RibbonPoint> points, bool hasRoundEnds) {
     const RibbonPoint* current = &points.front();
     Vector2 direction;
     float length = 0;
@@ -137,7 +124,22 @@ void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprit
         builder.AddCap(*current, direction, false);
     else if (length > 0)
         builder.Add(*current, LeftOf(direction), -LeftOf(direction));
-    builder.Finish();
+}
+
+} // namespace
+
+void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprite* profile, const Paint& paint,
+                bool hasRoundEnds) {
+    if (points.size() < 2)
+        return;
+    const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
+    const AtlasRegion region =
+        profile ? profile->Region(list, widest * list.PixelsPerUnit() / profile->Size().y) : AtlasRegion{};
+    const float softEdge = region.page == AtlasRegion::SolidPage ? 1 / std::max(list.PixelsPerUnit(), 1e-3f) : 0;
+    list.LayStrips(RibbonBuilder::StripLength(softEdge), region, paint, [&](std::vector<Vertex>& strips) {
+        RibbonBuilder builder(strips, softEdge);
+        LayRibbon(builder, points, hasRoundEnds);
+    });
 }
 
 } // namespace engine
