@@ -21,6 +21,22 @@ Vector2 Turned(Vector2 vector, float radians) {
     return vector * std::cos(radians) + LeftOf(vector) * std::sin(radians);
 }
 
+/// The turns of a cap's cross-sections, from its full width to its tip: their cosines and sines, either way round.
+struct CapTurns {
+    static constexpr int Steps = StepsPerHalfTurn / 2;
+    std::array<float, Steps + 1> cosines{}, sines{}, backCosines{}, backSines{};
+
+    CapTurns() {
+        for (int step = 0; step <= Steps; ++step) {
+            const float angle = HalfTurn / 2 * static_cast<float>(step) / Steps;
+            cosines[step] = std::cos(angle);
+            sines[step] = std::sin(angle);
+            backCosines[step] = std::cos(-angle);
+            backSines[step] = std::sin(-angle);
+        }
+    }
+};
+
 /// Lays a ribbon as a run of cross-sections, each joined to the one before, straight into the vertices that it is
 /// given.
 class RibbonBuilder {
@@ -46,11 +62,16 @@ public:
 
     /// Half a disc, from its tip to its full width when `opens`, else the other way.
     void AddCap(const RibbonPoint& point, Vector2 direction, bool opens) {
-        constexpr int Steps = StepsPerHalfTurn / 2;
-        for (int step = 0; step <= Steps; ++step) {
-            const float angle = HalfTurn / 2 * static_cast<float>(opens ? Steps - step : step) / Steps;
-            const float turn = opens ? angle : -angle;
-            Add(point, Turned(LeftOf(direction), turn), Turned(-LeftOf(direction), -turn));
+        static const CapTurns turns;
+        const Vector2 left = LeftOf(direction), right = -left;
+        for (int step = 0; step <= CapTurns::Steps; ++step) {
+            const auto turn = static_cast<std::size_t>(opens ? CapTurns::Steps - step : step);
+            // The two edges turn opposite ways, both towards the tip.
+            const float cosine = opens ? turns.cosines[turn] : turns.backCosines[turn];
+            const float sine = opens ? turns.sines[turn] : turns.backSines[turn];
+            const float backCosine = opens ? turns.backCosines[turn] : turns.cosines[turn];
+            const float backSine = opens ? turns.backSines[turn] : turns.sines[turn];
+            Add(point, left * cosine + LeftOf(left) * sine, right * backCosine + LeftOf(right) * backSine);
         }
     }
 
