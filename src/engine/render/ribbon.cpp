@@ -1,6 +1,7 @@
 #include "engine/render/ribbon.h"
 
 #include <array>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -53,8 +54,10 @@ public:
         Section& next = _sections[1 - _last];
         next = {Side(point, left, 1), Side(point, right, 0)};
         if (_hasLast) {
-            Join(_sections[_last][0], next[0]);
-            Join(_sections[_last][1], next[1]);
+            const std::size_t first = _strips.size();
+            _strips.resize(first + 4 * _halfLength);
+            Join(_sections[_last][0], next[0], &_strips[first]);
+            Join(_sections[_last][1], next[1], &_strips[first + 2 * _halfLength]);
         }
         _last = 1 - _last;
         _hasLast = true;
@@ -103,10 +106,12 @@ private:
                 Vertex{at((point.width + _softEdge) / 2), {0.5f, edgeV}, point.color.WithAlpha(0)}};
     }
 
-    void Join(const HalfSection& from, const HalfSection& to) {
+    /// Writes the strip from one half of a cross-section to the same half of the next.
+    void Join(const HalfSection& from, const HalfSection& to, Vertex* strip) const {
+        // As bytes: a vertex's own copy goes float by float.
         for (std::size_t vertex = 0; vertex < _halfLength; ++vertex) {
-            _strips.push_back(from[vertex]);
-            _strips.push_back(to[vertex]);
+            std::memcpy(strip++, &from[vertex], sizeof(Vertex));
+            std::memcpy(strip++, &to[vertex], sizeof(Vertex));
         }
     }
 
