@@ -365,18 +365,26 @@ void DrawList::AddStrips(std::span<const Vertex> vertices, std::size_t length, c
     const std::size_t count = length < 3 ? 0 : vertices.size() / length;
     if (count == 0 || IsInvisible(paint))
         return;
-    const auto first = static_cast<std::uint32_t>(_shapeVertices.size());
+    const std::size_t first = _shapeVertices.size();
     _shapeVertices.insert(_shapeVertices.end(), vertices.begin(),
                           vertices.begin() + static_cast<std::ptrdiff_t>(count * length));
+    RecordStrips(first, length, region, paint);
+}
+
+void DrawList::RecordStrips(std::size_t first, std::size_t length, const AtlasRegion& region, const Paint& paint) {
+    const std::size_t count = (_shapeVertices.size() - first) / length;
+    _shapeVertices.resize(first + count * length);
+    if (count == 0)
+        return;
     // The first is recorded as one shape of all the vertices, and then cut to its own; the others follow it with the
-    // same transform and look.
-    Command& recorded = Record(Command::Kind::Strip, count * length, 0, region, paint);
-    recorded.firstVertex = first;
-    recorded.vertexCount = static_cast<std::uint32_t>(length);
-    Command next = recorded;
+    // same transform and look. As bytes: a command's own copy goes field by field.
+    Record(Command::Kind::Strip, count * length, 0, region, paint).vertexCount = static_cast<std::uint32_t>(length);
+    const std::size_t firstCommand = _commands.size() - 1;
+    _commands.resize(firstCommand + count);
     for (std::size_t strip = 1; strip < count; ++strip) {
-        next.firstVertex += static_cast<std::uint32_t>(length);
-        _commands.push_back(next);
+        Command& command = _commands[firstCommand + strip];
+        std::memcpy(&command, &_commands[firstCommand], sizeof(Command));
+        command.firstVertex += static_cast<std::uint32_t>(strip * length);
     }
     _made.items += count - 1;
     _made.indices += count * (length - 2) * 3;

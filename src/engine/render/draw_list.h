@@ -147,6 +147,16 @@ public:
     /// Ribbons of `length` vertices each, one after another in `vertices`, recorded as AddStrip would record each of
     /// them in turn. What is left over after the last whole one is dropped.
     void AddStrips(std::span<const Vertex> vertices, std::size_t length, const AtlasRegion& region, const Paint& paint);
+    /// Recorded as AddStrips records them, with the vertices laid in the record by `lay`, which is given the record's
+    /// vector of them to add them at its end, and not copied there. It is not called for what is unseen.
+    template <class Lay>
+    void LayStrips(std::size_t length, const AtlasRegion& region, const Paint& paint, Lay&& lay) {
+        if (length < 3 || IsInvisible(paint))
+            return;
+        const std::size_t first = _shapeVertices.size();
+        std::forward<Lay>(lay)(_shapeVertices);
+        RecordStrips(first, length, region, paint);
+    }
     /// Indexed triangles, three indices into `vertices` each; an index out of range throws std::out_of_range.
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const AtlasRegion& region, const Paint& paint);
@@ -280,6 +290,8 @@ private:
     /// Records a shape of that kind with the vertices and indices last added to _shapeVertices and _shapeIndices.
     Command& Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount, const AtlasRegion& region,
                     const Paint& paint);
+    /// Records the vertices from `first` on as strips of `length` each, less what is left after the last whole one.
+    void RecordStrips(std::size_t first, std::size_t length, const AtlasRegion& region, const Paint& paint);
     /// Records a change of mask, which Expand plays back.
     void RecordMask(Command::Kind kind);
     void ExpandQuad(std::span<const Vertex, 4> corners, const Command& command) const;

@@ -7,16 +7,20 @@
 namespace engine {
 
 void RibbonRenderer::DrawThrough(DrawList& list, const Material& material, std::span<const Vector3> positions) {
-    float length = 0;
-    for (std::size_t index = 1; index < positions.size(); ++index)
-        length += glm::distance(positions[index - 1], positions[index]);
-
-    _points.clear();
+    // Each point holds, until the whole length is known, the length that its line has covered up to it.
+    _points.resize(positions.size());
     float covered = 0;
-    for (const Vector3& position : positions) {
-        covered += _points.empty() ? 0 : glm::distance(_points.back().position, position);
-        const float share = InverseLerp(0, length, covered);
-        _points.push_back({position, _width * Lerp(1.0f, _taper, share), Lerp(_startColor, _endColor, share)});
+    for (std::size_t index = 0; index < positions.size(); ++index) {
+        if (index > 0)
+            covered += glm::distance(positions[index - 1], positions[index]);
+        _points[index].position = positions[index];
+        _points[index].width = covered;
+    }
+    const float length = covered;
+    for (RibbonPoint& point : _points) {
+        const float share = InverseLerp(0, length, point.width);
+        point.width = _width * Lerp(1.0f, _taper, share);
+        point.color = Lerp(_startColor, _endColor, share);
     }
     DrawRibbon(list, _points, _sprite.Get(), material.ToPaint(), _hasRoundEnds);
 }

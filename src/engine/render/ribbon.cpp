@@ -1,5 +1,7 @@
 #include "engine/render/ribbon.h"
 
+#include <array>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -20,38 +22,59 @@ Vector2 Turned(Vector2 vector, float radians) {
     return vector * std::cos(radians) + LeftOf(vector) * std::sin(radians);
 }
 
-/// Lays a ribbon as a run of cross-sections, each joined to the one before.
+/// The turns of a cap's cross-sections, from its full width to its tip: their cosines and sines, either way round.
+struct CapTurns {
+    static constexpr int Steps = StepsPerHalfTurn / 2;
+    std::array<float, Steps + 1> cosines{}, sines{}, backCosines{}, backSines{};
+
+    CapTurns() {
+        for (int step = 0; step <= Steps; ++step) {
+            const float angle = HalfTurn / 2 * static_cast<float>(step) / Steps;
+            cosines[step] = std::cos(angle);
+            sines[step] = std::sin(angle);
+            backCosines[step] = std::cos(-angle);
+            backSines[step] = std::sin(-angle);
+        }
+    }
+};
+
+/// Lays a ribbon as a run of cross-sections, each joined to the one before, straight into the vertices that it is
+/// given.
 class RibbonBuilder {
 public:
-    RibbonBuilder(DrawList& list, const AtlasRegion& region, const Paint& paint, std::vector<Vertex>& strips)
-        : _list(list),
-          _region(region),
-          _paint(paint),
-          _softEdge(region.page == AtlasRegion::SolidPage ? 1 / std::max(list.PixelsPerUnit(), 1e-3f) : 0),
-          _strips(strips) {
-        _strips.clear();
-    }
+    RibbonBuilder(std::vector<Vertex>& strips, float softEdge)
+        : _softEdge(softEdge), _halfLength(softEdge > 0 ? 3 : 2), _strips(strips) {}
 
-    /// Adds the strips that join the cross-sections, each as a shape of its own, all at once.
-    void Finish() { _list.AddStrips(_strips, StripLength(), _region, _paint); }
+    /// A soft edge fades out beyond the edge.
+    static std::size_t StripLength(float softEdge) { return softEdge > 0 ? 6 : 4; }
 
     /// The cross-section runs from the left edge through the point to the right edge, given in half widths.
     void Add(const RibbonPoint& point, Vector2 left, Vector2 right) {
-        const Section next{Side(point, left, 1), Side(point, right, 0)};
-        if (_last) {
-            Join((*_last)[0], next[0]);
-            Join((*_last)[1], next[1]);
+        // Laid beside the last, which is kept where it was made.
+        Section& next = _sections[1 - _last];
+        next = {Side(point, left, 1), Side(point, right, 0)};
+        if (_hasLast) {
+            const std::size_t first = _strips.size();
+            _strips.resize(first + 4 * _halfLength);
+            Join(_sections[_last][0], next[0], &_strips[first]);
+            Join(_sections[_last][1], next[1], &_strips[first + 2 * _halfLength]);
         }
-        _last = next;
+        _last = 1 - _last;
+        _hasLast = true;
     }
 
     /// Half a disc, from its tip to its full width when `opens`, else the other way.
     void AddCap(const RibbonPoint& point, Vector2 direction, bool opens) {
-        constexpr int Steps = StepsPerHalfTurn / 2;
-        for (int step = 0; step <= Steps; ++step) {
-            const float angle = HalfTurn / 2 * static_cast<float>(opens ? Steps - step : step) / Steps;
-            const float turn = opens ? angle : -angle;
-            Add(point, Turned(LeftOf(direction), turn), Turned(-LeftOf(direction), -turn));
+        static const CapTurns turns;
+        const Vector2 left = LeftOf(direction), right = -left;
+        for (int step = 0; step <= CapTurns::Steps; ++step) {
+            const auto turn = static_cast<std::size_t>(opens ? CapTurns::Steps - step : step);
+            // The two edges turn opposite ways, both towards the tip.
+            const float cosine = opens ? turns.cosines[turn] : turns.backCosines[turn];
+            const float sine = opens ? turns.sines[turn] : turns.backSines[turn];
+            const float backCosine = opens ? turns.backCosines[turn] : turns.cosines[turn];
+            const float backSine = opens ? turns.backSines[turn] : turns.sines[turn];
+            Add(point, left * cosine + LeftOf(left) * sine, right * backCosine + LeftOf(right) * backSine);
         }
     }
 
@@ -83,38 +106,28 @@ private:
                 Vertex{at((point.width + _softEdge) / 2), {0.5f, edgeV}, point.color.WithAlpha(0)}};
     }
 
-    /// A soft edge fades out beyond the edge.
-    std::size_t StripLength() const { return _softEdge > 0 ? 6 : 4; }
-
-    void Join(const HalfSection& from, const HalfSection& to) {
-        for (std::size_t vertex = 0; vertex < StripLength() / 2; ++vertex) {
-            _strips.push_back(from[vertex]);
-            _strips.push_back(to[vertex]);
+    /// Writes the strip from one half of a cross-section to the same half of the next.
+    void Join(const HalfSection& from, const HalfSection& to, Vertex* strip) const {
+        // As bytes: a vertex's own copy goes float by float.
+        for (std::size_t vertex = 0; vertex < _halfLength; ++vertex) {
+            std::memcpy(strip++, &from[vertex], sizeof(Vertex));
+            std::memcpy(strip++, &to[vertex], sizeof(Vertex));
         }
     }
 
-    DrawList& _list;
-    AtlasRegion _region;
-    Paint _paint;
     float _softEdge;
-    std::optional<Section> _last;
+    /// Of a strip's vertices, those on either end.
+    std::size_t _halfLength;
+    /// The last cross-section and the one before it.
+    std::array<Section, 2> _sections;
+    std::size_t _last = 0;
+    bool _hasLast = false;
     /// The strips' vertices, one strip after another.
     std::vector<Vertex>& _strips;
 };
 
-} // namespace
-
-void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprite* profile, const Paint& paint,
-                bool hasRoundEnds) {
-    if (points.size() < 2)
-        return;
-    const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
-    // The frame's thread draws every ribbon, and its strips' room is kept from one to the next.
-    thread_local std::vector<Vertex> strips;
-    RibbonBuilder builder(
-        list, profile ? profile->Region(list, widest * list.PixelsPerUnit() / profile->Size().y) : AtlasRegion{}, paint,
-        strips);
-
+/// Lays the cross-sections of the ribbon through the points, with its caps or square ends.
+void LayRibbon(RibbonBuilder& builder, std::span<const RibbonPoint> points, bool hasRoundEnds) {
     const RibbonPoint* current = &points.front();
     Vector2 direction;
     float length = 0;
@@ -137,7 +150,22 @@ void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprit
         builder.AddCap(*current, direction, false);
     else if (length > 0)
         builder.Add(*current, LeftOf(direction), -LeftOf(direction));
-    builder.Finish();
+}
+
+} // namespace
+
+void DrawRibbon(DrawList& list, std::span<const RibbonPoint> points, const Sprite* profile, const Paint& paint,
+                bool hasRoundEnds) {
+    if (points.size() < 2)
+        return;
+    const float widest = std::ranges::max(points, {}, &RibbonPoint::width).width;
+    const AtlasRegion region =
+        profile ? profile->Region(list, widest * list.PixelsPerUnit() / profile->Size().y) : AtlasRegion{};
+    const float softEdge = region.page == AtlasRegion::SolidPage ? 1 / std::max(list.PixelsPerUnit(), 1e-3f) : 0;
+    list.LayStrips(RibbonBuilder::StripLength(softEdge), region, paint, [&](std::vector<Vertex>& strips) {
+        RibbonBuilder builder(strips, softEdge);
+        LayRibbon(builder, points, hasRoundEnds);
+    });
 }
 
 } // namespace engine

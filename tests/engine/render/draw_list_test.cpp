@@ -137,7 +137,7 @@ TEST_F(DrawListTest, EachShapeIndexesItsOwnVerticesAfterThoseBefore) {
     EXPECT_EQ(list.Items()[3].indexCount, 6);
 }
 
-TEST_F(DrawListTest, StripsAddedTogetherRecordWhatAddingEachInTurnRecords) {
+TEST_F(DrawListTest, StripsAddedOrLaidTogetherRecordWhatAddingEachInTurnRecords) {
     TextureAtlas atlas;
     DrawList list(atlas);
     list.Begin({100, 100});
@@ -160,11 +160,22 @@ TEST_F(DrawListTest, StripsAddedTogetherRecordWhatAddingEachInTurnRecords) {
     EXPECT_EQ(list.Items()[4].firstVertex, 16);
     EXPECT_EQ(list.Items()[5].indexCount, 6);
 
-    // What is unseen, or is no strip, adds nothing.
+    // Laid straight into the record, they are recorded alike, and so is what is left over.
+    const auto lay = [&](std::span<const Vertex> vertices) {
+        return [vertices](std::vector<Vertex>& to) { to.insert(to.end(), vertices.begin(), vertices.end()); };
+    };
+    list.LayStrips(4, {}, RedPaint, lay(strips));
+    const DrawList::RecordMark laid = list.Mark();
+    EXPECT_TRUE(list.IsSameRecord(inTurn, together, together, laid));
+
+    // What is unseen, or is no strip, adds nothing, and what is unseen is not laid.
     list.AddStrips(strips, 4, {}, Paint{Color::Clear()});
     list.AddStrips(strips, 2, {}, RedPaint);
     list.AddStrips(std::span(strips).first(3), 4, {}, RedPaint);
-    EXPECT_EQ(list.Mark().commands, together.commands);
+    list.LayStrips(4, {}, RedPaint, lay(std::span(strips).first(3)));
+    list.LayStrips(2, {}, RedPaint, lay(strips));
+    list.LayStrips(4, {}, Paint{Color::Clear()}, [](std::vector<Vertex>&) { ADD_FAILURE() << "Laid what is unseen"; });
+    EXPECT_EQ(list.Mark(), laid);
 }
 
 TEST_F(DrawListTest, AShapeSharesTheLookOfTheOneBeforeItOnlyWhenEveryFieldOfItsPaintIsEqual) {
