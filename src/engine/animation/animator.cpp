@@ -155,7 +155,8 @@ void Animator::Tick() {
 
 // A behaviour or an event may restart the animator at any point, which leaves the layers with no current state.
 void Animator::Step(float seconds, bool writesAll) {
-    Bind();
+    if (!_isBound)
+        Bind();
     _looksAfresh = writesAll;
     for (int layer = 0; layer < std::ssize(_layers); ++layer) {
         // A layer whose looks at its conditions would find none met, as they did last, and whose state has no next
@@ -175,18 +176,21 @@ void Animator::Step(float seconds, bool writesAll) {
             return;
     }
     // A pose at rest, such as a clip that has ended, is the one written last: mixing it again would write nothing.
-    _nextMix.resize(_layers.size());
+    bool isAtRest = !writesAll && _isMixKnown && _lastMix.size() == _layers.size();
+    _lastMix.resize(_layers.size());
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         const Playback& playback = _layers[layer];
         // The clip is read where it is kept, with no reference of its own to count.
         const AnimationClip* clip = playback.current ? playback.current->settings->clip.Get() : nullptr;
         const double time = clip && clip->IsLooping() ? PlayedShare(playback.time) : std::min(playback.time, 1.0);
-        _nextMix[layer] = {playback.current, playback.entries, static_cast<float>(time), playback.fade,
-                           playback.weight};
+        const Mixed mixed = {playback.current, playback.entries, static_cast<float>(time), playback.fade,
+                             playback.weight};
+        // Equal numbers may differ in sign, which the mix does read.
+        isAtRest = isAtRest && mixed == _lastMix[layer];
+        _lastMix[layer] = mixed;
     }
-    if (!writesAll && _isMixKnown && _nextMix == _lastMix)
+    if (isAtRest)
         return;
-    std::swap(_lastMix, _nextMix);
     _isMixKnown = true;
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         const Mixed& mixed = _lastMix[layer];

@@ -177,8 +177,8 @@ private:
     std::uint64_t _parameterChanges = 0;
     std::vector<Playback> _layers;
     PoseMixer _mixer;
-    /// What the pose last written was made of, while it is known; and the next one's.
-    std::vector<Mixed> _lastMix, _nextMix;
+    /// What the pose last written was made of, while it is known.
+    std::vector<Mixed> _lastMix;
     bool _isMixKnown = false;
     bool _isBound = false;
     /// While a step looks at every condition, as one that writes the whole pose does.

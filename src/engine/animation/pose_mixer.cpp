@@ -210,7 +210,12 @@ void PoseMixer::Mix(size_t layer, const BoundClip& clip, float time, float fade,
         return;
     }
     if (leavesZeros && addsZeros && !_mayHoldNegativeZero) {
-        MixKeyed(pose, clip, time, fade, weight);
+        // Mostly the clip that the layer's last mix keyed, with no channel keyed twice: one pass over its channels.
+        if (pose.isRestKnown && pose.keyedTracks == clip.data() && pose.keyedTrackCount == clip.size() &&
+            pose.keyedLast.size() == clip.size())
+            MixEachOnce(pose, clip, time, fade, weight);
+        else
+            MixKeyed(pose, clip, time, fade, weight);
         return;
     }
 
@@ -234,12 +239,8 @@ void PoseMixer::MixKeyed(LayerPose& pose, const BoundClip& clip, float time, flo
     std::vector<Sample>& current = pose.current;
     // The channels that are not keyed hold what is left of the frozen pose, which is the same in every mix until
     // the layer is frozen again: only those that the last mix keyed are set back. When it was this clip, they are
-    // the ones that it keys now, in the same order.
+    // the ones that it keys now, in the same order; Mix takes a clip that keys none twice to MixEachOnce.
     if (pose.isRestKnown && pose.keyedTracks == clip.data() && pose.keyedTrackCount == clip.size()) {
-        if (pose.keyedLast.size() == clip.size()) {
-            MixEachOnce(pose, clip, time, fade, weight);
-            return;
-        }
         for (const std::uint32_t index : pose.keyedLast)
             current[index] = Rest(pose, index, fade);
     } else {

@@ -245,8 +245,10 @@ Scope SceneObject::InheritedScope() const {
 }
 
 void SceneObject::InvalidateChildPoses() {
+    // The tree is walked here, where each child is known to be a scene object, with no virtual call for each.
     for (const auto& child : _children)
-        child->InvalidatePose();
+        if (child->ForgetPose())
+            child->InvalidateChildPoses();
 }
 
 std::shared_ptr<SceneObject> SceneObject::Shared() {

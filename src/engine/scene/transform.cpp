@@ -141,12 +141,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::InvalidatePose() {
-    // A child's pose is cached only while its parent's is, so the walk can stop at the first that is not. Whatever is
-    // drawn has its pose cached as it is drawn, so the drawing hears of each change that it has not seen yet.
-    if (std::exchange(_isPoseCached, false)) {
-        NoteDrawnChange();
+    // Whatever is drawn has its pose cached as it is drawn, so the drawing hears of each change that it has not seen
+    // yet.
+    if (ForgetPose())
         InvalidateChildPoses();
-    }
 }
 
 } // namespace engine

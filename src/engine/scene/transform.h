@@ -78,7 +78,17 @@ protected:
     ~Transform() = default;
 
     virtual const Transform* ParentTransform() const = 0;
+    /// Forgets the cached world poses below, which InvalidatePose calls once this one's is forgotten.
     virtual void InvalidateChildPoses() = 0;
+    /// Forgets this one's cached world pose, telling the drawing, and whether it was cached: a child's pose is cached
+    /// only while its parent's is, so a walk below can stop at the first that is not.
+    bool ForgetPose() {
+        if (!_isPoseCached)
+            return false;
+        _isPoseCached = false;
+        NoteDrawnChange();
+        return true;
+    }
 
 private:
     Vector3 _offset;

@@ -166,6 +166,16 @@ TEST_F(SceneTest, PosesComposeAndSurviveANewParent) {
     parent->SetPosition({5, 5, 0});
     ExpectNear(child->Position(), {5, 7, 0});
     EXPECT_EQ(parent->LocalEulerAngles().z, -270);
+    // A move reaches the poses cached two levels below, and again after they were cached anew.
+    const Ref<SceneObject> grandchild = SceneObject::Create("Grandchild", child);
+    grandchild->SetLocalPosition({0, 1, 0});
+    ExpectNear(grandchild->Position(), {3, 7, 0});
+    parent->SetPosition({0, 0, 0});
+    ExpectNear(grandchild->Position(), {-2, 2, 0});
+    parent->SetLocalScale(Vector3(1));
+    ExpectNear(grandchild->Position(), {-1, 1, 0});
+    parent->SetPosition({5, 5, 0});
+    parent->SetLocalScale(Vector3(2));
 
     child->SetParent({});
     ExpectNear(child->LocalPosition(), {5, 7, 0});
