@@ -280,6 +280,7 @@ void DrawList::DropFirstItems(std::size_t count) {
 
 void DrawList::Wish(const RasterWish& wish) const {
     const auto isSame = [&](const RasterWish& other) { return other.sprite == wish.sprite && other.step == wish.step; };
+    ++_wishesMade;
     if (std::ranges::none_of(_wishes, isSame))
         _wishes.push_back(wish);
 }

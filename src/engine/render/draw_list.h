@@ -196,7 +196,9 @@ public:
                       const RecordMark& otherEnd) const;
     /// Forgets what was recorded after `mark`, which must come after any clip or mask in force.
     void CutRecord(const RecordMark& mark);
-    std::size_t WishCount() const { return _wishes.size(); }
+    /// How many times a raster was wished for, the same one again included: what wished drew in its place what it
+    /// could, also when another had wished for that raster before it.
+    std::size_t WishCount() const { return _wishesMade; }
 
     /// The finest step, in pixels, to which the driver that draws the list may move a corner as it rasterises: the
     /// cover of an item holds no pixel whose centre lies about that close to its edge. The coarsest that GL ES allows
@@ -328,6 +330,7 @@ private:
     TextureAtlas& _atlas;
     bool _defersRasters = false;
     mutable std::vector<RasterWish> _wishes;
+    mutable std::size_t _wishesMade = 0;
     Vector2Int _screenSize;
     /// Where the atlas keeps its plain white, as the list began.
     Vector2 _solidUv;

@@ -423,18 +423,29 @@ void Renderer::UploadAhead() {
     });
 }
 
-Color Renderer::Gather(DrawList& list, Vector2Int screenSize, const DrawList* last) {
+Color Renderer::Gather(Vector2Int screenSize, const DrawList* last) {
+    DrawList& list = _lists[_nextList];
     list.Begin(screenSize);
     list.SetDefersRasters(true);
     // A picture that was added since the last list may be drawn in place of one that it drew.
-    Color background = _queue.Build(list, _atlas.HasUploads() ? nullptr : last);
+    const Color background = _queue.Build(list, _atlas.HasUploads() ? nullptr : last);
     list.SetDefersRasters(false);
     const std::vector<RasterWish> wishes = list.TakeWishes();
     if (wishes.empty())
         return background;
+    // What did not wish is copied from the list just gathered into the one aside, which becomes the frame's, unless a
+    // new raster could be found by a lookup that another served: then every drawable draws again.
+    const bool keepsRecords = std::ranges::none_of(
+        wishes, [&](const RasterWish& wish) { return wish.sprite->WouldChangeLookups(_atlas, wish.step); });
     MakeRasters(wishes);
-    list.Begin(screenSize);
-    return _queue.Build(list);
+    if (!keepsRecords) {
+        list.Begin(screenSize);
+        return _queue.Build(list);
+    }
+    DrawList& again = _lists[_asideList];
+    again.Begin(screenSize);
+    std::swap(_nextList, _asideList);
+    return _queue.Build(again, &list);
 }
 
 void Renderer::Draw(Vector2Int origin, bool isForced) {
@@ -442,23 +453,24 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     const Vector2Int size = Screen::Size();
     TidyAtlas(size);
     // The lists in flight are the render thread's, so the next is gathered in the third while they are drawn.
-    DrawList& list = _lists[_nextList];
     const int pages = _atlas.PageCount();
     // The list in flight keeps its record until the drawing is waited for.
-    Color background = Gather(list, size, &_lists[_shownList]);
+    Color background = Gather(size, &_lists[_shownList]);
     // A frame whose new pictures spill onto another page starts the atlas afresh at once, and is gathered again:
     // the pages of screens that are gone are never kept beside the new one, not even for a frame. Only a screen that
     // needs more than a page by itself has several.
     if (_atlas.PageCount() > pages && _neededPages != 0) {
         StartAtlasAfresh(size);
-        background = Gather(list, size, nullptr);
+        background = Gather(size, nullptr);
     }
+    DrawList& list = _lists[_nextList];
     WaitForDrawing();
     // The list is made in the memory of the one that was shown before the shown one, which nothing reads any more,
     // and the frame's thread gives it the room that it needs: what the render thread made would lie in its own heap,
     // among the rasters, and what they free would go back to the system less often. The frame after this one is
-    // recorded in the memory of the shown list's record, which is made. So two lists' worth of each is kept, not three.
-    DrawList& spent = _lists[3 - _shownList - _nextList];
+    // recorded in the memory of the shown list's record, which is made. So two lists' worth of each is kept, not three,
+    // beside the record of the list aside.
+    DrawList& spent = _lists[SpentList()];
     list.TakeMadeMemory(spent);
     list.ReserveMade();
     spent.TakeRecordMemory(_lists[_shownList]);
@@ -476,7 +488,7 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     // Whether anything changed is for the render thread to find, and a frame in which nothing did draws nothing there.
     _thread.Post([this] { DrawJob(); });
     // Also when nothing showed of what changed, the new list describes the picture that is shown.
-    _nextList = 3 - _nextList - _shownList;
+    _nextList = SpentList();
     _shownList = static_cast<std::size_t>(&list - _lists.data());
     if (_neededPages == 0)
         _neededPages = _atlas.PageCount();

@@ -109,9 +109,9 @@ public:
     const TextureAtlas& Atlas() const { return _atlas; }
 
 private:
-    /// Gathers the frame's list; the pictures that it shows for the first time at their size are rasterised together.
-    /// `last` is the list of the frame before, whose record stays as it is meanwhile, or null.
-    Color Gather(DrawList& list, Vector2Int screenSize, const DrawList* last);
+    /// Gathers the frame's list, the next one; the pictures that it shows for the first time at their size are
+    /// rasterised together. `last` is the list of the frame before, whose record stays as it is meanwhile, or null.
+    Color Gather(Vector2Int screenSize, const DrawList* last);
     /// Makes the wished rasters, or takes those made ahead, and adds them to the atlas in the order of the wishes.
     void MakeRasters(const std::vector<RasterWish>& wishes);
     /// The raster made ahead for that wish, if one was made and nobody took it: when `isWaited`, waits for those
@@ -171,10 +171,12 @@ private:
     /// The pages that the last drawing handed over told the render thread to keep.
     int _postedPageSize = 0, _postedPageCount = 0;
     TextureAtlas _atlas;
-    /// The list of the picture in the buffer, the one in flight, which becomes it, and the one that the next frame is
-    /// gathered in.
-    std::array<DrawList, 3> _lists{DrawList(_atlas), DrawList(_atlas), DrawList(_atlas)};
-    std::size_t _shownList = 0, _nextList = 1;
+    /// The list of the picture in the buffer, the one in flight, which becomes it, the one that the next frame is
+    /// gathered in, and one aside, into which a frame that made rasters is gathered again from its first gathering.
+    std::array<DrawList, 4> _lists{DrawList(_atlas), DrawList(_atlas), DrawList(_atlas), DrawList(_atlas)};
+    std::size_t _shownList = 0, _nextList = 1, _asideList = 3;
+    /// The one that is none of those three: the picture in the buffer while the next one is gathered.
+    std::size_t SpentList() const { return 6 - _shownList - _nextList - _asideList; }
     DrawQueue _queue;
     // From here on, the render thread's while a drawing is in flight.
     std::optional<Picture> _shown;

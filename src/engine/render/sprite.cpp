@@ -167,6 +167,18 @@ std::optional<RasterWish> Sprite::NaturalWish(const TextureAtlas& atlas, Vector2
     return WishAt(natural, natural);
 }
 
+bool Sprite::WouldChangeLookups(const TextureAtlas& atlas, float step) const {
+    // Forgets the rasters of an emptied atlas first.
+    ServingRaster(atlas, step, step);
+    // A lookup finds the lowest raster at or above its own step, so one at a step above this one never finds the new
+    // raster, and one at or below it found the raster above only if it served it. The scales of the steps up to this
+    // one are at most MostEnlargement times it, give or take the rounding of their ratios, which the margin covers
+    // many times over; the next raster above that serves none of them is half an octave beyond.
+    constexpr float Margin = 1.01f;
+    const auto above = std::ranges::upper_bound(_rasters, step, {}, &Raster::scale);
+    return above != _rasters.end() && above->scale <= step * MostEnlargement * MostReduction * Margin;
+}
+
 void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const {
     if (ServingRaster(atlas, wish.scale, wish.step))
         return;

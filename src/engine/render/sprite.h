@@ -67,6 +67,9 @@ public:
     /// The wish for a raster at the picture's natural step, unless the atlas has one that serves it: what a rectangle
     /// of the picture's own size shows on a canvas of the design size.
     std::optional<RasterWish> NaturalWish(const TextureAtlas& atlas, Vector2Int screenSize) const;
+    /// Whether a raster at `step`, added now, could be found by a lookup that another of the picture's rasters
+    /// served: only one just below a raster near enough to serve the scales of this step, reduced, could be.
+    bool WouldChangeLookups(const TextureAtlas& atlas, float step) const;
     /// Puts a raster made for a wish into the atlas, unless one that serves it has come meanwhile.
     void AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const;
     /// The picture stretched over `size` pixels, for what reads its colours.

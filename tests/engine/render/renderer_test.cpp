@@ -585,6 +585,39 @@ TEST_F(RendererTest, APictureThatAppearsSmallFindsItsNaturalSizeMadeAheadAsItGro
     EXPECT_EQ(At(1, 0), White);
 }
 
+TEST_F(RendererTest, FramesThatMakePicturesShowWhatAWholeDrawingShows) {
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    // On this screen a unit is a hundred pixels, and the design size is drawn at half a picture's pixel to a screen
+    // pixel: the large disc's raster is at twice that, and serves the middling one, reduced.
+    Spawn(R"({"position": [-2, 2], "scale": 1.6, "SpriteRenderer": {"sprite": "Disc"}})");
+    Spawn(R"({"position": [0, 2], "scale": 0.84, "SpriteRenderer": {"sprite": "Disc"}})");
+    Spawn(R"({"position": [2, 2], "SpriteRenderer": {"sprite": "Flag"}})");
+    EXPECT_TRUE(DrawsNewPicture());
+    // A raster just below the large one, which the middling disc then takes; two small ones far below, wished by two
+    // discs each; and one above all the others. What did not wish draws as it did, and the kept records' checks tell
+    // of any that would draw otherwise.
+    const std::vector<std::vector<std::string>> added = {
+        {R"({"position": [-2, 0], "scale": 0.64, "SpriteRenderer": {"sprite": "Disc"}})"},
+        {R"({"position": [0, 0], "scale": 0.16, "SpriteRenderer": {"sprite": "Disc"}})",
+         R"({"position": [1, 0], "scale": 0.16, "SpriteRenderer": {"sprite": "Disc"}})",
+         R"({"position": [2, 0], "scale": 0.16, "SpriteRenderer": {"sprite": "Flag"}})",
+         R"({"position": [3, 0], "scale": 0.16, "SpriteRenderer": {"sprite": "Flag"}})"},
+        {R"({"position": [0, -2], "scale": 4, "SpriteRenderer": {"sprite": "Disc"}})"},
+    };
+    for (const std::vector<std::string>& objects : added) {
+        for (const std::string& object : objects)
+            Spawn(object);
+        EXPECT_TRUE(DrawsNewPicture());
+        EXPECT_GE(renderer.RastersMade(), 1);
+        const Bitmap drawn = Buffer();
+        renderer.ForgetPicture();
+        App().Draw();
+        EXPECT_EQ(renderer.RastersMade(), 0);
+        EXPECT_EQ(Buffer().pixels, drawn.pixels);
+    }
+}
+
 TEST_F(RendererTest, AReadBackRightAfterADrawSeesThatFrame) {
     const Ref<SceneObject> flag = Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
     // Each frame differs from the last, in part or in all, and is read back before anything else waits for it.

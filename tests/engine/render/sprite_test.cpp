@@ -1,5 +1,6 @@
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include "engine/assets/content.h"
 #include "engine/render/draw_list.h"
@@ -322,6 +323,61 @@ TEST_F(SpriteTest, APictureIsTheSameWhateverTheMemoryHeldBefore) {
         for (std::size_t index = 0; index < again.size(); ++index)
             differing += again[index] == first.pixels[index] ? 0 : 1;
         EXPECT_EQ(differing, 0u) << "after memory filled with " << int{filling};
+    }
+}
+
+TEST_F(SpriteTest, ARasterCanChangeWhatALookUpFindsOnlyWhereItSaysSo) {
+    const Sprite& disc = *Load<Sprite>("Disc");
+    const Vector2Int small{540, 960};
+    const auto wishFor = [&](float scale) {
+        DrawList other(_atlas);
+        other.Begin(small);
+        other.SetDefersRasters(true);
+        disc.Region(other, scale);
+        const std::vector<RasterWish> wishes = other.TakeWishes();
+        return wishes.empty() ? std::optional<RasterWish>() : wishes.front();
+    };
+    const auto add = [&](const RasterWish& wish) { disc.AddRaster(_atlas, wish, disc.Rasterise(wish.size)); };
+    // What each scale that a raster serves finds, over all that are drawn; those that wish find nothing.
+    const auto found = [&] {
+        std::vector<std::optional<std::pair<Vector2, Vector2Int>>> regions;
+        _list.Begin(small);
+        _list.SetDefersRasters(true);
+        for (int step = 1; step <= 3000; ++step) {
+            const std::size_t wishes = _list.WishCount();
+            const AtlasRegion region = disc.Region(_list, static_cast<float>(step) / 1000);
+            regions.push_back(_list.WishCount() == wishes ? std::optional(std::pair(region.bottomLeft, region.size))
+                                                          : std::nullopt);
+        }
+        _list.SetDefersRasters(false);
+        return regions;
+    };
+    // On this screen the design size is drawn at half a picture's pixel to a screen pixel. The steps of these scales:
+    // 0.2 is 0.25's, 0.3 is 0.354's, 0.45 is 0.5's, 0.7 is 0.707's, 1 is 1's and 1.5 is 1.41's. A raster serves the
+    // scales of a lower step down to half its own.
+    const struct {
+        std::vector<float> made;
+        float added;
+        bool changes;
+    } cases[] = {
+        {{}, 0.3f, false},           {{0.3f}, 1, false},     {{0.2f, 0.45f}, 1, false}, {{1}, 0.3f, false},
+        {{1}, 0.2f, false},          {{1.5f}, 0.45f, false}, {{1}, 0.45f, true},        {{1.5f}, 0.7f, true},
+        {{0.45f, 1.5f}, 0.7f, true}, {{0.45f}, 0.2f, true},  {{0.2f, 1}, 0.45f, true},
+    };
+    for (const auto& [made, added, changes] : cases) {
+        _atlas.Reset(2048);
+        for (const float scale : made)
+            add(*wishFor(scale));
+        const std::optional<RasterWish> wish = wishFor(added);
+        ASSERT_TRUE(wish) << added;
+        EXPECT_EQ(disc.WouldChangeLookups(_atlas, wish->step), changes) << added;
+        const auto before = found();
+        add(*wish);
+        const auto after = found();
+        bool isChanged = false;
+        for (std::size_t index = 0; index < before.size(); ++index)
+            isChanged = isChanged || (before[index] && before[index] != after[index]);
+        EXPECT_EQ(isChanged, changes) << added;
     }
 }
 
