@@ -196,8 +196,9 @@ public:
                       const RecordMark& otherEnd) const;
     /// Forgets what was recorded after `mark`, which must come after any clip or mask in force.
     void CutRecord(const RecordMark& mark);
-    /// How many times a raster was wished for, the same one again included: what wished drew in its place what it
-    /// could, also when another had wished for that raster before it.
+    /// How many times a raster was wished for since the list was made, the same one again included, so that a drawing
+    /// can tell whether it wished: what wished drew in its place what it could, also when another had wished for that
+    /// raster before it.
     std::size_t WishCount() const { return _wishesMade; }
 
     /// The finest step, in pixels, to which the driver that draws the list may move a corner as it rasterises: the

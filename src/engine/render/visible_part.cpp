@@ -1,6 +1,5 @@
 #include "engine/render/visible_part.h"
 
-#include <cstring>
 #include <tuple>
 
 namespace engine {
@@ -32,10 +31,6 @@ std::optional<std::pair<float, float>> AxisShares(const AtlasRegion& region, int
     const float one = (region.visibleMin[axis] - origin) / extent;
     const float two = (region.visibleMax[axis] - origin) / extent;
     return SharesWithin(from, span, std::min(one, two), std::max(one, two));
-}
-
-bool IsWholePicture(const Rect& part) {
-    return std::memcmp(&part, &WholePart, sizeof(Rect)) == 0;
 }
 
 } // namespace

@@ -12,6 +12,11 @@ namespace engine {
 /// The part of a picture that is all of it.
 constexpr Rect WholePart{0, 0, 1, 1};
 
+/// Whether `part` is all of the picture, bit for bit.
+inline bool IsWholePicture(const Rect& part) {
+    return std::memcmp(&part, &WholePart, sizeof(Rect)) == 0;
+}
+
 /// A quad that stretches `part` of a picture, in the picture's own coordinates, over `rect`.
 struct QuadPart {
     Rect rect, part;
@@ -31,7 +36,7 @@ inline bool IsLeftUncut(const AtlasRegion& region, const Paint& paint, const Rec
     const float range = paint.field.rangeInPixels;
     const VisibleShares& known = region.wholeShares;
     return region.page == AtlasRegion::SolidPage || !(range <= 0 || range >= 1) ||
-           (known.isKnown && known.isWhole && std::memcmp(&part, &WholePart, sizeof(Rect)) == 0);
+           (known.isKnown && known.isWhole && IsWholePicture(part));
 }
 /// What VisiblePart finds along each axis for a quad of the region's whole picture, which the atlas keeps with the
 /// region; it is the same whatever the rectangle.
