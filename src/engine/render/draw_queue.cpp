@@ -139,7 +139,7 @@ void DrawQueue::Gather() {
     _slotCount = 0;
     _numberingBefore = before;
     for (const auto& root : Service<Scenes>().Roots())
-        Collect(*root, {});
+        Collect(*root, {}, 0);
     DrawMarks::Get().SetCount(static_cast<std::size_t>(_slotCount));
     // The count is taken after the walk, which changes nothing in the scene.
     _gatheredArrangement = Service<Scenes>().Arrangement();
@@ -158,13 +158,14 @@ void DrawQueue::CarryRecords() {
         for (std::size_t index = 0; index < _items.size(); ++index) {
             const Item& item = _items[index];
             const Kept& kept = view.kept[index];
-            // A group or host draws what lies below it too, or not, as the arrangement has it.
-            if (kept.list == 0 || !item.isPlain || !IsUnchanged(item, kept.recordedAt))
+            // A group draws nothing itself, and a host is found again only if it finds the same below it.
+            if (kept.list == 0 || item.isGroup || !IsUnchanged(item, kept.recordedAt))
                 continue;
             Carried& carried =
                 _carried.emplace_back(Carried{.camera = view.camera,
                                               .item = static_cast<int>(index),
                                               .firstGroup = static_cast<std::uint32_t>(_carriedGroups.size()),
+                                              .shape = item.shape,
                                               .kept = kept});
             for (int group = item.group; group != NoGroup; group = _items[group].group)
                 _carriedGroups.push_back(group);
@@ -190,7 +191,8 @@ void DrawQueue::PlaceCarried() {
         for (; group != NoGroup && depth < carried.groupCount; group = _items[group].group, ++depth)
             if (after(_carriedGroups[carried.firstGroup + depth]) != group)
                 break;
-        if (!item.keepsRecord || !item.isPlain || group != NoGroup || depth != carried.groupCount)
+        if (!item.keepsRecord || item.isGroup || item.shape != carried.shape || group != NoGroup ||
+            depth != carried.groupCount)
             continue;
         auto view = std::ranges::find_if(_views, [&](const View& kept) {
             return !kept.isFilled && kept.hasCarried && kept.camera == carried.camera;
@@ -220,13 +222,37 @@ DrawQueue::Kind DrawQueue::FindKind(Component& component) {
     return entry->second;
 }
 
-void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
+namespace {
+
+/// Mixes what a walk found into a shape, in order.
+std::uint64_t Mixed(std::uint64_t shape, std::uint64_t found) {
+    // A round of a well-spread 64-bit mix, over the shape so far and the new value.
+    std::uint64_t mixed =
+        (shape ^ (found + 0x9e3779b97f4a7c15ULL + (shape << 6) + (shape >> 2))) * 0xbf58476d1ce4e5b9ULL;
+    return mixed ^ (mixed >> 31);
+}
+
+std::uint64_t Found(const void* what, std::uint64_t detail) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(what)) * 31 + detail;
+}
+
+} // namespace
+
+void DrawQueue::AddToShape(const Inherited& inherited, std::uint64_t found) {
+    if (inherited.host)
+        _items[*inherited.host].shape = Mixed(_items[*inherited.host].shape, found);
+}
+
+void DrawQueue::Collect(const SceneObject& object, Inherited inherited, std::uint32_t depth) {
     if (!object.IsActiveInHierarchy())
         return;
 
     // The objects are numbered in the order of the walk, so that those below one follow it.
     const std::int32_t slot = _slotCount++;
     object.SetDrawSlots(_numbering, slot, slot + 1);
+    // What lies above it, which its own host, if it is one, adds its shape to.
+    const Inherited above = inherited;
+    AddToShape(inherited, Found(&object, depth));
     // Groups and hosts come first, since they also govern the drawables on their own object.
     bool hasPlainDrawable = false;
     for (const auto& component : object.ComponentList()) {
@@ -254,14 +280,16 @@ void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
             auto& drawable = static_cast<Drawable&>(*component);
             if (drawable.GetRole() != Drawable::Role::Plain)
                 continue;
-            if (IsGuest(drawable, inherited))
+            if (IsGuest(drawable, inherited)) {
                 _guests.push_back(&drawable);
-            else
+                AddToShape(inherited, Found(&drawable, 1));
+            } else {
                 AddItem(drawable, Drawable::Role::Plain, inherited);
+            }
         }
     }
     for (const auto& child : object.ChildList())
-        Collect(*child, inherited);
+        Collect(*child, inherited, depth + 1);
     object.SetDrawSlots(_numbering, slot, _slotCount);
     if (inherited.host) {
         Item& host = _items[*inherited.host];
@@ -271,6 +299,10 @@ void DrawQueue::Collect(const SceneObject& object, Inherited inherited) {
             host.keepsRecord =
                 host.keepsRecord && std::ranges::all_of(std::span(_guests).subspan(host.firstGuest, host.guestCount),
                                                         [](const Drawable* guest) { return guest->KeepsRecord(); });
+            // A host above may draw what this one holds, as a canvas draws the canvases within it that keep its
+            // sorting.
+            if (above.host != inherited.host)
+                AddToShape(above, host.shape);
         }
     }
 }

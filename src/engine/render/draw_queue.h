@@ -68,6 +68,9 @@ private:
         std::int32_t slot = 0, slotEnd = 0;
         /// A host's part of the list of guests.
         std::size_t firstGuest = 0, guestCount = 0;
+        /// For a host: what the walk found below it, the objects in their order and depth and the guests, which its
+        /// drawing depends on beside what they note. Alike in two walks only when the two found the same.
+        std::uint64_t shape = 0;
     };
 
     /// An item's place in one view; items of one group lie together.
@@ -88,7 +91,10 @@ private:
     }
     Kind FindKind(Component& component);
     void Gather();
-    void Collect(const SceneObject& object, Inherited inherited);
+    /// `depth` is the object's below the walk's roots.
+    void Collect(const SceneObject& object, Inherited inherited, std::uint32_t depth);
+    /// Adds what the walk found to the shape of the host that it lies below.
+    void AddToShape(const Inherited& inherited, std::uint64_t found);
     bool IsGuest(const Drawable& drawable, const Inherited& inherited) const;
     /// Adds the drawable, whose role the caller has asked already.
     int AddItem(Drawable& drawable, Drawable::Role role, const Inherited& inherited);
@@ -151,14 +157,16 @@ private:
         Vector3 forward;
     };
     std::vector<View> _views;
-    /// A record that stays true across a gathering of the scene: a drawable that draws alone, with no groups or hosts
-    /// that it stands for, and whose objects and groups noted no change since it was recorded.
+    /// A record that stays true across a gathering of the scene: a drawable that draws alone, or a host that finds
+    /// the same below it, and whose objects and groups noted no change since it was recorded.
     struct Carried {
         const Camera* camera = nullptr;
         /// The item before the gathering.
         int item = 0;
         /// Its groups before the gathering, from the nearest out, in _carriedGroups.
         std::uint32_t firstGroup = 0, groupCount = 0;
+        /// For a host, what it found below it (Item::shape).
+        std::uint64_t shape = 0;
         Kept kept;
     };
     /// Before a gathering, keeps the records that stay true; after it, gives them to the views that will draw them.

@@ -17,8 +17,11 @@ std::string Component::DebugName() const {
 }
 
 void Component::SetEnabled(bool isEnabled) {
-    if (std::exchange(_enabled, isEnabled) != isEnabled)
+    if (std::exchange(_enabled, isEnabled) != isEnabled) {
         Scenes::NoteRearranged();
+        // What draws its object's subtree, as a canvas does, may read any of its components.
+        NoteDrawnChange();
+    }
     if (_isCreated)
         RefreshHooks();
 }
@@ -62,6 +65,7 @@ void Component::RunDestroyHooks() {
 
 void Component::DestroyNow() {
     SetEnabled(false);
+    NoteDrawnChange();
     RunDestroyHooks();
     std::shared_ptr<Object> self = shared_from_this();
     std::erase(_sceneObject->_components, self);

@@ -279,6 +279,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->AdoptBy(*this);
     _components.push_back(component);
     Scenes::NoteRearranged();
+    NoteDrawnChange();
     if (!_isTemplate)
         Service<Scenes>().Index(*component);
     component->RefreshHooks();

@@ -71,8 +71,11 @@ struct Canvas::DrawState {
 };
 
 void Canvas::SetOverrideSorting(bool overrides) {
-    if (std::exchange(_overrideSorting, overrides) != overrides)
+    if (std::exchange(_overrideSorting, overrides) != overrides) {
         Scenes::NoteRearranged();
+        // The canvas above draws it, or no longer.
+        NoteDrawnChange();
+    }
 }
 
 void Canvas::SetCamera(Ref<Camera> camera) {

@@ -114,20 +114,20 @@ TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
         {"a clip grows", [&] { Get("Fade/Window")->SetSizeDelta({250, 120}); }, all - 1},
         {"a group above fades", [&] { Get<CanvasGroup>("Fade")->SetAlpha(0.5f); }, all - 1},
         {"a rectangle moves", [&] { Get("Fade/Panel")->SetAnchoredPosition({40, 10}); }, all - 1},
-        // A rearrangement keeps the records of the drawables that draw alone, unless they or their groups changed;
-        // a canvas draws what lies below it, which the rearrangement may change, and draws again.
-        {"a sprite is disabled", [&] { flag->SetEnabled(false); }, all - 2},
-        {"and enabled", [&] { flag->SetEnabled(true); }, all - 2},
+        // A rearrangement keeps the records of the drawables that draw alone, unless they or their groups changed,
+        // and of a canvas that finds the same below it.
+        {"a sprite is disabled", [&] { flag->SetEnabled(false); }, all - 1},
+        {"and enabled", [&] { flag->SetEnabled(true); }, all - 1},
         {"an object is hidden", [&] { Get("Bar")->GetSceneObject().SetActive(false); }, all - 1},
-        {"the order changes", [&] { alone->GetComponent<SpriteRenderer>()->SetSortingOrder(-1); }, all - 1},
-        {"a sibling moves", [&] { group->Find("A")->SetAsLastSibling(); }, all - 1},
+        {"the order changes", [&] { alone->GetComponent<SpriteRenderer>()->SetSortingOrder(-1); }, all},
+        {"a sibling moves", [&] { group->Find("A")->SetAsLastSibling(); }, all},
         {"a colour and another order",
          [&] {
              disc->SetColor({1, 0, 1, 1});
              alone->GetComponent<SpriteRenderer>()->SetSortingOrder(0);
          },
-         all - 2},
-        {"a group moves above", [&] { parent->AddComponent<SortingGroup>()->GetMaterial().fillPhase = 0.5f; }, all - 3},
+         all - 1},
+        {"a group moves above", [&] { parent->AddComponent<SortingGroup>()->GetMaterial().fillPhase = 0.5f; }, all - 2},
         {"nothing, after all that", [] {}, all},
         {"nearer than another", [&] { disc->GetSceneObject().SetLocalPosition({0, 0, -0.5f}); }, all - 1},
         // Only the canvas, which is drawn over all cameras, stays.
@@ -330,6 +330,58 @@ TEST_F(KeptDrawingTest, WhatAViewThatMovedOrZoomedLeavesAsItWasIsCopiedThroughIt
     }
 }
 
+TEST_F(KeptDrawingTest, ACanvasThatFindsTheSameBelowItKeepsItsRecordOverAGathering) {
+    Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
+    Show(R"("Panel": {"RectTransform": 300, "Image": {"sprite": "Disc"}, "children": {
+                "Text": {"RectTransform": [200, 100], "Label": {"text": "Score"}},
+                "Hidden": {"RectTransform": 100, "active": false, "Image": {}},
+                "Bare": {"RectTransform": 50}}})");
+    ExpectLikeAfresh("first");
+    ExpectLikeAfresh("unchanged");
+    EXPECT_EQ(_copied, 2);
+    Ref<SceneObject> elsewhere;
+    SceneObject& panel = Get("Panel")->GetSceneObject();
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        /// How many drawables it leaves to be copied: the flag, and the canvas if it finds the same below it.
+        int copied;
+    };
+    const std::vector<Change> changes{
+        {"a sprite spawned elsewhere",
+         [&] { elsewhere = Spawn(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "Disc"}})"); }, 2},
+        {"and destroyed", [&] { elsewhere->DestroyNow(); }, 2},
+        {"an object below it shown", [&] { Get("Panel/Hidden")->GetSceneObject().SetActive(true); }, 1},
+        {"and hidden again", [&] { Get("Panel/Hidden")->GetSceneObject().SetActive(false); }, 1},
+        {"a graphic below it disabled", [&] { Get<Label>("Panel/Text")->SetEnabled(false); }, 1},
+        {"and enabled", [&] { Get<Label>("Panel/Text")->SetEnabled(true); }, 1},
+        {"a graphic added below it", [&] { Get("Panel/Bare")->GetSceneObject().AddComponent<Image>(); }, 1},
+        {"and taken away",
+         [&] {
+             Get<Image>("Panel/Bare")->DestroyComponent();
+             Step();
+         },
+         1},
+        {"what lies below it reordered", [&] { Get("Panel/Text")->GetSceneObject().SetSiblingIndex(2); }, 1},
+        {"an object moved deeper below it",
+         [&] {
+             Get("Panel/Bare")
+                 ->GetSceneObject()
+                 .SetParent(Ref<SceneObject>(&Get("Panel/Text")->GetSceneObject()), false);
+         },
+         1},
+        {"an object moved out from below it", [&] { panel.Find("Text/Bare")->SetParent(nullptr, false); }, 1},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        ExpectLikeAfresh(change.what);
+        EXPECT_EQ(_copied, change.copied) << change.what;
+        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
+        if (HasFailure())
+            return;
+    }
+}
+
 // A scene that is rearranged at random in every frame, as a level's characters move, spawn and die: what the queue
 // keeps over each gathering (the order, the records it copies) must give what a queue of its own gathers afresh.
 TEST_F(KeptDrawingTest, ARearrangedSceneDrawsAsOneGatheredAfresh) {
@@ -361,6 +413,17 @@ TEST_F(KeptDrawingTest, ARearrangedSceneDrawsAsOneGatheredAfresh) {
     };
     for (int count = 0; count < 40; ++count)
         spawn();
+    // And a canvas above them all, whose objects change too.
+    Show(R"("A": {"RectTransform": 200, "Image": {"sprite": "Disc"}, "children": {
+                "A1": {"RectTransform": [100, 50], "Label": {"text": "7"}},
+                "A2": {"RectTransform": 80, "Image": {"color": "#00ff00"}}}},
+            "B": {"RectTransform": [300, 100], "Mask": {}, "children": {
+                "B1": {"RectTransform": 150, "Image": {"sprite": "Flag"}}}},
+            "C": {"RectTransform": 120, "Image": {"color": "#0000ff80"}})");
+    std::vector<Ref<SceneObject>> ui;
+    for (const char* path : {"A", "A/A1", "A/A2", "B", "B/B1", "C"})
+        ui.emplace_back(&Get(path)->GetSceneObject());
+    const auto pickUi = [&] { return ui[static_cast<std::size_t>(random.Range(0, static_cast<int>(ui.size())))]; };
 
     int movedGroups = 0;
     using Change = std::function<void()>;
@@ -391,6 +454,32 @@ TEST_F(KeptDrawingTest, ARearrangedSceneDrawsAsOneGatheredAfresh) {
                  drawable->SetEnabled(random.Range(0, 3) != 0);
          }},
         {"shake", [&] { _camera->GetSceneObject().SetPosition({random.Range(-0.05f, 0.05f), 0, -10}); }},
+        {"activate below the canvas", [&] { pickUi()->SetActive(random.Range(0, 3) != 0); }},
+        {"enable below the canvas",
+         [&] {
+             if (const Ref<Graphic> graphic = pickUi()->GetComponent<Graphic>())
+                 graphic->SetEnabled(random.Range(0, 3) != 0);
+         }},
+        {"reorder below the canvas", [&] { pickUi()->SetSiblingIndex(random.Range(0, 3)); }},
+        {"reparent below the canvas",
+         [&] {
+             const Ref<SceneObject> object = pickUi(), parent = pickUi();
+             if (parent != object && !parent->IsChildOf(object))
+                 object->SetParent(parent, random.Range(0, 2) == 0);
+         }},
+        {"move below the canvas",
+         [&] {
+             pickUi()->GetComponent<RectTransform>()->SetAnchoredPosition(
+                 {random.Range(-50.0f, 50.0f), random.Range(-50.0f, 50.0f)});
+         }},
+        {"add or take a graphic below the canvas",
+         [&] {
+             const Ref<SceneObject> object = pickUi();
+             if (const Ref<Image> image = object->GetComponent<Image>())
+                 image->DestroyComponent();
+             else if (!object->GetComponent<Graphic>())
+                 object->AddComponent<Image>();
+         }},
         {"zoom", [&] { _camera->SetOrthographicSize(random.Range(4.6f, 5.0f)); }},
         {"recolour",
          [&] {
