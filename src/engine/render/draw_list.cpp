@@ -81,51 +81,21 @@ bool IsPlain(const PackedVertex& vertex) {
     return vertex.edge == Vector3(1, 0, 0) && vertex.add == Vector3(0);
 }
 
-/// The corners of a quad's bounds on the screen, in clip units; none when a corner lies behind the eye.
-struct ClipBounds {
-    Vector2 min, max;
-};
-
-std::optional<ClipBounds> ClipBoundsOf(const std::array<Vector4, 4>& corners) {
+/// The share of the screen that a quad's bounds cover; none when it is wholly off screen.
+std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max = -min;
     for (const Vector4& corner : corners) {
         if (corner.w <= 0)
-            return std::nullopt;
+            return 0;
         const Vector2 point = Vector2(corner) / corner.w;
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
-    return ClipBounds{min, max};
-}
-
-/// The share of the screen that bounds cover; none when they are wholly off screen.
-std::optional<float> ScreenShare(const ClipBounds& bounds) {
-    const Vector2 visible = glm::min(bounds.max, 1.0f) - glm::max(bounds.min, -1.0f);
+    const Vector2 visible = glm::min(max, 1.0f) - glm::max(min, -1.0f);
     if (visible.x <= 0 || visible.y <= 0)
         return std::nullopt;
     return visible.x * visible.y / 4;
-}
-
-/// The same for a quad, whose corner behind the eye counts it as seen.
-std::optional<float> ScreenShare(const std::array<Vector4, 4>& corners) {
-    const std::optional<ClipBounds> bounds = ClipBoundsOf(corners);
-    return bounds ? ScreenShare(*bounds) : 0;
-}
-
-/// Whether the bounds reach into the box within `margin` of the screen's edges, in clip units; a negative margin
-/// reaches beyond them.
-bool ReachesInto(const ClipBounds& bounds, float margin) {
-    const float edge = 1 - margin;
-    return AllHold(bounds.max.x > -edge, bounds.max.y > -edge, bounds.min.x < edge, bounds.min.y < edge);
-}
-
-std::optional<FlatView> FlatViewOf(const Matrix4& view) {
-    // Nothing but x makes x, and nothing but y makes y, and the depth plays no part in where a point is seen.
-    if (!AllHold(view[1][0] == 0, view[2][0] == 0, view[0][1] == 0, view[2][1] == 0, view[0][3] == 0, view[1][3] == 0,
-                 view[2][3] == 0, view[3][3] == 1))
-        return std::nullopt;
-    return FlatView{{view[0][0], view[1][1]}, {view[3][0], view[3][1]}};
 }
 
 /// A new number for each record that is begun or given away.
@@ -158,26 +128,6 @@ void AppendRange(std::vector<Value>& to, const std::vector<Value>& from, std::si
 }
 
 } // namespace
-
-bool ViewReach::HoldsIn(const FlatView& view) const {
-    if (isFixed)
-        return false;
-    if (IsSameBits(view, recordedIn))
-        return true;
-    // How far the rounding of a fresh drawing's sums may stray from a change worked out as one zoom and one move.
-    constexpr float Rounding = 1e-4f;
-    const Vector2 zoom = view.scale / recordedIn.scale;
-    const Vector2 move = glm::abs(view.offset - zoom * recordedIn.offset);
-    // Bounds that reached into the box within the margin still reach onto the screen, and those beyond the margin
-    // still lie off it, while neither box's edges reach past the screen's.
-    const Vector2 room = glm::min(1.0f - zoom * (1 - Margin), zoom * (1 + Margin) - 1.0f) - Rounding;
-    // A move alone leaves every length on the screen as it was, to the bit, and so every choice made by one.
-    const bool isSameScale = IsSameBits(view.scale, recordedIn.scale);
-    const float least = std::min(zoom.x, zoom.y) * (1 - Rounding), most = std::max(zoom.x, zoom.y) * (1 + Rounding);
-    // NaN holds for nothing.
-    return AllHold(move.x <= room.x, move.y <= room.y,
-                   isSameScale || AllHold(!isMoveOnly, least > leastZoom, most <= mostZoom));
-}
 
 bool BatchState::CanJoin(BatchState next) const {
     if (next.page == AtlasRegion::SolidPage || page == AtlasRegion::SolidPage)
@@ -213,11 +163,7 @@ void DrawList::Begin(Vector2Int screenSize) {
 
 bool DrawList::CanCopyFrom(const DrawList& other) const {
     return &other != this && other._screenSize == _screenSize && other._atlasGeneration == _atlasGeneration &&
-           IsSameBits(other._solidUv, _solidUv) && other._views.size() >= _views.size() && !_views.empty();
-}
-
-bool DrawList::IsViewAsIn(const DrawList& other) const {
-    return other._views.size() >= _views.size() && !_views.empty() &&
+           IsSameBits(other._solidUv, _solidUv) && other._views.size() >= _views.size() && !_views.empty() &&
            IsSameBits(other._views[_views.size() - 1], _views.back());
 }
 
@@ -240,10 +186,6 @@ void DrawList::CopyRecord(const DrawList& from, const RecordMark& begin, const R
     AppendRange(_transforms, from._transforms, firstTransform, end.transforms);
     AppendRange(_shapeVertices, from._shapeVertices, begin.vertices, end.vertices);
     AppendRange(_shapeIndices, from._shapeIndices, begin.indices, end.indices);
-    // Seen through this view, whichever it was in `from`.
-    const auto view = static_cast<std::uint32_t>(_views.size() - 1);
-    for (Placement& placement : std::span(_transforms).subspan(_transforms.size() - (end.transforms - firstTransform)))
-        placement.view = view;
     const std::size_t firstCommand = _commands.size();
     AppendRange(_commands, from._commands, begin.commands, end.commands);
     for (Command& command : std::span(_commands).subspan(firstCommand)) {
@@ -347,9 +289,6 @@ void DrawList::SetView(const Matrix4& worldToClip) {
     _views.push_back(worldToClip);
     _worldToClip = worldToClip;
     _localToClip = worldToClip;
-    _localToWorld = Matrix4(1);
-    _isViewAlone = true;
-    _flatView = FlatViewOf(worldToClip);
     _isTransformRecorded = false;
 }
 
@@ -363,21 +302,16 @@ void DrawList::SetScreenView() {
 }
 
 void DrawList::SetTransform(const Matrix4& localToWorld) {
-    // As bytes: the matrix's own copy goes float by float.
-    std::memcpy(&_localToWorld, &localToWorld, sizeof(Matrix4));
-    _isViewAlone = false;
     _localToClip = _worldToClip * localToWorld;
     _isTransformRecorded = false;
 }
 
 float DrawList::PixelsPerUnit() const {
-    NoteScaleUse();
     const Vector2 axes = PixelsPerAxisUnit();
     return std::max(axes.x, axes.y);
 }
 
 Vector2 DrawList::ToScreen(Vector2 local) const {
-    _reach.isFixed = true;
     const Vector4 clip = _localToClip * Vector4(local, 0, 1);
     return (Vector2(clip) / clip.w + 1.0f) * Vector2(_screenSize) / 2.0f;
 }
@@ -388,17 +322,7 @@ bool DrawList::WouldShow(const Rect& rect, const Paint& paint) const {
     const Vector4 origin = _localToClip * Vector4(rect.Min(), 0, 1);
     const Vector4 across = _localToClip[0] * rect.width;
     const Vector4 up = _localToClip[1] * rect.height;
-    const std::optional<ClipBounds> bounds = ClipBoundsOf({origin, origin + across, origin + across + up, origin + up});
-    if (!bounds) {
-        _reach.isFixed = true;
-        return true;
-    }
-    const bool shows = ScreenShare(*bounds).has_value();
-    // What shows reaches well into the screen, and what does not lies well beyond it, or else the answer holds in
-    // this view alone.
-    if (shows ? !ReachesInto(*bounds, ViewReach::Margin) : ReachesInto(*bounds, -ViewReach::Margin))
-        _reach.isFixed = true;
-    return shows;
+    return ScreenShare({origin, origin + across, origin + across + up, origin + up}).has_value();
 }
 
 void DrawList::AddQuad(const Rect& whole, const AtlasRegion& region, const Paint& paint, const Rect& wholePart) {
@@ -483,11 +407,8 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 DrawList::Command& DrawList::Record(Command::Kind kind, std::size_t vertexCount, std::size_t indexCount,
                                     const AtlasRegion& region, const Paint& paint) {
     if (!_isTransformRecorded) {
-        Placement& placement = _transforms.emplace_back();
         // As bytes: the matrix's own copy goes float by float.
-        std::memcpy(&placement.localToWorld, &_localToWorld, sizeof(Matrix4));
-        placement.view = static_cast<std::uint32_t>(_views.size() - 1);
-        placement.isViewAlone = _isViewAlone ? 1 : 0;
+        std::memcpy(&_transforms.emplace_back(), &_localToClip, sizeof(Matrix4));
         _isTransformRecorded = true;
     }
     _isExpanded = false;
@@ -516,7 +437,6 @@ void DrawList::RecordMask(Command::Kind kind) {
 
 void DrawList::TakeMadeMemory(DrawList& from) {
     Take(_masks, from._masks);
-    Take(_clipTransforms, from._clipTransforms);
     Take(_vertices, from._vertices);
     Take(_indices, from._indices);
     Take(_batches, from._batches);
@@ -562,8 +482,6 @@ void DrawList::ReserveMade() {
         _found.reserve(2 * items);
     if (_masks.capacity() < MaxMaskDepth)
         _masks.reserve(MaxMaskDepth);
-    if (_clipTransforms.capacity() < _transforms.size())
-        _clipTransforms.reserve(_transforms.size());
 }
 
 void DrawList::Expand() const {
@@ -576,13 +494,6 @@ void DrawList::Expand() const {
     _items.clear();
     // What a finding of changes noted was of the list before.
     _unseen.clear();
-    // The same product as the one that the drawing was placed by, bit for bit.
-    _clipTransforms.resize(_transforms.size());
-    for (std::size_t index = 0; index < _transforms.size(); ++index) {
-        const Placement& placement = _transforms[index];
-        const Matrix4& view = _views[placement.view];
-        _clipTransforms[index] = placement.isViewAlone != 0 ? view : view * placement.localToWorld;
-    }
     for (const Command& command : _commands) {
         const auto vertices = std::span(_shapeVertices).subspan(command.firstVertex, command.vertexCount);
         switch (command.kind) {
@@ -1011,7 +922,7 @@ std::uint32_t* DrawList::GrowIndices(std::size_t count) const {
 std::uint32_t DrawList::AddVertices(std::span<const Vertex> vertices, const Command& command) const {
     const Place& region = command.place;
     const Paint& paint = _looks[command.look].paint;
-    const Matrix4& localToClip = _clipTransforms[command.transform];
+    const Matrix4& localToClip = _transforms[command.transform];
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const bool isSolid = region.page == AtlasRegion::SolidPage;
     const Vector2 origin = isSolid ? _solidUv : region.bottomLeft;

@@ -4,16 +4,12 @@
 // call.
 //
 // What the drawables add is recorded as it comes, in their own terms: a quad's rectangle, a shape's local vertices,
-// the transform into the world, the view, and the clip and mask that they are drawn in. A record that holds in another
-// view (ViewReach) can thus be copied into a list that sees the world through it. The packed vertices, indices, batches
-// and items are made from that record afterwards, by Expand, which the renderer has its render thread do while the
-// frame's thread goes on.
+// the transform, clip and mask that they are drawn in. The packed vertices, indices, batches and items are made from
+// that record afterwards, by Expand, which the renderer has its render thread do while the frame's thread goes on.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <limits>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,34 +27,6 @@ struct RasterWish {
     /// The scale that it is drawn at, and the step that its raster is made for.
     float scale = 0, step = 0;
     Vector2Int size;
-};
-
-/// A view that looks along the world's z axis, unturned: a point's clip x is `scale.x` times its world x plus
-/// `offset.x`, and likewise for y, whatever its z. Two such views differ only by a zoom and a move.
-struct FlatView {
-    Vector2 scale{0}, offset{0};
-};
-
-/// How far the view may change from the one that a drawing was recorded in while the record stays what the drawing
-/// would add: the list works it out from what the drawing asked of it, and what it was told.
-struct ViewReach {
-    /// Within the screen's edges, in clip units, what is shown is seen to stay shown, and what is not seen to stay
-    /// unseen, while the view changes by less than this.
-    static constexpr float Margin = 1.0f / 16;
-
-    /// The view that the record was made in.
-    FlatView recordedIn;
-    /// Only that very view serves: the view was not flat, or the drawing asked where something lies and the answer
-    /// was too near the screen's edge, or a point.
-    bool isFixed = false;
-    /// Only a move serves: the drawing asked how large a unit is on the screen.
-    bool isMoveOnly = false;
-    /// The zooms, as factors of the scale, that leave its choices of rasters as they were: above the first and at
-    /// most the second.
-    float leastZoom = -std::numeric_limits<float>::infinity(), mostZoom = std::numeric_limits<float>::infinity();
-
-    /// Whether the record is what the drawing would add through `view`.
-    bool HoldsIn(const FlatView& view) const;
 };
 
 struct Vertex {
@@ -160,33 +128,13 @@ public:
     /// The wishes since the list began, which it forgets.
     std::vector<RasterWish> TakeWishes() { return std::exchange(_wishes, {}); }
     Vector2Int ScreenSize() const { return _screenSize; }
-    /// Screen pixels that one local unit covers, along the longer of its two axes. What is drawn from now on depends
-    /// on the scale, as far as the list can tell, and holds only through a move of the view (ViewReach).
+    /// Screen pixels that one local unit covers, along the longer of its two axes.
     float PixelsPerUnit() const;
-    /// The same for each axis, inlined, since drawing a sprite asks it to find its raster. It notes nothing: who reads
-    /// it tells the list how far what it draws depends on it (NoteZoomReach, NoteScaleUse).
+    /// Inlined, since drawing a sprite asks it to find its raster.
     Vector2 PixelsPerAxisUnit() const { return {PixelsAlong(_localToClip[0]), PixelsAlong(_localToClip[1])}; }
-    /// What is drawn from now on holds only in this view.
     Vector2 ToScreen(Vector2 local) const;
     /// False for what is off screen or transparent, and so not worth rasterising.
     bool WouldShow(const Rect& rect, const Paint& paint) const;
-
-    /// The view that is set, when it is flat.
-    const std::optional<FlatView>& CurrentFlatView() const { return _flatView; }
-    /// Starts to work out how far the view may change for what is added from now on; Reach tells it.
-    void BeginReach() { _reach = {.recordedIn = _flatView.value_or(FlatView{}), .isFixed = !_flatView}; }
-    const ViewReach& Reach() const { return _reach; }
-    /// What is drawn from now on depends on the scale so far as a zoom by a factor above `least` and at most `most`
-    /// leaves it as it is.
-    void NoteZoomReach(float least, float most) const {
-        // NaN is kept, and then holds for no zoom.
-        if (!(least <= _reach.leastZoom))
-            _reach.leastZoom = least;
-        if (!(most >= _reach.mostZoom))
-            _reach.mostZoom = most;
-    }
-    /// What is drawn from now on depends on the scale as it stands.
-    void NoteScaleUse() const { _reach.isMoveOnly = true; }
 
     /// Stretches `part` of the region's picture over `rect`. Quads that are off screen or transparent are dropped.
     void AddQuad(const Rect& rect, const AtlasRegion& region, const Paint& paint, const Rect& part = WholePicture);
@@ -236,13 +184,11 @@ public:
                 count(_shapeIndices.size()), count(_transforms.size()), count(_made.vertices),
                 count(_made.indices),        count(_made.items)};
     }
-    /// Whether what was recorded in `other` may be copied into this list, where it holds in the view that is set: both
-    /// began alike, for the same screen and the same pictures in the atlas, and `other` had as many views.
+    /// Whether what was recorded in `other` may be copied into this list as it stands: both began alike, for the same
+    /// screen and the same pictures in the atlas, and the view that is set is the one that `other` had at this point.
     bool CanCopyFrom(const DrawList& other) const;
-    /// Whether the view that is set is the one that `other` had at this point, bit for bit.
-    bool IsViewAsIn(const DrawList& other) const;
-    /// Adds what `from` recorded between two of its marks, as it was recorded there, seen through the view that is
-    /// set. It begins and ends with no clip or mask in force, as what one drawable adds does.
+    /// Adds what `from` recorded between two of its marks, as it was recorded there. It begins and ends with no clip
+    /// or mask in force, as what one drawable adds does.
     void CopyRecord(const DrawList& from, const RecordMark& begin, const RecordMark& end);
     /// Whether the record from `begin` to `end` is that from `otherBegin` to `otherEnd`, the same shapes in the same
     /// transforms, paints and places, bit for bit.
@@ -330,21 +276,11 @@ private:
         BatchState state;
         Paint paint;
     };
-    /// Where a run of shapes was added: the transform into the world that placed them, and the view that they were
-    /// seen through.
-    struct Placement {
-        Matrix4 localToWorld;
-        /// Into _views.
-        std::uint32_t view = 0;
-        /// Not naught while nothing was placed since the view was set, so that the view alone places the shapes, as
-        /// it is, bit for bit.
-        std::uint32_t isViewAlone = 0;
-    };
     /// What one call added, as it was given.
     struct Command {
         enum class Kind : std::uint8_t { Quad, Corners, Fan, Strip, Triangles, BeginMask, EndMask, PopMask };
         Kind kind = Kind::Quad;
-        /// Into _transforms, what places the shape, and into _looks.
+        /// Into _transforms, what places the shape on the screen, and into _looks.
         std::uint32_t transform = 0, look = 0;
         /// The shape's local vertices in _shapeVertices, and a shape of triangles' indices into them in _shapeIndices.
         std::uint32_t firstVertex = 0, vertexCount = 0;
@@ -399,10 +335,7 @@ private:
     Vector2Int _screenSize;
     /// Where the atlas keeps its plain white, as the list began.
     Vector2 _solidUv;
-    Matrix4 _worldToClip, _localToWorld, _localToClip;
-    bool _isViewAlone = true;
-    std::optional<FlatView> _flatView;
-    mutable ViewReach _reach;
+    Matrix4 _worldToClip, _localToClip;
     BatchState _state;
     std::vector<Rect> _clips;
     std::size_t _maskDepth = 0;
@@ -421,8 +354,8 @@ private:
     std::vector<Look> _looks;
     std::vector<Vertex> _shapeVertices;
     std::vector<std::uint32_t> _shapeIndices;
-    /// Where shapes were added, each once for as long as it held.
-    std::vector<Placement> _transforms;
+    /// The transforms that shapes were added in, each once for as long as it held.
+    std::vector<Matrix4> _transforms;
     /// Whether the last of _transforms is the one in force.
     bool _isTransformRecorded = false;
     /// Every view that was set, in order.
@@ -432,8 +365,6 @@ private:
     float _snapStep = CoarsestSnapStep;
     mutable bool _isExpanded = true;
     mutable std::vector<Mask> _masks;
-    /// By transform, what places its shapes on the screen.
-    mutable std::vector<Matrix4> _clipTransforms;
     mutable std::vector<PackedVertex> _vertices;
     mutable std::vector<std::uint32_t> _indices;
     mutable std::vector<Batch> _batches;

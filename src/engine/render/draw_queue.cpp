@@ -84,8 +84,6 @@ Color DrawQueue::Build(DrawList& list, const DrawList* last) {
     const bool isCleared = clearing != _cameras.rend();
     const auto drawView = [&](const Camera* camera) {
         _from = last && list.CanCopyFrom(*last) ? last : nullptr;
-        _isSameView = _from && list.IsViewAsIn(*_from);
-        _flatView = list.CurrentFlatView();
         DrawView(list, camera);
         _from = nullptr;
     };
@@ -509,7 +507,7 @@ bool DrawQueue::IsUnchanged(const Item& item, std::uint64_t since) const {
 
 bool DrawQueue::CanCopy(const Item& item, const Kept& kept, std::uint64_t groupStamp) const {
     return _from && kept.list != 0 && kept.list == _from->RecordSerial() && groupStamp <= kept.recordedAt &&
-           OwnStamp(item) <= kept.recordedAt && (_isSameView || (_flatView && kept.reach.HoldsIn(*_flatView)));
+           OwnStamp(item) <= kept.recordedAt;
 }
 
 void DrawQueue::DrawGroup(DrawList& list, int group, const Material& material, std::uint64_t groupStamp) {
@@ -600,7 +598,6 @@ void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& mat
     bool isWhole = true;
     const Material own = std::as_const(drawable).GetMaterial().Within(material);
     list.SetTransform(item.object->LocalToWorld());
-    list.BeginReach();
     try {
         drawable.DrawWithGuests(list, own, std::span(_guests).subspan(item.firstGuest, item.guestCount));
     } catch (...) {
@@ -609,7 +606,6 @@ void DrawQueue::DrawAfresh(DrawList& list, const Item& item, const Material& mat
     }
     list.PopAll();
     kept.end = list.Mark();
-    kept.reach = list.Reach();
     // What wished for a raster drew in its place what it could, and one that failed may not have drawn all.
     if (item.keepsRecord && isWhole && list.WishCount() == wishes)
         kept.list = list.RecordSerial();

@@ -3,7 +3,7 @@
 // again only after the scene was rearranged (Scenes::Arrangement); each frame only places the kept items anew, since
 // they may have moved, and sorts them only when their order changed. A drawable that says it may be kept, and whose
 // objects noted no change since it was recorded (DrawMarks), is not asked to draw again: what it added to the last
-// frame's list is copied from there, also through a view that has moved or zoomed, where the record holds in it.
+// frame's list is copied from there.
 #pragma once
 
 #include <cstdint>
@@ -119,8 +119,6 @@ private:
         std::uint64_t recordedAt = 0;
         /// The list that holds it; 0 for none.
         std::uint64_t list = 0;
-        /// The views in which it holds.
-        ViewReach reach;
     };
     /// Whether a record of the item from that time still tells what it draws.
     bool IsUnchanged(const Item& item, std::uint64_t since) const;
@@ -202,11 +200,8 @@ private:
     const std::vector<Place>* _places = nullptr;
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>* _groupPlaces = nullptr;
     std::vector<Kept>* _kept = nullptr;
-    /// The last frame's list, while the view's records may be copied from it; whether the view is the one that it had,
-    /// and if not, the view as it is, when it is flat.
+    /// The last frame's list, while the view's records may be copied from it.
     const DrawList* _from = nullptr;
-    bool _isSameView = false;
-    std::optional<FlatView> _flatView;
     /// Items whose records are to be copied, which lie one after another in the last frame's list as they are drawn
     /// one after another now, and where in it they begin and end.
     std::vector<int> _waiting;

@@ -67,8 +67,7 @@ public:
     /// True to be drawn once, after all cameras, with one world unit to the screen pixel.
     virtual bool IsOverlay() const { return false; }
     /// True when what it draws follows only from its object's world pose and what it notes as it changes
-    /// (NoteDrawnChange), and from the view only through what it asks of the list: while nothing changes, the last
-    /// frame's shapes are copied instead of drawn again, also through a view in which they hold (ViewReach). A drawable
+    /// (NoteDrawnChange): while nothing changes, the last frame's shapes are copied instead of drawn again. A drawable
     /// that reads other objects, the clock or a shared table says false, as all do that do not say otherwise. It is
     /// asked as the scene is gathered.
     virtual bool KeepsRecord() const { return false; }

@@ -72,12 +72,6 @@ std::uint64_t NewRastersVersion() {
     return ++last;
 }
 
-/// Tells the list over which zooms of `scale`, whose step ratio is `ratio`, the choice in `last` holds.
-void NoteZoomReach(const DrawList& list, const RasterChoice& last, float scale, float ratio) {
-    list.NoteZoomReach(std::max(last.ratioAbove / ratio, last.leastReach / (scale * MostReduction)),
-                       last.ratioAtMost / ratio);
-}
-
 } // namespace
 
 int HalfOctaveStep(float ratio) {
@@ -99,7 +93,6 @@ Sprite::Sprite(std::string svg) : _picture(std::move(svg)), _rastersVersion(NewR
 }
 
 AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
-    list.NoteScaleUse();
     TextureAtlas& atlas = list.Atlas();
     const float step = StepFor(atlas, list.ScreenSize(), scale);
     if (const Raster* raster = ServingRaster(atlas, scale, step)) {
@@ -125,10 +118,8 @@ const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoic
         last.screenSize == screenSize) {
         // A NaN ratio lies within no step's bounds, and is looked up.
         const float ratio = StepRatio(scale, last.natural);
-        if (last.ratioAbove < ratio && ratio <= last.ratioAtMost && last.leastReach <= scale * MostReduction) {
-            NoteZoomReach(list, last, scale, ratio);
+        if (last.ratioAbove < ratio && ratio <= last.ratioAtMost && last.leastReach <= scale * MostReduction)
             return last.region;
-        }
     }
 
     const float natural = NaturalScale(screenSize);
@@ -147,7 +138,6 @@ const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoic
         last.leastReach = raster->scale <= step ? -std::numeric_limits<float>::infinity() : raster->scale;
         // As bytes: the region's own copy goes field by field, and this is the way that most drawing takes.
         std::memcpy(&last.region, &raster->region, sizeof(AtlasRegion));
-        NoteZoomReach(list, last, scale, ratio);
         return last.region;
     }
 

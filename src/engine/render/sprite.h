@@ -57,11 +57,9 @@ public:
     const Rect& WorldRect() const { return _worldRect; }
 
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
-    /// fixed steps, so an animated size does not make a raster every frame. The list notes that the drawing depends
-    /// on the scale (DrawList::NoteScaleUse).
+    /// fixed steps, so an animated size does not make a raster every frame.
     AtlasRegion Region(const DrawList& list, float scale) const;
-    /// The same, found again in `last` where it still holds, and kept there when it is looked up. The list notes over
-    /// which zooms of the scale the raster would be the one found (DrawList::NoteZoomReach).
+    /// The same, found again in `last` where it still holds, and kept there when it is looked up.
     const AtlasRegion& Region(const DrawList& list, float scale, RasterChoice& last) const;
     /// For a wish below the picture's natural step, the one of the design size on this screen, the wish for a raster at
     /// that step, unless the atlas has one that serves it: a picture that appears small mostly grows to it soon after.

@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "engine/assets/content.h"
-#include "engine/core/random.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_drawing.h"
@@ -266,115 +265,6 @@ TEST_F(DrawListTest, AQuadWouldShowWhenAnyOfItLiesOnScreenOrACornerLiesBehindThe
         EXPECT_EQ(list.WouldShow(tried.rect, tried.paint), tried.wouldShow)
             << tried.isThroughLens << ", " << testing::PrintToString(tried.rect);
     }
-}
-
-Matrix4 FlatMatrix(const FlatView& view) {
-    Matrix4 matrix(1);
-    matrix[0][0] = view.scale.x;
-    matrix[1][1] = view.scale.y;
-    matrix[2][2] = -0.01f;
-    matrix[3] = {view.offset, 0.5f, 1};
-    return matrix;
-}
-
-TEST(ViewReachTest, WhatADrawingAsksOfTheListTellsWhichViewsItHoldsIn) {
-    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    // A hundred pixels to a unit on a screen of 200 by 400: the screen runs from -1 to 1 units across, -2 to 2 up.
-    const FlatView view{{1, 0.5f}, {0, 0}};
-    const FlatView moved{{1, 0.5f}, {0.02f, -0.01f}}, zoomed{{1.02f, 0.51f}, {0, 0}};
-    const FlatView far{{1, 0.5f}, {0.3f, 0}};
-    struct Case {
-        const char* what;
-        std::function<void(DrawList&)> ask;
-        bool holdsMoved, holdsZoomed;
-    };
-    const Case cases[] = {
-        {"nothing", [](DrawList&) {}, true, true},
-        {"a quad well within", [](DrawList& list) { EXPECT_TRUE(list.WouldShow({-0.2f, -0.2f, 0.4f, 0.4f}, {})); },
-         true, true},
-        {"a quad wider than the screen", [](DrawList& list) { EXPECT_TRUE(list.WouldShow({-3, 1, 6, 0.1f}, {})); },
-         true, true},
-        {"a quad by the edge", [](DrawList& list) { EXPECT_TRUE(list.WouldShow({0.97f, 0, 0.02f, 0.1f}, {})); }, false,
-         false},
-        {"a quad just off the screen", [](DrawList& list) { EXPECT_FALSE(list.WouldShow({1.01f, 0, 0.1f, 0.1f}, {})); },
-         false, false},
-        {"a quad far off", [](DrawList& list) { EXPECT_FALSE(list.WouldShow({0, 2.5f, 0.1f, 0.1f}, {})); }, true, true},
-        {"a quad that is not seen at all",
-         [](DrawList& list) { EXPECT_FALSE(list.WouldShow({0.97f, 0, 0.02f, 0.1f}, Paint{Color::Clear()})); }, true,
-         true},
-        {"a unit's size", [](DrawList& list) { EXPECT_FLOAT_EQ(list.PixelsPerUnit(), 100); }, true, false},
-        {"a point", [](DrawList& list) { list.ToScreen({}); }, false, false},
-        {"a clip",
-         [](DrawList& list) {
-             list.PushClip({-0.5f, -0.5f, 1, 1});
-             list.PopClip();
-         },
-         false, false},
-        {"rasters for some zoom", [](DrawList& list) { list.NoteZoomReach(0.9f, 1.1f); }, true, true},
-        {"rasters for no larger", [](DrawList& list) { list.NoteZoomReach(0.5f, 1); }, true, false},
-        {"rasters for no smaller", [](DrawList& list) { list.NoteZoomReach(1, 2); }, true, true},
-        {"rasters for no zoom that is a number", [](DrawList& list) { list.NoteZoomReach(nan, 2); }, true, false},
-    };
-    TextureAtlas atlas;
-    DrawList list(atlas);
-    for (const Case& tried : cases) {
-        list.Begin({200, 400});
-        list.SetView(FlatMatrix(view));
-        list.BeginReach();
-        tried.ask(list);
-        const ViewReach& reach = list.Reach();
-        EXPECT_EQ(reach.HoldsIn(moved), tried.holdsMoved) << tried.what;
-        EXPECT_EQ(reach.HoldsIn(zoomed), tried.holdsZoomed) << tried.what;
-        EXPECT_FALSE(reach.HoldsIn(far)) << tried.what;
-        // The very view serves whatever was asked; the queue tells it by the list.
-        EXPECT_EQ(reach.HoldsIn(view), !reach.isFixed) << tried.what;
-    }
-    // A turned view, or one through a lens, holds only as it is.
-    for (const Matrix4& unflat :
-         {glm::rotate(FlatMatrix(view), 0.01f, Vector3(0, 0, 1)),
-          glm::perspective(glm::radians(60.0f), 0.5f, 0.1f, 10.0f) * glm::translate(Matrix4(1), {0, 0, -5})}) {
-        list.Begin({200, 400});
-        list.SetView(unflat);
-        EXPECT_FALSE(list.CurrentFlatView().has_value());
-        list.BeginReach();
-        EXPECT_TRUE(list.Reach().isFixed);
-    }
-}
-
-// Quads of every size and place, in objects turned and scaled at random, seen again through views that moved and
-// zoomed a little: wherever the reach holds, the list says of each what it said before.
-TEST(ViewReachTest, AQuadIsSeenOrUnseenAsBeforeInEveryViewThatItsReachHoldsIn) {
-    TextureAtlas atlas;
-    DrawList list(atlas);
-    RandomStream random(5);
-    int held = 0, tried = 0;
-    for (; tried < 20000; ++tried) {
-        const FlatView before{{random.Range(0.2f, 0.6f), random.Range(0.1f, 0.3f)},
-                              {random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)}};
-        const float zoom = random.Range(0.96f, 1.04f);
-        const FlatView after{before.scale * zoom * Vector2(1, random.Range(0.9999f, 1.0001f)),
-                             before.offset + Vector2(random.Range(-0.05f, 0.05f), random.Range(-0.05f, 0.05f))};
-        const Matrix4 pose = glm::scale(
-            glm::rotate(glm::translate(Matrix4(1), {random.Range(-6.0f, 6.0f), random.Range(-8.0f, 8.0f), 0}),
-                        random.Range(0.0f, 6.3f), Vector3(0, 0, 1)),
-            Vector3(random.Range(0.2f, 2.0f), random.Range(0.2f, 2.0f), 1));
-        const Rect rect{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(0.0f, 1.0f),
-                        random.Range(0.0f, 1.0f)};
-        list.Begin({540, 960});
-        list.SetView(FlatMatrix(before));
-        list.SetTransform(pose);
-        list.BeginReach();
-        const bool shown = list.WouldShow(rect, {});
-        const ViewReach reach = list.Reach();
-        if (!reach.HoldsIn(after))
-            continue;
-        ++held;
-        list.SetView(FlatMatrix(after));
-        list.SetTransform(pose);
-        ASSERT_EQ(list.WouldShow(rect, {}), shown) << tried << ": " << testing::PrintToString(rect);
-    }
-    EXPECT_GT(held, tried / 4);
-    EXPECT_LT(held, tried * 9 / 10);
 }
 
 /// A shape as it was added: the transform from its local space to the clip's, and its local vertices.

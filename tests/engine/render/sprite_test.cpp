@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/assets/content.h"
-#include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/lightmaps.h"
@@ -380,43 +379,6 @@ TEST_F(SpriteTest, ARasterCanChangeWhatALookUpFindsOnlyWhereItSaysSo) {
             isChanged = isChanged || (before[index] && before[index] != after[index]);
         EXPECT_EQ(isChanged, changes) << added;
     }
-}
-
-// Rasters two steps apart, and then scales all over them, each seen again zoomed: wherever the zoom lies within what
-// the choice noted, a lookup afresh finds the raster that the choice found. Below a raster, part of a step is served by
-// it reduced, and the rest wishes for a raster of its own.
-TEST_F(SpriteTest, AZoomWithinTheReachThatAChoiceNotedFindsTheSameRaster) {
-    const Sprite& disc = *Load<Sprite>("Disc");
-    _list.Begin({540, 960});
-    // Of the steps of 0.25 and 1, on this screen.
-    for (const float scale : {0.2f, 1.0f})
-        disc.Region(_list, scale);
-    _list.SetDefersRasters(true);
-    RandomStream random(11);
-    RasterChoice choice;
-    int held = 0, tried = 0;
-    for (; tried < 3000; ++tried) {
-        const float scale = random.Range(0.1f, 2.0f), zoom = random.Range(0.8f, 1.25f);
-        _list.BeginReach();
-        const std::size_t wishes = _list.WishCount();
-        const AtlasRegion chosen = disc.Region(_list, scale, choice);
-        const ViewReach& reach = _list.Reach();
-        ASSERT_FALSE(reach.isMoveOnly);
-        // What wished is drawn again.
-        if (_list.WishCount() != wishes || !(zoom > reach.leastZoom && zoom <= reach.mostZoom))
-            continue;
-        ++held;
-        const AtlasRegion found = disc.Region(_list, scale * zoom);
-        EXPECT_EQ(_list.WishCount(), wishes) << scale << " zoomed by " << zoom;
-        EXPECT_TRUE(found.page == chosen.page && found.bottomLeft == chosen.bottomLeft && found.size == chosen.size)
-            << scale << " zoomed by " << zoom;
-    }
-    EXPECT_GT(held, tried / 6);
-    EXPECT_LT(held, tried * 9 / 10);
-    // A lookup with no choice kept tells only that it depends on the scale.
-    _list.BeginReach();
-    disc.Region(_list, 0.5f);
-    EXPECT_TRUE(_list.Reach().isMoveOnly);
 }
 
 TEST_F(SpriteTest, DeferredRastersAreWishedOnceAndLaidOutAsIfMadeWhereDrawn) {

@@ -275,61 +275,6 @@ TEST_F(KeptDrawingTest, ALineOrATrailIsCopiedUntilItsPointsOrLookChange) {
     }
 }
 
-TEST_F(KeptDrawingTest, WhatAViewThatMovedOrZoomedLeavesAsItWasIsCopiedThroughIt) {
-    // Well within the screen: a sprite, a group of two and a line. A small disc lies at the right edge, within the
-    // margin, and another far beyond it; a label on the overlay is seen through a view that never changes.
-    Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
-    Spawn(R"({"position": [-1, 1], "SortingGroup": {}, "children": {
-        "A": {"SpriteRenderer": {"sprite": "Disc"}},
-        "B": {"position": [0.3, 0], "SpriteRenderer": {"sprite": "Flag", "sortingOrder": 1}}}})");
-    Spawn(R"({"LineRenderer": {"positions": [[-2, -1], [-1, -2], [1, -1]], "width": 0.2}})");
-    Spawn(R"({"position": [2.66, 0], "scale": 0.05, "SpriteRenderer": {"sprite": "Disc"}})");
-    Spawn(R"({"position": [4, 0], "scale": 0.2, "SpriteRenderer": {"sprite": "Disc"}})");
-    Show(R"("Score": {"RectTransform": [300, 100], "Label": {"text": "12"}})");
-    SceneObject& eye = _camera->GetSceneObject();
-    ExpectLikeAfresh("first");
-    ExpectLikeAfresh("unchanged");
-    const int all = _copied;
-    EXPECT_EQ(all, 7);
-
-    struct Change {
-        std::string_view what;
-        std::function<void()> make;
-        /// How many drawables it has drawn again.
-        int drawn;
-    };
-    const std::vector<Change> changes{
-        {"a shake", [&] { eye.SetPosition({0.03f, -0.02f, -10}); }, 1},
-        {"a shake back", [&] { eye.SetPosition({0, 0, -10}); }, 1},
-        // A line's width is worked out in pixels.
-        {"a zoom", [&] { _camera->SetOrthographicSize(4.7f); }, 2},
-        {"a zoom and a shake",
-         [&] {
-             _camera->SetOrthographicSize(4.75f);
-             eye.SetPosition({0.02f, 0.02f, -10});
-         },
-         2},
-        {"a move beyond the margin", [&] { eye.SetPosition({0.5f, 0, -10}); }, 6},
-        {"a zoom beyond the margin", [&] { _camera->SetOrthographicSize(4); }, 6},
-        {"a turn", [&] { eye.SetRotation(glm::angleAxis(0.01f, Vector3(0, 0, 1))); }, 6},
-        {"a little move of the turned view", [&] { eye.SetPosition({0.51f, 0, -10}); }, 6},
-        {"back as it was",
-         [&] {
-             eye.SetRotation({});
-             eye.SetPosition({0, 0, -10});
-             _camera->SetOrthographicSize(4.8f);
-         },
-         6},
-    };
-    for (const Change& change : changes) {
-        change.make();
-        ExpectLikeAfresh(change.what);
-        EXPECT_EQ(_copied, all - change.drawn) << change.what;
-        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
-        EXPECT_EQ(_copied, all) << change.what << ", a frame later";
-    }
-}
-
 TEST_F(KeptDrawingTest, ACanvasThatFindsTheSameBelowItKeepsItsRecordOverAGathering) {
     Spawn(R"({"SpriteRenderer": {"sprite": "Flag"}})");
     Show(R"("Panel": {"RectTransform": 300, "Image": {"sprite": "Disc"}, "children": {
