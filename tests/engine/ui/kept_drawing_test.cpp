@@ -1,5 +1,6 @@
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
@@ -32,6 +33,23 @@ protected:
         _fresh.Begin(Screen::Size());
         _queue.BuildAside(_fresh);
         ExpectSameTriangles(list, _fresh, what);
+    }
+
+    /// A change of the scene, and how many drawables it leaves to be copied.
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        int copied;
+    };
+    /// Makes each change in turn, and expects the frame after it, and the one after that, to be like a gathering
+    /// afresh, the first with that many drawables copied.
+    void ExpectChanges(std::span<const Change> changes) {
+        for (const Change& change : changes) {
+            change.make();
+            ExpectLikeAfresh(change.what);
+            EXPECT_EQ(_copied, change.copied) << change.what;
+            ExpectLikeAfresh(std::string(change.what) + ", a frame later");
+        }
     }
 
     /// The list that ExpectLikeAfresh gathered last.
@@ -91,12 +109,6 @@ TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
     // The three sprites alone, the group's two and the canvas.
     EXPECT_EQ(all, 6);
 
-    struct Change {
-        std::string_view what;
-        std::function<void()> make;
-        /// How many drawables it leaves to be copied.
-        int copied;
-    };
     const std::vector<Change> changes{
         {"a parent moves", [&] { parent->SetLocalPosition({1.5f, 0.25f, 0}); }, all - 2},
         {"a sprite is recoloured", [&] { disc->SetColor({0, 0, 1, 1}); }, all - 1},
@@ -133,12 +145,7 @@ TEST_F(KeptDrawingTest, WhatChangedIsDrawnAgainAndTheRestIsCopiedAsItWas) {
         // Only the canvas, which is drawn over all cameras, stays.
         {"the camera moves", [&] { _camera->GetSceneObject().SetLocalPosition({0.5f, 0, -10}); }, 1},
     };
-    for (const Change& change : changes) {
-        change.make();
-        ExpectLikeAfresh(change.what);
-        EXPECT_EQ(_copied, change.copied) << change.what;
-        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
-    }
+    ExpectChanges(changes);
 }
 
 TEST_F(KeptDrawingTest, WhatMovesIsDrawnInItsNewPose) {
@@ -154,13 +161,13 @@ TEST_F(KeptDrawingTest, WhatMovesIsDrawnInItsNewPose) {
     ExpectLikeAfresh("first");
     ExpectLikeAfresh("unchanged");
 
-    struct Change {
+    struct Redrawn {
         std::string_view what;
         std::function<void()> make;
         /// How many drawables it has drawn again.
         int drawn;
     };
-    const std::vector<Change> changes{
+    const std::vector<Redrawn> changes{
         {"a flipped sprite moves and turns",
          [&] {
              arm->SetLocalPosition({0.6f, 0.1f, 0});
@@ -184,7 +191,7 @@ TEST_F(KeptDrawingTest, WhatMovesIsDrawnInItsNewPose) {
          },
          1},
     };
-    for (const Change& change : changes) {
+    for (const Redrawn& change : changes) {
         const int all = _copied;
         change.make();
         ExpectLikeAfresh(change.what);
@@ -240,12 +247,6 @@ TEST_F(KeptDrawingTest, ALineOrATrailIsCopiedUntilItsPointsOrLookChange) {
 
     const std::array<Vector3, 3> same{{{-2, 0, 0}, {-1, 1, 0}, {1, 0, 0}}};
     const std::array<Vector3, 3> bent{{{-2, 0, 0}, {-1, 1.5f, 0}, {1, 0, 0}}};
-    struct Change {
-        std::string_view what;
-        std::function<void()> make;
-        /// How many drawables it leaves to be copied.
-        int copied;
-    };
     const std::vector<Change> changes{
         {"the same points", [&] { line->SetPositions(same); }, 3},
         {"a point moves", [&] { line->SetPositions(bent); }, 2},
@@ -267,12 +268,7 @@ TEST_F(KeptDrawingTest, ALineOrATrailIsCopiedUntilItsPointsOrLookChange) {
         {"it stands", [&] { Step(6); }, 3},
         {"it is cleared", [&] { trail->Clear(); }, 2},
     };
-    for (const Change& change : changes) {
-        change.make();
-        ExpectLikeAfresh(change.what);
-        EXPECT_EQ(_copied, change.copied) << change.what;
-        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
-    }
+    ExpectChanges(changes);
 }
 
 TEST_F(KeptDrawingTest, ACanvasThatFindsTheSameBelowItKeepsItsRecordOverAGathering) {
@@ -286,12 +282,7 @@ TEST_F(KeptDrawingTest, ACanvasThatFindsTheSameBelowItKeepsItsRecordOverAGatheri
     EXPECT_EQ(_copied, 2);
     Ref<SceneObject> elsewhere;
     SceneObject& panel = Get("Panel")->GetSceneObject();
-    struct Change {
-        std::string_view what;
-        std::function<void()> make;
-        /// How many drawables it leaves to be copied: the flag, and the canvas if it finds the same below it.
-        int copied;
-    };
+    // The flag is copied, and the canvas too when it finds the same below it.
     const std::vector<Change> changes{
         {"a sprite spawned elsewhere",
          [&] { elsewhere = Spawn(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "Disc"}})"); }, 2},
@@ -317,14 +308,7 @@ TEST_F(KeptDrawingTest, ACanvasThatFindsTheSameBelowItKeepsItsRecordOverAGatheri
          1},
         {"an object moved out from below it", [&] { panel.Find("Text/Bare")->SetParent(nullptr, false); }, 1},
     };
-    for (const Change& change : changes) {
-        change.make();
-        ExpectLikeAfresh(change.what);
-        EXPECT_EQ(_copied, change.copied) << change.what;
-        ExpectLikeAfresh(std::string(change.what) + ", a frame later");
-        if (HasFailure())
-            return;
-    }
+    ExpectChanges(changes);
 }
 
 // A scene that is rearranged at random in every frame, as a level's characters move, spawn and die: what the queue
