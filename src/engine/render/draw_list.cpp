@@ -156,6 +156,7 @@ void DrawList::Begin(Vector2Int screenSize) {
     _isExpanded = false;
     _views.clear();
     _wishes.clear();
+    _standInWishes.clear();
     _recordSerial = NewRecordSerial();
     _atlasGeneration = _atlas.Generation();
     SetScreenView();
@@ -278,11 +279,24 @@ void DrawList::DropFirstItems(std::size_t count) {
     }
 }
 
-void DrawList::Wish(const RasterWish& wish) const {
+namespace {
+
+void AddWish(std::vector<RasterWish>& wishes, const RasterWish& wish) {
     const auto isSame = [&](const RasterWish& other) { return other.sprite == wish.sprite && other.step == wish.step; };
+    if (std::ranges::none_of(wishes, isSame))
+        wishes.push_back(wish);
+}
+
+} // namespace
+
+void DrawList::Wish(const RasterWish& wish) const {
     ++_wishesMade;
-    if (std::ranges::none_of(_wishes, isSame))
-        _wishes.push_back(wish);
+    AddWish(_wishes, wish);
+}
+
+void DrawList::WishStandIn(const RasterWish& wish) const {
+    ++_wishesMade;
+    AddWish(_standInWishes, wish);
 }
 
 void DrawList::SetView(const Matrix4& worldToClip) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -127,6 +128,17 @@ public:
     void Wish(const RasterWish& wish) const;
     /// The wishes since the list began, which it forgets.
     std::vector<RasterWish> TakeWishes() { return std::exchange(_wishes, {}); }
+    /// While set, a drawing that finds no raster for its sprite's scale, where the sprite has one near enough, draws
+    /// with that one and wishes for its own to be made beside the frame (TakeStandInWishes), unless `isInHand(wish)`
+    /// tells that it is being made already: then it wishes as it would without. So only a picture that the atlas
+    /// has not seen, or has seen only much smaller, holds up a frame with its raster.
+    void SetStandIns(std::function<bool(const RasterWish&)> isInHand) { _isInHand = std::move(isInHand); }
+    /// Whether a drawing may draw with another raster of the sprite's in place of the one that it wishes for.
+    bool MayStandIn(const RasterWish& wish) const { return _isInHand && !_isInHand(wish); }
+    /// Once for each sprite and step; it counts among the wishes (WishCount), as the drawing is not the sprite's own.
+    void WishStandIn(const RasterWish& wish) const;
+    /// Those wishes since the list began, which it forgets.
+    std::vector<RasterWish> TakeStandInWishes() { return std::exchange(_standInWishes, {}); }
     Vector2Int ScreenSize() const { return _screenSize; }
     /// Screen pixels that one local unit covers, along the longer of its two axes.
     float PixelsPerUnit() const;
@@ -331,6 +343,8 @@ private:
     TextureAtlas& _atlas;
     bool _defersRasters = false;
     mutable std::vector<RasterWish> _wishes;
+    std::function<bool(const RasterWish&)> _isInHand;
+    mutable std::vector<RasterWish> _standInWishes;
     mutable std::size_t _wishesMade = 0;
     Vector2Int _screenSize;
     /// Where the atlas keeps its plain white, as the list began.

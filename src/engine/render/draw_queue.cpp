@@ -79,6 +79,9 @@ Color DrawQueue::Build(DrawList& list, const DrawList* last) {
     if (_gatheredArrangement != Service<Scenes>().Arrangement() || _numbering != DrawMarks::Get().Numbering())
         Gather();
 
+    // A frame's list in which nothing is copied looks up every region again.
+    if (!_isAside && !(last && list.CanCopyFrom(*last)))
+        list.Atlas().NoteLookedUpAfresh();
     // Nothing shows of the cameras before the last one that clears.
     const auto clearing = std::ranges::find_if(_cameras.rbegin(), _cameras.rend(), &Camera::ClearsBackground);
     const bool isCleared = clearing != _cameras.rend();

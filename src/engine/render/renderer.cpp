@@ -142,6 +142,11 @@ std::vector<Vector2Int> SizesOf(const std::vector<RasterWish>& wishes) {
 struct Renderer::Ahead {
     std::vector<RasterWish> wishes;
     std::vector<SvgPicture> pictures;
+    /// For rasters that the next frame adds before it gathers its list (TakeStandIns), the sprites, which may go
+    /// meanwhile, and the atlas that they were wished in.
+    bool isStandIn = false;
+    std::vector<Ref<const Sprite>> sprites;
+    std::uint64_t generation = 0;
     std::vector<Bitmap> bitmaps;
     std::vector<std::exception_ptr> failures;
     WorkerPool::Job maker;
@@ -192,6 +197,8 @@ struct Renderer::Ahead {
 
 Renderer::Renderer(RenderThread& thread)
     : _thread(thread), _device(thread.Call([] { return std::make_unique<GraphicsDevice>(); })) {
+    for (DrawList& list : _lists)
+        list.SetStandIns([this](const RasterWish& wish) { return IsAhead(wish); });
     *current = this;
 }
 
@@ -260,6 +267,8 @@ void Renderer::StartRasters() {
     _queue.BuildAside(list);
     list.SetDefersRasters(false);
     std::vector<RasterWish> wishes = list.TakeWishes();
+    // The frame takes these as it finds them: none stands in for another.
+    std::ranges::copy(list.TakeStandInWishes(), std::back_inserter(wishes));
     // What an earlier call has in hand is not made twice.
     std::erase_if(wishes, [&](const RasterWish& wish) { return IsAhead(wish); });
     StartAhead(std::move(wishes), 1);
@@ -313,14 +322,19 @@ void Renderer::StartShownNext(Vector2Int screenSize) {
     }
 }
 
-void Renderer::StartAhead(std::vector<RasterWish> wishes, int draws) {
+void Renderer::StartAhead(std::vector<RasterWish> wishes, int draws, bool isStandIn) {
     if (wishes.empty())
         return;
     auto ahead = std::make_unique<Ahead>();
     ahead->wishes = std::move(wishes);
     ahead->drawsLeft = draws;
-    for (const RasterWish& wish : ahead->wishes)
+    ahead->isStandIn = isStandIn;
+    ahead->generation = _atlas.Generation();
+    for (const RasterWish& wish : ahead->wishes) {
         ahead->pictures.push_back(wish.sprite->Picture());
+        if (isStandIn)
+            ahead->sprites.emplace_back(wish.sprite);
+    }
     WorkerPool& pool = Service<WorkerPool>();
     ahead->maker = pool.Post([made = ahead.get(), &pool] {
         if (made->isDropped)
@@ -423,16 +437,51 @@ void Renderer::UploadAhead() {
     });
 }
 
+bool Renderer::TakeStandIns() {
+    bool changesLookups = false;
+    for (const std::unique_ptr<Ahead>& ahead : _ahead) {
+        // Those of an atlas that started afresh are for pictures that it no longer holds.
+        if (!ahead->isStandIn || ahead->generation != _atlas.Generation())
+            continue;
+        ahead->Finish();
+        for (std::size_t index = 0; index < ahead->wishes.size(); ++index) {
+            const Sprite* sprite = ahead->sprites[index].Get();
+            Bitmap& bitmap = ahead->bitmaps[index];
+            if (!sprite || ahead->failures[index] || bitmap.pixels.empty() ||
+                !ahead->pictures[index].IsSameAs(sprite->Picture()))
+                continue;
+            const RasterWish& wish = ahead->wishes[index];
+            changesLookups = changesLookups || sprite->WouldChangeLookups(_atlas, wish.step);
+            sprite->AddRaster(_atlas, wish, std::exchange(bitmap, {}));
+            ++_rastersMade;
+            ++_rastersTakenAhead;
+        }
+    }
+    std::erase_if(_ahead, [](const std::unique_ptr<Ahead>& ahead) { return ahead->isStandIn; });
+    return changesLookups;
+}
+
+void Renderer::StartStandIns(std::vector<RasterWish> wishes) {
+    // The next frame takes them before it gathers, and the Draw that started them counts as one of theirs.
+    std::erase_if(wishes, [&](const RasterWish& wish) { return IsAhead(wish); });
+    StartAhead(std::move(wishes), 2, true);
+}
+
 Color Renderer::Gather(Vector2Int screenSize, const DrawList* last) {
+    // A picture that was added since the last list may be drawn in place of one that it drew.
+    const bool hadUploads = _atlas.HasUploads();
+    const bool mayCopy = !TakeStandIns() && !hadUploads;
     DrawList& list = _lists[_nextList];
     list.Begin(screenSize);
     list.SetDefersRasters(true);
-    // A picture that was added since the last list may be drawn in place of one that it drew.
-    const Color background = _queue.Build(list, _atlas.HasUploads() ? nullptr : last);
+    Color background = _queue.Build(list, mayCopy ? last : nullptr);
     list.SetDefersRasters(false);
     const std::vector<RasterWish> wishes = list.TakeWishes();
-    if (wishes.empty())
+    std::vector<RasterWish> standIns = list.TakeStandInWishes();
+    if (wishes.empty()) {
+        StartStandIns(std::move(standIns));
         return background;
+    }
     // What did not wish is copied from the list just gathered into the one aside, which becomes the frame's, unless a
     // new raster could be found by a lookup that another served: then every drawable draws again.
     const bool keepsRecords = std::ranges::none_of(
@@ -440,12 +489,17 @@ Color Renderer::Gather(Vector2Int screenSize, const DrawList* last) {
     MakeRasters(wishes);
     if (!keepsRecords) {
         list.Begin(screenSize);
-        return _queue.Build(list);
+        background = _queue.Build(list);
+    } else {
+        DrawList& again = _lists[_asideList];
+        again.Begin(screenSize);
+        std::swap(_nextList, _asideList);
+        background = _queue.Build(again, &list);
     }
-    DrawList& again = _lists[_asideList];
-    again.Begin(screenSize);
-    std::swap(_nextList, _asideList);
-    return _queue.Build(again, &list);
+    // The gathering again found the same stand-ins: their rasters are started once it is done, so that none of them
+    // is in hand while it looks.
+    StartStandIns(std::move(standIns));
+    return background;
 }
 
 void Renderer::Draw(Vector2Int origin, bool isForced) {

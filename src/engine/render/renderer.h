@@ -119,8 +119,15 @@ private:
     Bitmap* MadeAhead(const RasterWish& wish, bool isWaited);
     /// Has the render thread copy the atlas's new pictures to its pages now, rather than with the next drawing.
     void UploadAhead();
-    /// Has the pool make those rasters, which the next `draws` draws may take.
-    void StartAhead(std::vector<RasterWish> wishes, int draws);
+    /// Has the pool make those rasters, which the next `draws` draws may take; those for pictures that stood in for
+    /// them are added by the next Gather before it begins.
+    void StartAhead(std::vector<RasterWish> wishes, int draws, bool isStandIn = false);
+    /// Adds the rasters that the pool made for the last frame's stand-ins (DrawList::SetStandIns) to the atlas,
+    /// waiting for them, and drops what was started for them. Returns whether a drawing that the last frame recorded
+    /// would now find one of them in place of the raster that it drew with.
+    bool TakeStandIns();
+    /// Starts the rasters that drew with another of their sprite's in the list just gathered.
+    void StartStandIns(std::vector<RasterWish> wishes);
     /// What the drawables on the objects, and on their active descendants, would wish for if they were drawn now,
     /// without those that the pool has in hand; each once.
     std::vector<RasterWish> WishesOf(std::span<const Ref<SceneObject>> objects, Vector2Int screenSize);

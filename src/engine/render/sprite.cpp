@@ -17,6 +17,9 @@ constexpr Vector2 DesignSize{1080, 1920};
 /// How far a raster may be enlarged before it looks soft, and reduced before it shimmers.
 constexpr float MostEnlargement = 1.1f;
 constexpr float MostReduction = 2;
+/// How far a raster may be enlarged to stand in for a frame while the one for its step is made: from the step
+/// below, with room for the rounding of the steps.
+constexpr float MostStandInEnlargement = 1.5f;
 
 /// The scale of the design size on this screen.
 float NaturalScale(Vector2Int screenSize) {
@@ -96,6 +99,8 @@ AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     TextureAtlas& atlas = list.Atlas();
     const float step = StepFor(atlas, list.ScreenSize(), scale);
     if (const Raster* raster = ServingRaster(atlas, scale, step)) {
+        if (raster->scale > step)
+            NoteServedAbove(atlas, step);
         // As bytes: the region's own copy goes field by field.
         AtlasRegion region;
         std::memcpy(&region, &raster->region, sizeof(AtlasRegion));
@@ -118,8 +123,11 @@ const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoic
         last.screenSize == screenSize) {
         // A NaN ratio lies within no step's bounds, and is looked up.
         const float ratio = StepRatio(scale, last.natural);
-        if (last.ratioAbove < ratio && ratio <= last.ratioAtMost && last.leastReach <= scale * MostReduction)
+        if (last.ratioAbove < ratio && ratio <= last.ratioAtMost && last.leastReach <= scale * MostReduction) {
+            if (last.leastReach > -std::numeric_limits<float>::infinity())
+                NoteServedAbove(atlas, last.servedStep);
             return last.region;
+        }
     }
 
     const float natural = NaturalScale(screenSize);
@@ -136,13 +144,22 @@ const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoic
         last.ratioAtMost = index == StepBounds.size() ? std::numeric_limits<float>::infinity() : StepBounds[index];
         // A raster of a higher step serves only while the scale comes near enough to it.
         last.leastReach = raster->scale <= step ? -std::numeric_limits<float>::infinity() : raster->scale;
+        last.servedStep = step;
+        if (raster->scale > step)
+            NoteServedAbove(atlas, step);
         // As bytes: the region's own copy goes field by field, and this is the way that most drawing takes.
         std::memcpy(&last.region, &raster->region, sizeof(AtlasRegion));
         return last.region;
     }
 
+    // Nothing is kept of a choice that did not find its own raster.
     last.rastersVersion = 0;
     const RasterWish wish = WishAt(scale, step);
+    if (const Raster* standIn = StandIn(last.region, step); standIn && list.MayStandIn(wish)) {
+        list.WishStandIn(wish);
+        std::memcpy(&last.region, &standIn->region, sizeof(AtlasRegion));
+        return last.region;
+    }
     if (list.DefersRasters()) {
         list.Wish(wish);
         last.region = AtlasRegion{.generation = atlas.Generation()};
@@ -176,7 +193,18 @@ bool Sprite::WouldChangeLookups(const TextureAtlas& atlas, float step) const {
     // many times over; the next raster above that serves none of them is half an octave beyond.
     constexpr float Margin = 1.01f;
     const auto above = std::ranges::upper_bound(_rasters, step, {}, &Raster::scale);
-    return above != _rasters.end() && above->scale <= step * MostEnlargement * MostReduction * Margin;
+    if (above == _rasters.end() || above->scale > step * MostEnlargement * MostReduction * Margin)
+        return false;
+    // A lookup at a step above this one finds what it found, and one at or below it that its own raster served too.
+    return _servedRound == atlas.LookupRound() && _lowestServedAbove <= step;
+}
+
+void Sprite::NoteServedAbove(const TextureAtlas& atlas, float step) const {
+    if (_servedRound != atlas.LookupRound()) {
+        _servedRound = atlas.LookupRound();
+        _lowestServedAbove = std::numeric_limits<float>::infinity();
+    }
+    _lowestServedAbove = std::min(_lowestServedAbove, step);
 }
 
 void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const {
@@ -186,6 +214,19 @@ void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitma
     const AtlasRegion region = isWhite ? AtlasRegion{.generation = atlas.Generation()} : atlas.Add(std::move(bitmap));
     _rasters.insert(std::ranges::lower_bound(_rasters, wish.step, {}, &Raster::scale), {wish.step, region});
     NoteNewRasters();
+}
+
+const Sprite::Raster* Sprite::StandIn(const AtlasRegion& drawn, float step) const {
+    // The same bytes, as regions are copied so.
+    const auto last = std::ranges::find_if(
+        _rasters, [&](const Raster& raster) { return std::memcmp(&raster.region, &drawn, sizeof(AtlasRegion)) == 0; });
+    if (last != _rasters.end() && last->scale * MostStandInEnlargement >= step)
+        return &*last;
+    // A larger raster, reduced, stays sharp.
+    const auto above = std::ranges::lower_bound(_rasters, step, {}, &Raster::scale);
+    if (above != _rasters.end())
+        return &*above;
+    return !_rasters.empty() && _rasters.back().scale * MostStandInEnlargement >= step ? &_rasters.back() : nullptr;
 }
 
 void Sprite::NoteNewRasters() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct RasterChoice {
     /// The least that the scale, times the most reduction, may be for the raster to serve: minus infinity when it
     /// serves the step whatever the scale.
     float leastReach = 0;
+    /// The step whose raster the sprite lacked when a higher one served.
+    float servedStep = 0;
     AtlasRegion region;
 };
 
@@ -59,7 +62,10 @@ public:
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
     /// fixed steps, so an animated size does not make a raster every frame.
     AtlasRegion Region(const DrawList& list, float scale) const;
-    /// The same, found again in `last` where it still holds, and kept there when it is looked up.
+    /// The same, found again in `last` where it still holds, and kept there when it is looked up. Where the list lets
+    /// it (DrawList::SetStandIns), another of the sprite's rasters stands in for one that it lacks, the one in `last`
+    /// where it will do: a picture that changes its size, or appears at a new one, shows that raster for a frame
+    /// while its own is made.
     const AtlasRegion& Region(const DrawList& list, float scale, RasterChoice& last) const;
     /// For a wish below the picture's natural step, the one of the design size on this screen, the wish for a raster at
     /// that step, unless the atlas has one that serves it: a picture that appears small mostly grows to it soon after.
@@ -68,7 +74,9 @@ public:
     /// of the picture's own size shows on a canvas of the design size.
     std::optional<RasterWish> NaturalWish(const TextureAtlas& atlas, Vector2Int screenSize) const;
     /// Whether a raster at `step`, added now, could be found by a lookup that another of the picture's rasters
-    /// served: only one just below a raster near enough to serve the scales of this step, reduced, could be.
+    /// served: only one just below a raster near enough to serve the scales of this step, reduced, could be, and only
+    /// if a drawing at this step or below was served by a higher raster since every drawing last looked up afresh
+    /// (TextureAtlas::NoteLookedUpAfresh).
     bool WouldChangeLookups(const TextureAtlas& atlas, float step) const;
     /// Puts a raster made for a wish into the atlas, unless one that serves it has come meanwhile.
     void AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const;
@@ -93,7 +101,13 @@ private:
     /// A raster in the atlas that serves `scale`, whose own step is `step`, if there is one. Forgets the rasters of an
     /// atlas that was emptied.
     const Raster* ServingRaster(const TextureAtlas& atlas, float scale, float step) const;
+    /// The raster that draws for a frame in place of the one at `step`, which the sprite lacks: the one that the
+    /// drawing drew with last, unless it would be enlarged too far, else the nearest, larger ones first. Null when
+    /// none will do. Of those that the atlas holds once ServingRaster has looked.
+    const Raster* StandIn(const AtlasRegion& drawn, float step) const;
     void NoteNewRasters() const;
+    /// Notes that a lookup at `step` was served by a higher raster.
+    void NoteServedAbove(const TextureAtlas& atlas, float step) const;
 
     SvgPicture _picture;
     /// Found once, since every drawing of the sprite reads it.
@@ -102,6 +116,9 @@ private:
     /// Changes whenever _rasters does, to a number that no sprite had before, so that a kept choice among them can
     /// tell that it may be stale.
     mutable std::uint64_t _rastersVersion;
+    /// The lowest step that a higher raster served in the atlas's lookup round of that number.
+    mutable float _lowestServedAbove = std::numeric_limits<float>::infinity();
+    mutable std::uint64_t _servedRound = 0;
 };
 
 } // namespace engine

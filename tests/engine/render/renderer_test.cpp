@@ -508,15 +508,18 @@ TEST_F(RendererTest, PicturesOfInactiveObjectsMadeAheadAreTakenWhenTheyAreShownI
     EXPECT_EQ(At(0.6f, -1.6f), Red);
 
     // Made for a frame that does not come next, asked in a frame that is not drawn, or for an object that is gone by
-    // the Draw, they are not taken. Each is larger than any that the atlas holds, which would serve it.
-    const std::tuple<const char*, float, std::function<void(const Ref<SceneObject>&)>> cases[] = {
-        {"two draws later", 1.5f, [&](const Ref<SceneObject>&) { Draw(); }},
-        {"asked in an undrawn frame", 2.5f, [&](const Ref<SceneObject>&) { Step(); }},
-        {"destroyed", 4.0f, [&](const Ref<SceneObject>& late) { late->DestroyNow(); }},
+    // the Draw, they are not taken. Each is too far above any raster of its sprite's for that to serve it, or to
+    // stand in for it, or of a sprite that has none.
+    AddPicture("Square", R"(viewBox="0 0 160 160")", R"(<rect width="160" height="160" fill="#fff"/>)");
+    const std::tuple<const char*, const char*, float, std::function<void(const Ref<SceneObject>&)>> cases[] = {
+        {"two draws later", "Disc", 2.5f, [&](const Ref<SceneObject>&) { Draw(); }},
+        {"asked in an undrawn frame", "Square", 1, [&](const Ref<SceneObject>&) { Step(); }},
+        {"destroyed", "Disc", 4, [&](const Ref<SceneObject>& late) { late->DestroyNow(); }},
     };
-    for (const auto& [name, scale, between] : cases) {
-        const Ref<SceneObject> late = Spawn(fmt::format(
-            R"({{"active": false, "position": [0, 2], "scale": {}, "SpriteRenderer": {{"sprite": "Disc"}}}})", scale));
+    for (const auto& [name, sprite, scale, between] : cases) {
+        const Ref<SceneObject> late = Spawn(
+            fmt::format(R"({{"active": false, "position": [0, 2], "scale": {}, "SpriteRenderer": {{"sprite": "{}"}}}})",
+                        scale, sprite));
         const std::array<const SceneObject*, 1> lates{late.Get()};
         StartRastersForNextFrameOf(lates);
         between(late);
@@ -585,6 +588,47 @@ TEST_F(RendererTest, APictureThatAppearsSmallFindsItsNaturalSizeMadeAheadAsItGro
     EXPECT_EQ(At(1, 0), White);
 }
 
+TEST_F(RendererTest, APictureThatChangesItsSizeShowsItsLastRasterForAFrameWhileItsOwnIsMadeBesideIt) {
+    App().Draw();
+    Renderer& renderer = *App().GetRenderer();
+    // On this screen the flag's raster is at the step above the design size's, and the disc's too.
+    const Ref<SceneObject> flag = Spawn(R"({"position": [-1.5, 0], "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<SceneObject> disc = Spawn(R"({"position": [1.5, 1.5], "SpriteRenderer": {"sprite": "Disc"}})");
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 2);
+    // Growing by a step, and shrinking by more than its raster may be reduced: each is drawn with the raster that it
+    // had.
+    flag->SetLocalScale(Vector3(1.5f));
+    disc->SetLocalScale(Vector3(0.2f));
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 0);
+    ExpectFlagAt({-1.5f, 0}, 0.5f);
+    EXPECT_EQ(At(1.5f, 1.5f), White);
+    // The next frame takes their own, though nothing changed; what it shows is what a whole drawing shows.
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 2);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 2);
+    ExpectFlagAt({-1.5f, 0}, 0.5f);
+    const Bitmap drawn = Buffer();
+    renderer.ForgetPicture();
+    App().Draw();
+    EXPECT_EQ(renderer.RastersMade(), 0);
+    ExpectSamePixels(drawn, Buffer(), "the frame that took them");
+
+    // One that appears far larger than any of its sprite's rasters is made in its frame; one that appears smaller
+    // than one of them is drawn with it for a frame.
+    Spawn(R"({"position": [0, -2.5], "scale": 0.5, "SpriteRenderer": {"sprite": "Flag"}})");
+    Spawn(R"({"position": [-1, 2], "scale": 4, "SpriteRenderer": {"sprite": "Flag"}})");
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 1);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 0);
+    ExpectFlagAt({0, -2.5f}, 0.12f);
+    ExpectFlagAt({-1, 2}, 1);
+    Draw();
+    EXPECT_EQ(renderer.RastersMade(), 1);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 1);
+}
+
 TEST_F(RendererTest, FramesThatMakePicturesShowWhatAWholeDrawingShows) {
     App().Draw();
     Renderer& renderer = *App().GetRenderer();
@@ -595,8 +639,8 @@ TEST_F(RendererTest, FramesThatMakePicturesShowWhatAWholeDrawingShows) {
     Spawn(R"({"position": [2, 2], "SpriteRenderer": {"sprite": "Flag"}})");
     EXPECT_TRUE(DrawsNewPicture());
     // A raster just below the large one, which the middling disc then takes; two small ones far below, wished by two
-    // discs each; and one above all the others. What did not wish draws as it did, and the kept records' checks tell
-    // of any that would draw otherwise.
+    // discs each; and one above all the others, too far above to be stood in for. What did not wish draws as it did,
+    // and the kept records' checks tell of any that would draw otherwise.
     const std::vector<std::vector<std::string>> added = {
         {R"({"position": [-2, 0], "scale": 0.64, "SpriteRenderer": {"sprite": "Disc"}})"},
         {R"({"position": [0, 0], "scale": 0.16, "SpriteRenderer": {"sprite": "Disc"}})",
@@ -608,8 +652,12 @@ TEST_F(RendererTest, FramesThatMakePicturesShowWhatAWholeDrawingShows) {
     for (const std::vector<std::string>& objects : added) {
         for (const std::string& object : objects)
             Spawn(object);
+        // Those near a raster of their sprite's are drawn with it first, and take their own in the next frame.
         EXPECT_TRUE(DrawsNewPicture());
-        EXPECT_GE(renderer.RastersMade(), 1);
+        int made = renderer.RastersMade();
+        App().Draw();
+        made += renderer.RastersMade();
+        EXPECT_GE(made, 1);
         const Bitmap drawn = Buffer();
         renderer.ForgetPicture();
         App().Draw();

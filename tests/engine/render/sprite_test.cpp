@@ -381,6 +381,33 @@ TEST_F(SpriteTest, ARasterCanChangeWhatALookUpFindsOnlyWhereItSaysSo) {
     }
 }
 
+TEST_F(SpriteTest, ARasterChangesALookUpOnlyWhereOneAtItsStepOrBelowWasServedByAHigherOneSinceAllLookedUpAfresh) {
+    const Sprite& disc = *Load<Sprite>("Disc");
+    const auto lookUp = [&](float scale) {
+        _list.Begin({540, 960});
+        _list.SetDefersRasters(true);
+        disc.Region(_list, scale);
+        _list.SetDefersRasters(false);
+        return _list.TakeWishes();
+    };
+    // On this screen 1 is drawn with the raster of step 1, which serves 0.7 (step 0.707) and 0.55 (step 0.5)
+    // reduced, and not 0.45 (step 0.5).
+    _atlas.Reset(2048);
+    const RasterWish large = lookUp(1).at(0);
+    disc.AddRaster(_atlas, large, disc.Rasterise(large.size));
+    _atlas.NoteLookedUpAfresh();
+    const RasterWish wish = lookUp(0.45f).at(0);
+    EXPECT_FALSE(disc.WouldChangeLookups(_atlas, wish.step));
+    // Served at a step above the new raster's, a lookup finds the raster that it found.
+    EXPECT_TRUE(lookUp(0.7f).empty());
+    EXPECT_FALSE(disc.WouldChangeLookups(_atlas, wish.step));
+    EXPECT_TRUE(lookUp(0.55f).empty());
+    EXPECT_TRUE(disc.WouldChangeLookups(_atlas, wish.step));
+    // Once every drawing has looked up afresh, what the earlier ones found is forgotten.
+    _atlas.NoteLookedUpAfresh();
+    EXPECT_FALSE(disc.WouldChangeLookups(_atlas, wish.step));
+}
+
 TEST_F(SpriteTest, DeferredRastersAreWishedOnceAndLaidOutAsIfMadeWhereDrawn) {
     Spawn(R"({"SpriteRenderer": {"sprite": "Disc"}})");
     Spawn(R"({"position": [2, 0], "SpriteRenderer": {"sprite": "Flag"}})");
