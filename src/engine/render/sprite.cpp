@@ -108,6 +108,12 @@ AtlasRegion Sprite::Region(const DrawList& list, float scale) const {
     }
 
     const RasterWish wish = WishAt(scale, step);
+    if (const Raster* standIn = StandIn(nullptr, step); standIn && list.MayStandIn(wish)) {
+        list.WishStandIn(wish);
+        AtlasRegion region;
+        std::memcpy(&region, &standIn->region, sizeof(AtlasRegion));
+        return region;
+    }
     if (list.DefersRasters()) {
         list.Wish(wish);
         return AtlasRegion{.generation = atlas.Generation()};
@@ -155,7 +161,7 @@ const AtlasRegion& Sprite::Region(const DrawList& list, float scale, RasterChoic
     // Nothing is kept of a choice that did not find its own raster.
     last.rastersVersion = 0;
     const RasterWish wish = WishAt(scale, step);
-    if (const Raster* standIn = StandIn(last.region, step); standIn && list.MayStandIn(wish)) {
+    if (const Raster* standIn = StandIn(&last.region, step); standIn && list.MayStandIn(wish)) {
         list.WishStandIn(wish);
         std::memcpy(&last.region, &standIn->region, sizeof(AtlasRegion));
         return last.region;
@@ -216,11 +222,13 @@ void Sprite::AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitma
     NoteNewRasters();
 }
 
-const Sprite::Raster* Sprite::StandIn(const AtlasRegion& drawn, float step) const {
+const Sprite::Raster* Sprite::StandIn(const AtlasRegion* drawn, float step) const {
     // The same bytes, as regions are copied so.
-    const auto last = std::ranges::find_if(
-        _rasters, [&](const Raster& raster) { return std::memcmp(&raster.region, &drawn, sizeof(AtlasRegion)) == 0; });
-    if (last != _rasters.end() && last->scale * MostStandInEnlargement >= step)
+    const auto isDrawn = [&](const Raster& raster) {
+        return drawn && std::memcmp(&raster.region, drawn, sizeof(AtlasRegion)) == 0;
+    };
+    if (const auto last = std::ranges::find_if(_rasters, isDrawn);
+        last != _rasters.end() && last->scale * MostStandInEnlargement >= step)
         return &*last;
     // A larger raster, reduced, stays sharp.
     const auto above = std::ranges::lower_bound(_rasters, step, {}, &Raster::scale);

@@ -60,12 +60,12 @@ public:
     const Rect& WorldRect() const { return _worldRect; }
 
     /// A raster in the list's atlas for drawing at `scale` screen pixels to each of the picture's. Scales come in a few
-    /// fixed steps, so an animated size does not make a raster every frame.
+    /// fixed steps, so an animated size does not make a raster every frame. Where the list lets it
+    /// (DrawList::SetStandIns), another of the sprite's rasters that is near enough stands in for one that it lacks.
     AtlasRegion Region(const DrawList& list, float scale) const;
     /// The same, found again in `last` where it still holds, and kept there when it is looked up. Where the list lets
-    /// it (DrawList::SetStandIns), another of the sprite's rasters stands in for one that it lacks, the one in `last`
-    /// where it will do: a picture that changes its size, or appears at a new one, shows that raster for a frame
-    /// while its own is made.
+    /// it, another of the sprite's rasters stands in for one that it lacks, the one in `last` where it will do: a
+    /// picture that changes its size, or appears at a new one, shows that raster for a frame while its own is made.
     const AtlasRegion& Region(const DrawList& list, float scale, RasterChoice& last) const;
     /// For a wish below the picture's natural step, the one of the design size on this screen, the wish for a raster at
     /// that step, unless the atlas has one that serves it: a picture that appears small mostly grows to it soon after.
@@ -102,9 +102,9 @@ private:
     /// atlas that was emptied.
     const Raster* ServingRaster(const TextureAtlas& atlas, float scale, float step) const;
     /// The raster that draws for a frame in place of the one at `step`, which the sprite lacks: the one that the
-    /// drawing drew with last, unless it would be enlarged too far, else the nearest, larger ones first. Null when
-    /// none will do. Of those that the atlas holds once ServingRaster has looked.
-    const Raster* StandIn(const AtlasRegion& drawn, float step) const;
+    /// drawing drew with last, if it tells one and that would not be enlarged too far, else the nearest, larger ones
+    /// first. Null when none will do. Of those that the atlas holds once ServingRaster has looked.
+    const Raster* StandIn(const AtlasRegion* drawn, float step) const;
     void NoteNewRasters() const;
     /// Notes that a lookup at `step` was served by a higher raster.
     void NoteServedAbove(const TextureAtlas& atlas, float step) const;

@@ -616,17 +616,21 @@ TEST_F(RendererTest, APictureThatChangesItsSizeShowsItsLastRasterForAFrameWhileI
     ExpectSamePixels(drawn, Buffer(), "the frame that took them");
 
     // One that appears far larger than any of its sprite's rasters is made in its frame; one that appears smaller
-    // than one of them is drawn with it for a frame.
+    // than one of them is drawn with it for a frame, also where a drawing keeps no raster of its own.
     Spawn(R"({"position": [0, -2.5], "scale": 0.5, "SpriteRenderer": {"sprite": "Flag"}})");
     Spawn(R"({"position": [-1, 2], "scale": 4, "SpriteRenderer": {"sprite": "Flag"}})");
+    const Ref<Painter> painter = SceneObject::Create("Painter")->AddComponent<Painter>();
+    const Sprite* discPicture = Load<Sprite>("Disc").Get();
+    painter->paint = [&](DrawList& list) { DrawSprite(list, discPicture, {1.5f, -2.5f, 0.3f, 0.3f}, {}); };
     Draw();
     EXPECT_EQ(renderer.RastersMade(), 1);
     EXPECT_EQ(renderer.RastersTakenAhead(), 0);
     ExpectFlagAt({0, -2.5f}, 0.12f);
     ExpectFlagAt({-1, 2}, 1);
+    EXPECT_EQ(At(1.65f, -2.35f), White);
     Draw();
-    EXPECT_EQ(renderer.RastersMade(), 1);
-    EXPECT_EQ(renderer.RastersTakenAhead(), 1);
+    EXPECT_EQ(renderer.RastersMade(), 2);
+    EXPECT_EQ(renderer.RastersTakenAhead(), 2);
 }
 
 TEST_F(RendererTest, FramesThatMakePicturesShowWhatAWholeDrawingShows) {
@@ -722,6 +726,9 @@ TEST_F(RendererTest, PicturesThatOnlyMultiplyDrawAlikeWhicheverProgramTheirRunIs
         list.AddQuad({-0.6f, -0.6f, 1.2f, 1.2f}, {}, flashed);
         DrawSprite(list, disc, {1.1f, 0.4f, 1.4f, 1.4f}, {.field = {3, 0.5f, {1, 0, 0, 1}}});
     };
+    // Each picture has its own raster by the frames that are compared, none standing in for another.
+    App().Draw();
+    App().Draw();
     struct State {
         Vector2 mover{-1.5f, 2.5f};
         float glassAlpha = 0.5f, flash = 0.4f;
