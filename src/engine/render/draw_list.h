@@ -189,6 +189,10 @@ public:
 
     /// Tells this record apart from every other, the same list's before a Begin included.
     std::uint64_t RecordSerial() const { return _recordSerial; }
+    /// The round of lookups that the list's record was drawn in (TextureAtlas::StartLookupRound), which the gathering
+    /// that records it sets.
+    std::uint64_t LookupRound() const { return _lookupRound; }
+    void SetLookupRound(std::uint64_t round) { _lookupRound = round; }
     /// Inlined, since each drawable takes two.
     RecordMark Mark() const {
         const auto count = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
@@ -363,6 +367,7 @@ private:
 
     // The record.
     std::uint64_t _recordSerial = 0;
+    std::uint64_t _lookupRound = 0;
     std::uint64_t _atlasGeneration = 0;
     std::vector<Command> _commands;
     std::vector<Look> _looks;

@@ -80,8 +80,8 @@ Color DrawQueue::Build(DrawList& list, const DrawList* last) {
         Gather();
 
     // A frame's list in which nothing is copied looks up every region again.
-    if (!_isAside && !(last && list.CanCopyFrom(*last)))
-        list.Atlas().NoteLookedUpAfresh();
+    if (!_isAside)
+        list.SetLookupRound(last && list.CanCopyFrom(*last) ? last->LookupRound() : list.Atlas().StartLookupRound());
     // Nothing shows of the cameras before the last one that clears.
     const auto clearing = std::ranges::find_if(_cameras.rbegin(), _cameras.rend(), &Camera::ClearsBackground);
     const bool isCleared = clearing != _cameras.rend();

@@ -439,14 +439,19 @@ void Renderer::UploadAhead() {
 
 bool Renderer::TakeStandIns() {
     bool changesLookups = false;
+    std::exception_ptr failure;
     for (const std::unique_ptr<Ahead>& ahead : _ahead) {
         // Those of an atlas that started afresh are for pictures that it no longer holds.
         if (!ahead->isStandIn || ahead->generation != _atlas.Generation())
             continue;
         ahead->Finish();
-        for (std::size_t index = 0; index < ahead->wishes.size(); ++index) {
+        // A job that failed as a whole made none of them, and the frame wishes for them again.
+        const std::size_t made = std::min(ahead->bitmaps.size(), ahead->failures.size());
+        for (std::size_t index = 0; index < made; ++index) {
             const Sprite* sprite = ahead->sprites[index].Get();
             Bitmap& bitmap = ahead->bitmaps[index];
+            if (sprite && ahead->failures[index] && !failure)
+                failure = ahead->failures[index];
             if (!sprite || ahead->failures[index] || bitmap.pixels.empty() ||
                 !ahead->pictures[index].IsSameAs(sprite->Picture()))
                 continue;
@@ -458,6 +463,9 @@ bool Renderer::TakeStandIns() {
         }
     }
     std::erase_if(_ahead, [](const std::unique_ptr<Ahead>& ahead) { return ahead->isStandIn; });
+    // A picture that cannot be made at its size is told of as one made in its frame is; what was made is kept.
+    if (failure)
+        std::rethrow_exception(failure);
     return changesLookups;
 }
 
@@ -544,6 +552,8 @@ void Renderer::Draw(Vector2Int origin, bool isForced) {
     // Also when nothing showed of what changed, the new list describes the picture that is shown.
     _nextList = SpentList();
     _shownList = static_cast<std::size_t>(&list - _lists.data());
+    // The next frame copies from this list alone.
+    _atlas.KeepLookupsFrom(list.LookupRound());
     if (_neededPages == 0)
         _neededPages = _atlas.PageCount();
     // What the frame did not take was made for sizes that it does not show; those of pictures that may still grow are

@@ -124,7 +124,8 @@ private:
     void StartAhead(std::vector<RasterWish> wishes, int draws, bool isStandIn = false);
     /// Adds the rasters that the pool made for the last frame's stand-ins (DrawList::SetStandIns) to the atlas,
     /// waiting for them, and drops what was started for them. Returns whether a drawing that the last frame recorded
-    /// would now find one of them in place of the raster that it drew with.
+    /// would now find one of them in place of the raster that it drew with. Throws the first raster that failed, once
+    /// the rest are in the atlas.
     bool TakeStandIns();
     /// Starts the rasters that drew with another of their sprite's in the list just gathered.
     void StartStandIns(std::vector<RasterWish> wishes);

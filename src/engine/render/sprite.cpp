@@ -202,14 +202,15 @@ bool Sprite::WouldChangeLookups(const TextureAtlas& atlas, float step) const {
     if (above == _rasters.end() || above->scale > step * MostEnlargement * MostReduction * Margin)
         return false;
     // A lookup at a step above this one finds what it found, and one at or below it that its own raster served too.
-    return _servedRound == atlas.LookupRound() && _lowestServedAbove <= step;
+    return _servedRound >= atlas.LiveLookupRound() && _lowestServedAbove <= step;
 }
 
 void Sprite::NoteServedAbove(const TextureAtlas& atlas, float step) const {
-    if (_servedRound != atlas.LookupRound()) {
-        _servedRound = atlas.LookupRound();
+    // What the lookups of rounds that no list may be copied from any more found is forgotten; the rest is kept
+    // together, as the lists of a round that is still live may have been drawn in any of them.
+    if (_servedRound < atlas.LiveLookupRound())
         _lowestServedAbove = std::numeric_limits<float>::infinity();
-    }
+    _servedRound = atlas.LookupRound();
     _lowestServedAbove = std::min(_lowestServedAbove, step);
 }
 

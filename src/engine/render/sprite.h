@@ -75,8 +75,8 @@ public:
     std::optional<RasterWish> NaturalWish(const TextureAtlas& atlas, Vector2Int screenSize) const;
     /// Whether a raster at `step`, added now, could be found by a lookup that another of the picture's rasters
     /// served: only one just below a raster near enough to serve the scales of this step, reduced, could be, and only
-    /// if a drawing at this step or below was served by a higher raster since every drawing last looked up afresh
-    /// (TextureAtlas::NoteLookedUpAfresh).
+    /// if a drawing at this step or below was served by a higher raster in a round of lookups that a list still to be
+    /// copied from may have been drawn in (TextureAtlas::KeepLookupsFrom).
     bool WouldChangeLookups(const TextureAtlas& atlas, float step) const;
     /// Puts a raster made for a wish into the atlas, unless one that serves it has come meanwhile.
     void AddRaster(TextureAtlas& atlas, const RasterWish& wish, Bitmap bitmap) const;
@@ -116,7 +116,8 @@ private:
     /// Changes whenever _rasters does, to a number that no sprite had before, so that a kept choice among them can
     /// tell that it may be stale.
     mutable std::uint64_t _rastersVersion;
-    /// The lowest step that a higher raster served in the atlas's lookup round of that number.
+    /// The lowest step that a higher raster served, in the rounds of lookups up to the one of that number since those
+    /// that no list may be copied from.
     mutable float _lowestServedAbove = std::numeric_limits<float>::infinity();
     mutable std::uint64_t _servedRound = 0;
 };

@@ -75,10 +75,14 @@ public:
     /// Differs between atlases and after every Reset, for caches that hold many regions.
     std::uint64_t Generation() const { return _generation; }
     void Reset(int pageSize);
-    /// Counts the gatherings of a frame's list in which every drawing looked up its regions afresh, so that a sprite
-    /// can forget what the drawings before them looked up (Sprite::WouldChangeLookups).
-    void NoteLookedUpAfresh() { ++_lookupRound; }
+    /// A gathering of a frame's list in which every drawing looks up its regions afresh starts a round of lookups;
+    /// returns its number. Lists gathered by copying from it belong to the same round.
+    std::uint64_t StartLookupRound() { return ++_lookupRound; }
     std::uint64_t LookupRound() const { return _lookupRound; }
+    /// Only lists of that round, or of a later one, may still be copied from: a sprite may forget what the lookups of
+    /// earlier rounds found (Sprite::WouldChangeLookups).
+    void KeepLookupsFrom(std::uint64_t round) { _liveLookupRound = std::max(_liveLookupRound, round); }
+    std::uint64_t LiveLookupRound() const { return _liveLookupRound; }
 
     int PageSize() const { return _pageSize; }
     int PageCount() const { return static_cast<int>(_pages.size()); }
@@ -99,7 +103,7 @@ private:
 
     int _pageSize = 0;
     std::uint64_t _generation = 0;
-    std::uint64_t _lookupRound = 0;
+    std::uint64_t _lookupRound = 0, _liveLookupRound = 0;
     std::vector<Skyline> _pages;
     /// Not a vector: the math library's vectors are not marked as never throwing when copied, so a growing vector
     /// would copy every waiting picture instead of moving it.

@@ -381,7 +381,7 @@ TEST_F(SpriteTest, ARasterCanChangeWhatALookUpFindsOnlyWhereItSaysSo) {
     }
 }
 
-TEST_F(SpriteTest, ARasterChangesALookUpOnlyWhereOneAtItsStepOrBelowWasServedByAHigherOneSinceAllLookedUpAfresh) {
+TEST_F(SpriteTest, ARasterChangesALookUpOnlyWhereOneAtItsStepOrBelowWasServedByAHigherOneInALiveRound) {
     const Sprite& disc = *Load<Sprite>("Disc");
     const auto lookUp = [&](float scale) {
         _list.Begin({540, 960});
@@ -395,7 +395,9 @@ TEST_F(SpriteTest, ARasterChangesALookUpOnlyWhereOneAtItsStepOrBelowWasServedByA
     _atlas.Reset(2048);
     const RasterWish large = lookUp(1).at(0);
     disc.AddRaster(_atlas, large, disc.Rasterise(large.size));
-    _atlas.NoteLookedUpAfresh();
+    // A round in which every drawing looks up afresh, whose list is the one copied from.
+    const auto lookUpAfresh = [&] { _atlas.KeepLookupsFrom(_atlas.StartLookupRound()); };
+    lookUpAfresh();
     const RasterWish wish = lookUp(0.45f).at(0);
     EXPECT_FALSE(disc.WouldChangeLookups(_atlas, wish.step));
     // Served at a step above the new raster's, a lookup finds the raster that it found.
@@ -403,8 +405,12 @@ TEST_F(SpriteTest, ARasterChangesALookUpOnlyWhereOneAtItsStepOrBelowWasServedByA
     EXPECT_FALSE(disc.WouldChangeLookups(_atlas, wish.step));
     EXPECT_TRUE(lookUp(0.55f).empty());
     EXPECT_TRUE(disc.WouldChangeLookups(_atlas, wish.step));
-    // Once every drawing has looked up afresh, what the earlier ones found is forgotten.
-    _atlas.NoteLookedUpAfresh();
+    // A round that began, and whose list never became the one copied from, forgets nothing; once every drawing of
+    // the list copied from has looked up afresh, what the earlier ones found is forgotten.
+    _atlas.StartLookupRound();
+    EXPECT_TRUE(lookUp(0.7f).empty());
+    EXPECT_TRUE(disc.WouldChangeLookups(_atlas, wish.step));
+    lookUpAfresh();
     EXPECT_FALSE(disc.WouldChangeLookups(_atlas, wish.step));
 }
 
