@@ -2,6 +2,7 @@
 // the renderer uploads what was added.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <limits>
